@@ -1,0 +1,56 @@
+# Build settings and helpers shared by every target of the project.
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-Wall -Wextra)
+    if(PX5_WERROR)
+        add_compile_options(-Werror)
+    endif()
+endif()
+
+if(PX5_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(PX5_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+# Where the simulated installation is laid out: <root>/bin holds the board's
+# libraries, <root>/Hardware Applets the applet plug-ins.
+set(PX5SIM_ROOT "${CMAKE_BINARY_DIR}/px5sim")
+set(PX5SIM_BIN_DIR "${PX5SIM_ROOT}/bin")
+set(PX5_APPLET_DIR "${PX5SIM_ROOT}/Hardware Applets")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+
+set(PX5_PLUGIN_VERSION_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/plugin.map")
+
+# Applies the plug-in conventions to a shared library: no "lib" prefix (the
+# file stem is the applet's name), only the 32 plug-in exports visible, symbols
+# bound inside the library, and no run path into the simulated board.
+function(px5_make_plugin target)
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        CXX_VISIBILITY_PRESET hidden
+        C_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        SKIP_BUILD_RPATH ON
+        LIBRARY_OUTPUT_DIRECTORY "${PX5_APPLET_DIR}")
+    if(NOT WIN32)
+        target_link_options(${target} PRIVATE
+            "-Wl,--version-script=${PX5_PLUGIN_VERSION_SCRIPT}"
+            "-Wl,-Bsymbolic" "-Wl,--no-undefined")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PX5_PLUGIN_VERSION_SCRIPT}")
+    endif()
+endfunction()
+
+# Adds every subdirectory of `dir` that has a CMakeLists.txt, in name order.
+function(px5_add_subdirectories dir)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY "${dir}/${child}" AND EXISTS "${dir}/${child}/CMakeLists.txt")
+            add_subdirectory("${dir}/${child}")
+        endif()
+    endforeach()
+endfunction()
