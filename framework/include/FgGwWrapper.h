@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "boardapi/grablib5.h"
 #include "boardapi/plugin.h"
@@ -101,25 +99,7 @@ public:
 
     bool isDirectRegisterAccessEnabled() const { return directRegisterAccessEnabled; }
 
-    // Writes one message through getLogger() at `level`: "thread-id=", the
-    // calling thread's id, "|" and what `compose` streams. Nothing is
-    // composed when the logger does not accept the level.
-    template <typename Compose>
-    void writeLog(uint32_t level, Compose&& compose) {
-        if (!isLogEnabled(level)) {
-            return;
-        }
-        std::ostringstream text;
-        text << "thread-id=" << currentThreadIdForLog() << '|';
-        compose(text);
-        logText(level, text.str());
-    }
-
 protected:
-    bool isLogEnabled(uint32_t level);
-    void logText(uint32_t level, const std::string& text);
-    static uint64_t currentThreadIdForLog();
-
     orva::tools::logging::Logger* logger = nullptr;
     std::unique_ptr<SdkLibraryBinding> binding;
     ParameterNodeIndex parameterNodeIndex;

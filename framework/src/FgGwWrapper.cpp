@@ -14,12 +14,11 @@
 #include "SdkLibraryBinding.h"
 #include "boardapi/cfgrun.h"
 #include "logging.h"
-#include "platform.h"
 
 namespace {
 
-constexpr uint32_t kLevelFailedCall = 5;
-constexpr uint32_t kLevelUnusable = 6;
+using orva::tools::logging::kLevelCallFailed;
+using orva::tools::logging::kLevelUnusable;
 constexpr int kMaxHapEvents = 64;
 
 std::atomic<uint32_t> lastBoardHandle{0};
@@ -55,24 +54,9 @@ FgGwWrapper::~FgGwWrapper() {
 
 orva::tools::logging::Logger* FgGwWrapper::getLogger() {
     if (logger == nullptr) {
-        logger = orva::tools::logging::Logging::instance()->getLogger("orva.wrapper.FgGwWrapper");
+        logger = orva::tools::logging::Logging::getLogger("orva.wrapper.FgGwWrapper");
     }
     return logger;
-}
-
-bool FgGwWrapper::isLogEnabled(uint32_t level) {
-    orva::tools::logging::Logger* target = getLogger();
-    return target != nullptr && target->isEnabled(level);
-}
-
-void FgGwWrapper::logText(uint32_t level, const std::string& text) {
-    if (orva::tools::logging::Logger* target = getLogger()) {
-        target->log(level, text.c_str(), 0, 0);
-    }
-}
-
-uint64_t FgGwWrapper::currentThreadIdForLog() {
-    return orva::templates::platform::currentThreadId();
 }
 
 ParameterInfoNode* FgGwWrapper::getParameterInfo(int32_t port) const {
@@ -82,7 +66,7 @@ ParameterInfoNode* FgGwWrapper::getParameterInfo(int32_t port) const {
 int32_t FgGwWrapper::loadSdkLibrary(const char* fileName) {
     binding->sdkModule = px5::module::open(fileName);
     if (binding->sdkModule == nullptr) {
-        writeLog(kLevelUnusable, [&](std::ostream& text) {
+        orva::tools::logging::logMessage(getLogger(), kLevelUnusable, [&](std::ostream& text) {
             text << "error opening dll '" << (fileName ? fileName : "") << "'";
         });
         return setLastError(px5::error::kSdkUnavailable);
@@ -104,7 +88,7 @@ int32_t FgGwWrapper::initSdkHandle(const char* hapName, uint32_t board, uint32_t
         px5::module::symbol(b.sdkModule, "Fg_getLastErrorNumber"));
 
     if (b.initHandleSlaveAware == nullptr && b.initHandle == nullptr) {
-        writeLog(kLevelUnusable, [](std::ostream& text) {
+        orva::tools::logging::logMessage(getLogger(), kLevelUnusable, [](std::ostream& text) {
             text << "cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'";
         });
         return setLastError(px5::error::kSdkUnavailable);
@@ -117,7 +101,7 @@ int32_t FgGwWrapper::initSdkHandle(const char* hapName, uint32_t board, uint32_t
         sharedHapHandle(hap);
         return px5::error::kOk;
     }
-    writeLog(kLevelFailedCall, [&](std::ostream& text) {
+    orva::tools::logging::logMessage(getLogger(), kLevelCallFailed, [&](std::ostream& text) {
         text << "error calling '" << (slaveAware ? "Fg_InitHandleSlaveAware" : "Fg_InitHandle")
              << "' (hapName = '" << (hapName ? hapName : "") << "')";
     });

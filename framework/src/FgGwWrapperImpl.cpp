@@ -10,12 +10,9 @@
 
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
-#include "ModuleLoader.h"
 #include "logging.h"
 
 namespace {
-
-constexpr uint32_t kLevelWarning = 4;
 
 // "yes", "true", "on" or "1" in any letter case; anything else is off.
 bool isSwitchedOn(const char* value) {
@@ -28,22 +25,19 @@ bool isSwitchedOn(const char* value) {
     return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
 }
 
-// An object inside whatever library links the framework: its file is the
-// applet library.
-const char ownLibraryAnchor = 0;
-
 }  // namespace
 
 FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
     : FgGwWrapper(processCount),
+      inspectionConfig(true, false),
       gwParameterIds(gwParameterCount, 0),
       parameterDescriptionByName(static_cast<size_t>(std::max(processCount, 0))),
       processCount(processCount) {
     directRegisterAccessEnabled = isSwitchedOn(std::getenv("ORVA_ENABLE_DRA"));
 
     appletName = "none";
-    inspectionConfig.setOptions(true, false);
-    const std::string file = px5::module::fileNameOf(&ownLibraryAnchor);
+    inspectionConfig.setOptions(true, true);
+    const std::string file = orva::templates::platform::ownModulePath();
     const size_t slash = file.find_last_of("\\/");
     if (slash == std::string::npos || slash == 0) {
         return;
@@ -58,7 +52,7 @@ FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
         return;
     }
     appletName = baseName;
-    inspectionConfig.load((folder + file[slash] + "inspect.conf").c_str(), true, true);
+    inspectionConfig.load(folder + file[slash] + "inspect.conf", true, true);
 }
 
 FgGwWrapperImpl::~FgGwWrapperImpl() {
@@ -83,7 +77,7 @@ orva::tools::logging::Logger* FgGwWrapperImpl::getLogger() {
         const std::string name = std::string("orva.wrapper.") + getTypeName();
         // The service hands out one logger per name, so racing first calls
         // all store the same pointer.
-        logger = orva::tools::logging::Logging::instance()->getLogger(name.c_str());
+        logger = orva::tools::logging::Logging::getLogger(name.c_str());
         appletLogger.store(logger, std::memory_order_release);
     }
     return logger;
@@ -184,10 +178,11 @@ int32_t FgGwWrapperImpl::portOfDma(uint32_t dma) const {
 }
 
 void FgGwWrapperImpl::warnUnknownParameter(bool set, int32_t id, int32_t port) {
-    writeLog(kLevelWarning, [&](std::ostream& text) {
-        text << "trying to " << (set ? "set" : "get") << " unknown SDK parameter '" << id
-             << "' on process " << port << "!";
-    });
+    orva::tools::logging::logMessage(
+        getLogger(), orva::tools::logging::kLevelWarning, [&](std::ostream& text) {
+            text << "trying to " << (set ? "set" : "get") << " unknown SDK parameter '" << id
+                 << "' on process " << port << "!";
+        });
 }
 
 void FgGwWrapperImpl::dispatchSetParameter(int32_t id, const void* value, uint32_t dma,

@@ -1,9 +1,7 @@
-// The instance's own small platform calls: loading the board SDK library by
-// bare file name (resolved at once, kept private to the caller) and finding
-// the file of the library that contains a given address.
+// The binding's own small platform calls for the board SDK library: loaded by
+// bare file name through the system's ordinary search, resolved at once and
+// kept private to the caller.
 #pragma once
-
-#include <string>
 
 namespace px5::module {
 
@@ -13,7 +11,5 @@ void* open(const char* fileName) noexcept;
 void* symbol(void* module, const char* name) noexcept;
 // Drops the caller's reference; a null module is ignored.
 void close(void* module) noexcept;
-// Full file name of the loaded library that holds `address`, or empty.
-std::string fileNameOf(const void* address);
 
 }  // namespace px5::module

@@ -18,12 +18,4 @@ void close(void* module) noexcept {
     }
 }
 
-std::string fileNameOf(const void* address) {
-    Dl_info info{};
-    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
-        return {};
-    }
-    return info.dli_fname;
-}
-
 }  // namespace px5::module

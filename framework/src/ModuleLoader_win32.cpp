@@ -20,19 +20,4 @@ void close(void* module) noexcept {
     }
 }
 
-std::string fileNameOf(const void* address) {
-    HMODULE self = nullptr;
-    if (!GetModuleHandleExA(
-            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-            static_cast<LPCSTR>(address), &self)) {
-        return {};
-    }
-    char name[261] = {};
-    const DWORD length = GetModuleFileNameA(self, name, sizeof(name));
-    if (length == 0 || length >= sizeof(name)) {
-        return {};
-    }
-    return std::string(name, length);
-}
-
 }  // namespace px5::module
