@@ -150,9 +150,9 @@ void removeTopLevel(ExpectedCatalogue& expected, const std::string& path) {
 }
 
 // The differences of the gray and RGB applets and of port B.
-ExpectedCatalogue expectedFor(Variant variant, int32_t port) {
+ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
     ExpectedCatalogue expected = loadExpected();
-    if (variant != Variant::Tavrin) {
+    if (variant != DualAreaVariant::Tavrin) {
         setCell(expected, "FG_SENSORHEIGHT", kMin, "1");
         setCell(expected, "FG_HEIGHT", kMin, "1");
         setCell(expected, "FG_YOFFSET", kMax, "65534");
@@ -161,7 +161,7 @@ ExpectedCatalogue expectedFor(Variant variant, int32_t port) {
         setCell(expected, "FG_DEBUGOUTYPOS", kMin, "1");
         removeTopLevel(expected, "Bayer Filter");
     }
-    if (variant == Variant::Selvar) {
+    if (variant == DualAreaVariant::Selvar) {
         removeTopLevel(expected, "White Balance");
         insertRow(
             expected, "Lookup Table", 1,
@@ -176,7 +176,7 @@ ExpectedCatalogue expectedFor(Variant variant, int32_t port) {
             expected, "FG_FORMAT", kExtra,
             R"r("Gray 8bit" 3 FG_GRAY; "Gray 10bit" 21 FG_GRAY10; "Gray 12bit" 22 FG_GRAY12; "Gray 16bit" 1 FG_GRAY16)r");
     }
-    if (variant == Variant::Dravos) {
+    if (variant == DualAreaVariant::Dravos) {
         setCell(expected, "FG_CAMERA_LINK_CAMTYPE", kExtra,
                 R"r("1x24bit RGB (Parallel 8bit)" 500 FG_CL_RGB)r");
         setCell(expected, "FG_WIDTH", kStep, "1");
@@ -206,87 +206,14 @@ ExpectedCatalogue expectedFor(Variant variant, int32_t port) {
     return expected;
 }
 
-// --- Entry tables ------------------------------------------------------------
-
-const char* variantName(Variant variant) {
-    switch (variant) {
-        case Variant::Selvar:
-            return "Selvar";
-        case Variant::Dravos:
-            return "Dravos";
-        case Variant::Tavrin:
-            break;
-    }
-    return "Tavrin";
-}
-
 // The run a descriptor of `port` takes its entries from.
-EnumRunSpan runSpanOf(Variant variant, int32_t sdkId, int32_t port) {
+EnumRunSpan runSpanOf(DualAreaVariant variant, int32_t sdkId, int32_t port) {
     for (const CatalogueRow& row : catalogueRows()) {
         if (row.kind == RowKind::Enumeration && row.id == sdkId) {
-            return enumRunSpan(variant, port == 0 ? row.run : row.runPortB);
+            return runSpan(variant, port == 0 ? row.run : row.runPort1);
         }
     }
     return {0, 0};
-}
-
-// Each applet's entry table, assembled from the expected rows: the reference
-// table from the record numbers of the rows, the others run by run.
-std::span<const EnumEntry> entryTableOf(Variant variant) {
-    struct Table {
-        std::vector<std::string> texts;
-        std::vector<EnumEntry> entries;
-    };
-    static std::map<Variant, std::vector<ExpectedEntry>> contents = [] {
-        std::map<Variant, std::vector<ExpectedEntry>> result;
-        std::vector<ExpectedEntry>& tavrin = result[Variant::Tavrin];
-        tavrin.resize(205);
-        static const std::regex records(R"re(\(records? (\d+)(?:-(\d+))?\))re");
-        for (int32_t port = 0; port < 2; ++port) {
-            ExpectedCatalogue expected = expectedFor(Variant::Tavrin, port);
-            for (const auto& [path, rows] : expected.children) {
-                for (const Cells& row : rows) {
-                    std::smatch match;
-                    if (row[kKind] != "Enumeration" ||
-                        !std::regex_search(row[kExtra], match, records)) {
-                        continue;
-                    }
-                    const std::string& extra = row[kExtra];
-                    const std::vector<ExpectedEntry> entries =
-                        extra.starts_with("@") ? expected.lists.at(extra.substr(0, extra.find(' ')))
-                                               : parseInlineEntries(extra);
-                    std::copy(entries.begin(), entries.end(), tavrin.begin() + std::stoi(match[1]));
-                }
-            }
-        }
-        for (Variant variant : {Variant::Selvar, Variant::Dravos}) {
-            std::vector<ExpectedEntry>& table = result[variant];
-            table.resize(enumEntryTableSize(variant));
-            for (size_t r = 1; r < static_cast<size_t>(EnumRun::Count); ++r) {
-                const auto run = static_cast<EnumRun>(r);
-                const EnumRunSpan from = enumRunSpan(Variant::Tavrin, run);
-                const EnumRunSpan to = enumRunSpan(variant, run);
-                for (uint16_t i = 0; i < to.count; ++i)
-                    table[to.first + i] = tavrin[from.first + i];
-            }
-        }
-        const EnumRunSpan gray = enumRunSpan(Variant::Selvar, EnumRun::OutputFormat);
-        const auto grayFormats = parseInlineEntries(
-            R"r("Gray 8bit" 3 FG_GRAY; "Gray 10bit" 21 FG_GRAY10; "Gray 12bit" 22 FG_GRAY12; "Gray 16bit" 1 FG_GRAY16)r");
-        std::copy(grayFormats.begin(), grayFormats.end(),
-                  result[Variant::Selvar].begin() + gray.first);
-        const EnumRunSpan rgb = enumRunSpan(Variant::Dravos, EnumRun::CameraLinkFormat);
-        result[Variant::Dravos][rgb.first] = {"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"};
-        return result;
-    }();
-    static std::map<Variant, std::vector<EnumEntry>> tables;
-    std::vector<EnumEntry>& table = tables[variant];
-    if (table.empty()) {
-        for (const ExpectedEntry& entry : contents.at(variant)) {
-            table.push_back({entry.label.c_str(), entry.value, entry.symbol.c_str()});
-        }
-    }
-    return table;
 }
 
 // --- Comparison --------------------------------------------------------------
@@ -330,7 +257,7 @@ struct Counts {
 
 class TreeChecker {
 public:
-    TreeChecker(const ExpectedCatalogue& expected, Variant variant, int32_t port,
+    TreeChecker(const ExpectedCatalogue& expected, DualAreaVariant variant, int32_t port,
                 const FgGwWrapper::ParameterNodeIndex& index)
         : expected(expected), variant(variant), port(port), index(index) {}
 
@@ -441,7 +368,7 @@ private:
         // The reference applet's record numbers of the run.
         static const std::regex records(R"re(\(records? (\d+)(?:-(\d+))?\))re");
         std::smatch match;
-        if (variant == Variant::Tavrin && std::regex_search(extra, match, records)) {
+        if (variant == DualAreaVariant::Tavrin && std::regex_search(extra, match, records)) {
             const int first = std::stoi(match[1]);
             const int last = match[2].matched ? std::stoi(match[2]) : first;
             const EnumRunSpan span = runSpanOf(variant, node->sdkId, port);
@@ -451,13 +378,13 @@ private:
     }
 
     const ExpectedCatalogue& expected;
-    const Variant variant;
+    const DualAreaVariant variant;
     const int32_t port;
     const FgGwWrapper::ParameterNodeIndex& index;
 };
 
 struct Case {
-    Variant variant;
+    DualAreaVariant variant;
     int32_t categories;
     int32_t descriptors;
 };
@@ -469,7 +396,7 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, c.variant, port, entryTableOf(c.variant));
+        buildCatalogue(tree, index, c.variant, port);
     }
     EXPECT_EQ(catalogueCounts(c.variant).categories, c.categories);
     EXPECT_EQ(catalogueCounts(c.variant).descriptors, c.descriptors);
@@ -498,18 +425,18 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DualArea, CatalogueTree,
-                         ::testing::Values(Case{Variant::Tavrin, 31, 152},
-                                           Case{Variant::Selvar, 29, 147},
-                                           Case{Variant::Dravos, 30, 149}),
+                         ::testing::Values(Case{DualAreaVariant::Tavrin, 31, 152},
+                                           Case{DualAreaVariant::Selvar, 29, 147},
+                                           Case{DualAreaVariant::Dravos, 30, 149}),
                          [](const auto& info) {
-                             return std::string(variantName(info.param.variant));
+                             return std::string(appletName(info.param.variant));
                          });
 
 TEST(CatalogueTree, PortBAloneOffersSynchronized) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, Variant::Tavrin, port, entryTableOf(Variant::Tavrin));
+        buildCatalogue(tree, index, DualAreaVariant::Tavrin, port);
     }
     const auto& a = index.at(0).at(300200)->u.enumeration;
     const auto& b = index.at(1).at(300200)->u.enumeration;
@@ -525,8 +452,8 @@ TEST(CatalogueTree, PortBAloneOffersSynchronized) {
 TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    const auto entries = entryTableOf(Variant::Tavrin);
-    buildCatalogue(tree, index, Variant::Tavrin, 0, entries.first(4));
+    buildCatalogue(tree, index, DualAreaVariant::Tavrin, 0,
+                   enumEntries(DualAreaVariant::Tavrin).first(4));
     const auto& dval = index.at(0).at(5025)->u.enumeration;  // records 0-1
     EXPECT_STREQ(dval.entryLabels[1], "No");
     const auto& sources = index.at(0).at(8110)->u.enumeration;  // records 81-92
@@ -537,7 +464,7 @@ TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
 TEST(CatalogueTree, PortOutsideTheTreeAddsNothing) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    buildCatalogue(tree, index, Variant::Tavrin, 1, entryTableOf(Variant::Tavrin));
+    buildCatalogue(tree, index, DualAreaVariant::Tavrin, 1);
     EXPECT_EQ(tree.getNodeCount(0), 0u);
     EXPECT_TRUE(index[1].empty());
 }

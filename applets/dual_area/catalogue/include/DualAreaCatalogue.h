@@ -6,13 +6,14 @@
 // The table lists every category followed by its children in creation order
 // and closed by an end row; a sub-category stands at its place among its
 // parent's children. Enumeration rows name a run of the applet's enumeration
-// entry table (EnumRun); where each run lies in each applet's table is given by
-// enumRunSpan().
+// entry table (EnumRun, DualAreaEnumEntries.h).
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "DualAreaEnumEntries.h"
+#include "DualAreaVariant.h"
 #include "FgGwWrapper.h"
 #include "boardapi/types.h"
 
@@ -20,69 +21,24 @@ class ParameterInfoTree;
 
 namespace px5::dual_area {
 
-enum class Variant : uint8_t { Tavrin, Selvar, Dravos };
-
-// A set of variants (one bit per Variant).
+// A set of applets (one bit per DualAreaVariant).
 using VariantMask = uint8_t;
-inline constexpr VariantMask kTavrin = 1u << static_cast<unsigned>(Variant::Tavrin);
-inline constexpr VariantMask kSelvar = 1u << static_cast<unsigned>(Variant::Selvar);
-inline constexpr VariantMask kDravos = 1u << static_cast<unsigned>(Variant::Dravos);
-inline constexpr VariantMask kAllVariants = kTavrin | kSelvar | kDravos;
+inline constexpr VariantMask kTavrin = 1u << static_cast<unsigned>(DualAreaVariant::Tavrin);
+inline constexpr VariantMask kSelvar = 1u << static_cast<unsigned>(DualAreaVariant::Selvar);
+inline constexpr VariantMask kDravos = 1u << static_cast<unsigned>(DualAreaVariant::Dravos);
+inline constexpr VariantMask kAllApplets = kTavrin | kSelvar | kDravos;
 
-constexpr bool includes(VariantMask mask, Variant variant) {
+constexpr bool includes(VariantMask mask, DualAreaVariant variant) {
     return (mask & (1u << static_cast<unsigned>(variant))) != 0;
 }
 
-// One record of an applet's enumeration entry table.
-struct EnumEntry {
-    const char* label;
-    int32_t value;
-    const char* symbolicName;
-};
-
-// The runs of consecutive records of an applet's enumeration entry table that
-// the descriptors use, in the reference applet's table order.
-enum class EnumRun : uint8_t {
-    None,
-    YesNo,
-    OnOff,
-    Apply,
-    PoclState,
-    BitAlignment,
-    CameraLinkFormat,
-    DebugWriteFlag,
-    SimulatorPattern,
-    TapGeometry,
-    VantagePoint,
-    OutputFormat,
-    ImageSource,
-    SpeedMode,
-    SimulatorTriggerMode,
-    LutType,
-    LutImplementation,
-    BayerInit,
-    AreaTriggerMode,  // port A: without "Synchronized"
-    TriggerState,
-    TriggerInputSource,
-    Polarity,
-    SoftwareTriggerBusy,
-    SignalSource,  // first copy, port A
-    PulseGenerator,
-    AreaTriggerModePortB,  // with "Synchronized"
-    SignalSourcePortB,     // second copy, same content
-    Count
-};
-
-// Records [first, first + count) of an applet's entry table; count 0 when the
-// applet's table has no such run.
+// Records [first, first + count) of the applet's entry table (enumEntries());
+// count 0 when the table has no such run.
 struct EnumRunSpan {
-    uint16_t first;
-    uint16_t count;
+    size_t first;
+    size_t count;
 };
-
-EnumRunSpan enumRunSpan(Variant variant, EnumRun run);
-// Number of records of the applet's entry table.
-uint16_t enumEntryTableSize(Variant variant);
+EnumRunSpan runSpan(DualAreaVariant variant, EnumRun run);
 
 enum class RowKind : uint8_t {
     Category,
@@ -108,8 +64,8 @@ struct CatalogueRow {
     const char* unit;
     int32_t access;
     int32_t flags;
-    EnumRun run;             // enumerations: entries on port A
-    EnumRun runPortB;        // enumerations: entries on port B
+    EnumRun run;             // enumerations: entries on port 0 (unused otherwise)
+    EnumRun runPort1;        // enumerations: entries on port 1
     uint32_t elementCount;   // integer arrays
     const char* fileFilter;  // strings
     VariantMask variants;    // applets that have this row
@@ -129,21 +85,24 @@ struct RangeDelta {
 std::span<const RangeDelta> rangeDeltas();
 
 // The row with the variant's range differences applied.
-CatalogueRow rowFor(const CatalogueRow& row, Variant variant);
+CatalogueRow rowFor(const CatalogueRow& row, DualAreaVariant variant);
 
 struct CatalogueCounts {
     int32_t categories;
     int32_t descriptors;
 };
-CatalogueCounts catalogueCounts(Variant variant);
+CatalogueCounts catalogueCounts(DualAreaVariant variant);
 
-// Fills `port` of `tree` with the variant's fixed catalogue and enters every
+// Fills `port` of `tree` with the applet's fixed catalogue and enters every
 // descriptor in `index` under the port and its SDK id. Enumeration entries come
-// from `entries`, the applet's entry table; a run outside it leaves the
-// entries it cannot reach unset. The optional register and design-parameter
-// sections are added by DirectAccessSections.h.
+// from `entries`, records as the applet's entry table numbers them (runSpan());
+// records past its end leave the entries they would fill unset. The optional
+// register and design-parameter sections are added by DirectAccessSections.h.
 void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
-                    Variant variant, int32_t port, std::span<const EnumEntry> entries);
+                    DualAreaVariant variant, int32_t port, std::span<const EnumEntry> entries);
+// The same with the applet's own entry table.
+void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                    DualAreaVariant variant, int32_t port);
 
 // SDK id of the simulator pixel-frequency descriptor.
 inline constexpr int32_t kSimulatorPixelFrequencyId = 30106;

@@ -63,9 +63,9 @@ struct PortDesignState {
     int32_t appliedBayerPattern = 2;  // the Bayer applet only
 
     PortDesignState() = default;
-    explicit PortDesignState(Variant variant)
-        : simulatorPixelClock(variant == Variant::Dravos ? kRgbSimulatorPixelClock
-                                                         : kSimulatorPixelClock) {}
+    explicit PortDesignState(DualAreaVariant variant)
+        : simulatorPixelClock(variant == DualAreaVariant::Dravos ? kRgbSimulatorPixelClock
+                                                                 : kSimulatorPixelClock) {}
 };
 
 // Signal selected for each trigger output, shared by both ports: GPO 0 .. 7,
@@ -150,7 +150,8 @@ void startTriggerGeneratorWithQueue(DesignHost& host, int32_t port);
 // releases its generators; then the shared output selections. Port 0, the
 // selections and port 1 in this order; the first failure ends the whole step
 // silently and leaves what was set so far. `ports` holds one state per port.
-void initProcessMetadata(DesignHost& host, Variant variant, std::span<PortDesignState> ports,
+void initProcessMetadata(DesignHost& host, DualAreaVariant variant,
+                         std::span<PortDesignState> ports,
                          TriggerOutputSelects& triggerOutputSelects);
 
 }  // namespace px5::dual_area

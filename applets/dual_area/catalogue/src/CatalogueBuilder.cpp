@@ -1,4 +1,5 @@
 // Turns the catalogue table into one port's description tree.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,7 +20,7 @@ int32_t word(int64_t value) {
 // Calls `visit(row, parentDepth)` for every row the variant has, in table
 // order, skipping a missing category together with everything inside it.
 template <class Visit>
-void forEachPresentRow(Variant variant, Visit&& visit) {
+void forEachPresentRow(DualAreaVariant variant, Visit&& visit) {
     int32_t skipDepth = 0;  // > 0 while inside a category the variant lacks
     for (const CatalogueRow& row : catalogueRows()) {
         if (skipDepth > 0) {
@@ -38,15 +39,16 @@ void forEachPresentRow(Variant variant, Visit&& visit) {
 void setEntries(ParameterInfoTree& tree, ParameterInfoNode* node, EnumRunSpan span,
                 std::span<const EnumEntry> entries) {
     char label[kLabelBufferSize];
-    for (uint16_t i = 0; i < span.count; ++i) {
-        const size_t record = size_t{span.first} + i;
+    for (size_t i = 0; i < span.count; ++i) {
+        const size_t record = span.first + i;
         if (record >= entries.size()) return;
         const EnumEntry& entry = entries[record];
-        const char* source = entry.label != nullptr ? entry.label : "";
-        const size_t length = strnlen(source, kLabelBufferSize - 1);
-        std::memcpy(label, source, length);
+        const size_t length = std::min(entry.label.size(), kLabelBufferSize - 1);
+        std::memcpy(label, entry.label.data(), length);
         label[length] = '\0';
-        tree.setEnumEntry(node, i, label, entry.value, entry.symbolicName);
+        // The table's symbolic names are NUL-terminated literals.
+        tree.setEnumEntry(node, static_cast<int32_t>(i), label, entry.value,
+                          entry.symbol.empty() ? nullptr : entry.symbol.data());
     }
 }
 
@@ -84,7 +86,13 @@ ParameterInfoNode* addDescriptor(ParameterInfoTree& tree, ParameterInfoNode* par
 
 }  // namespace
 
-CatalogueRow rowFor(const CatalogueRow& row, Variant variant) {
+EnumRunSpan runSpan(DualAreaVariant variant, EnumRun run) {
+    const std::span<const EnumEntry> records = enumRun(variant, run);
+    if (records.empty()) return {0, 0};
+    return {static_cast<size_t>(records.data() - enumEntries(variant).data()), records.size()};
+}
+
+CatalogueRow rowFor(const CatalogueRow& row, DualAreaVariant variant) {
     CatalogueRow result = row;
     if (row.kind == RowKind::Category || row.kind == RowKind::End) return result;
     const bool isDouble = row.kind == RowKind::Double;
@@ -115,7 +123,7 @@ CatalogueRow rowFor(const CatalogueRow& row, Variant variant) {
     return result;
 }
 
-CatalogueCounts catalogueCounts(Variant variant) {
+CatalogueCounts catalogueCounts(DualAreaVariant variant) {
     CatalogueCounts counts{0, 0};
     forEachPresentRow(variant, [&](const CatalogueRow& row) {
         if (row.kind == RowKind::Category) {
@@ -128,7 +136,7 @@ CatalogueCounts catalogueCounts(Variant variant) {
 }
 
 void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
-                    Variant variant, int32_t port, std::span<const EnumEntry> entries) {
+                    DualAreaVariant variant, int32_t port, std::span<const EnumEntry> entries) {
     std::vector<ParameterInfoNode*> open;  // the open categories, innermost last
     std::map<int32_t, ParameterInfoNode*>& portIndex = index[port];
     forEachPresentRow(variant, [&](const CatalogueRow& tableRow) {
@@ -147,13 +155,19 @@ void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& in
         if (parent == nullptr) return;  // the category could not be made
         const CatalogueRow row = rowFor(tableRow, variant);
         const EnumRunSpan span = row.kind == RowKind::Enumeration
-                                     ? enumRunSpan(variant, port == 0 ? row.run : row.runPortB)
+                                     ? runSpan(variant, port == 0 ? row.run : row.runPort1)
                                      : EnumRunSpan{0, 0};
-        ParameterInfoNode* node = addDescriptor(tree, parent, row, span.count, port);
+        ParameterInfoNode* node =
+            addDescriptor(tree, parent, row, static_cast<int32_t>(span.count), port);
         if (node == nullptr) return;
         portIndex[row.id] = node;
         if (row.kind == RowKind::Enumeration) setEntries(tree, node, span, entries);
     });
+}
+
+void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                    DualAreaVariant variant, int32_t port) {
+    buildCatalogue(tree, index, variant, port, enumEntries(variant));
 }
 
 }  // namespace px5::dual_area

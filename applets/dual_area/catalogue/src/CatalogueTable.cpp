@@ -1,6 +1,5 @@
 // The catalogue table of the dual base area applets and where each
 // enumeration run lies in each applet's entry table.
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -26,21 +25,21 @@ consteval int64_t word32(int64_t value) {
     return value;
 }
 
-consteval CatalogueRow category(const char* label, VariantMask variants = kAllVariants) {
+consteval CatalogueRow category(const char* label, VariantMask variants = kAllApplets) {
     return CatalogueRow{
         RowKind::Category, label, nullptr, 0,         0,         0, 0,       0,       0, 0,
-        nullptr,           0,     0,       Run::None, Run::None, 0, nullptr, variants};
+        nullptr,           0,     0,       EnumRun{}, EnumRun{}, 0, nullptr, variants};
 }
 
 consteval CatalogueRow end() {
     return CatalogueRow{
-        RowKind::End, nullptr, nullptr, 0,         0,         0, 0,       0,           0, 0,
-        nullptr,      0,       0,       Run::None, Run::None, 0, nullptr, kAllVariants};
+        RowKind::End, nullptr, nullptr, 0,         0,         0, 0,       0,          0, 0,
+        nullptr,      0,       0,       EnumRun{}, EnumRun{}, 0, nullptr, kAllApplets};
 }
 
 consteval CatalogueRow integer(const char* label, const char* name, int32_t id, int64_t min,
                                int64_t max, int64_t step, const char* unit, int32_t access,
-                               int32_t flags, VariantMask variants = kAllVariants) {
+                               int32_t flags, VariantMask variants = kAllApplets) {
     return CatalogueRow{RowKind::Integer,
                         label,
                         name,
@@ -54,8 +53,8 @@ consteval CatalogueRow integer(const char* label, const char* name, int32_t id, 
                         unit,
                         access,
                         flags,
-                        Run::None,
-                        Run::None,
+                        EnumRun{},
+                        EnumRun{},
                         0,
                         nullptr,
                         variants};
@@ -63,7 +62,7 @@ consteval CatalogueRow integer(const char* label, const char* name, int32_t id, 
 
 consteval CatalogueRow integer64(const char* label, const char* name, int32_t id, int64_t min,
                                  int64_t max, int64_t step, const char* unit, int32_t access,
-                                 int32_t flags, VariantMask variants = kAllVariants) {
+                                 int32_t flags, VariantMask variants = kAllApplets) {
     return CatalogueRow{RowKind::Integer64,
                         label,
                         name,
@@ -77,8 +76,8 @@ consteval CatalogueRow integer64(const char* label, const char* name, int32_t id
                         unit,
                         access,
                         flags,
-                        Run::None,
-                        Run::None,
+                        EnumRun{},
+                        EnumRun{},
                         0,
                         nullptr,
                         variants};
@@ -87,7 +86,7 @@ consteval CatalogueRow integer64(const char* label, const char* name, int32_t id
 consteval CatalogueRow integerArray(const char* label, const char* name, int32_t id,
                                     uint32_t elements, int64_t min, int64_t max, int64_t step,
                                     const char* unit, int32_t access, int32_t flags,
-                                    VariantMask variants = kAllVariants) {
+                                    VariantMask variants = kAllApplets) {
     return CatalogueRow{RowKind::IntegerArray,
                         label,
                         name,
@@ -101,8 +100,8 @@ consteval CatalogueRow integerArray(const char* label, const char* name, int32_t
                         unit,
                         access,
                         flags,
-                        Run::None,
-                        Run::None,
+                        EnumRun{},
+                        EnumRun{},
                         elements,
                         nullptr,
                         variants};
@@ -110,24 +109,24 @@ consteval CatalogueRow integerArray(const char* label, const char* name, int32_t
 
 consteval CatalogueRow real(const char* label, const char* name, int32_t id, double min, double max,
                             double step, const char* unit, int32_t access, int32_t flags,
-                            VariantMask variants = kAllVariants) {
+                            VariantMask variants = kAllApplets) {
     return CatalogueRow{
         RowKind::Double, label, name,      id,        0, 0,       0,       min, max, step, unit,
-        access,          flags, Run::None, Run::None, 0, nullptr, variants};
+        access,          flags, EnumRun{}, EnumRun{}, 0, nullptr, variants};
 }
 
 // Strings and enumerations carry the empty unit text.
 consteval CatalogueRow text(const char* label, const char* name, int32_t id, const char* fileFilter,
-                            int32_t access, int32_t flags, VariantMask variants = kAllVariants) {
+                            int32_t access, int32_t flags, VariantMask variants = kAllApplets) {
     return CatalogueRow{
         RowKind::String, label, name,      id,        0, 0,          0,       0, 0, 0, "",
-        access,          flags, Run::None, Run::None, 0, fileFilter, variants};
+        access,          flags, EnumRun{}, EnumRun{}, 0, fileFilter, variants};
 }
 
-// Port B takes its entries from `runPortB`.
+// Port B takes its entries from `runPort1`.
 consteval CatalogueRow enumeration(const char* label, const char* name, int32_t id, int32_t access,
-                                   int32_t flags, EnumRun run, EnumRun runPortB,
-                                   VariantMask variants = kAllVariants) {
+                                   int32_t flags, EnumRun run, EnumRun runPort1,
+                                   VariantMask variants = kAllApplets) {
     return CatalogueRow{RowKind::Enumeration,
                         label,
                         name,
@@ -142,15 +141,14 @@ consteval CatalogueRow enumeration(const char* label, const char* name, int32_t 
                         access,
                         flags,
                         run,
-                        runPortB,
+                        runPort1,
                         0,
                         nullptr,
                         variants};
 }
 
 consteval CatalogueRow enumeration(const char* label, const char* name, int32_t id, int32_t access,
-                                   int32_t flags, EnumRun run,
-                                   VariantMask variants = kAllVariants) {
+                                   int32_t flags, EnumRun run, VariantMask variants = kAllApplets) {
     return enumeration(label, name, id, access, flags, run, run, variants);
 }
 
@@ -239,10 +237,10 @@ constexpr CatalogueRow kRows[] = {
             real("Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, 1, 68000000, 0.008, kMicroseconds, 7, 1),
         end(),
         category("CC Signal Mapping"),
-            enumeration("CC0", "FG_TRIGGERCC_SELECT0", 300250, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("CC1", "FG_TRIGGERCC_SELECT1", 300251, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("CC2", "FG_TRIGGERCC_SELECT2", 300252, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("CC3", "FG_TRIGGERCC_SELECT3", 300253, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
+            enumeration("CC0", "FG_TRIGGERCC_SELECT0", 300250, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("CC1", "FG_TRIGGERCC_SELECT1", 300251, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("CC2", "FG_TRIGGERCC_SELECT2", 300252, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("CC3", "FG_TRIGGERCC_SELECT3", 300253, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
         end(),
         category("Digital Output"),
             category("Statistics"),
@@ -254,21 +252,21 @@ constexpr CatalogueRow kRows[] = {
                 enumeration("Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, 1, 1, Run::YesNo),
                 enumeration("Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, 7, 1, Run::Apply),
             end(),
-            enumeration("Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0", 200384, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1", 200385, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2", 200386, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3", 200387, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 4 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_4", 200388, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 5 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_5", 200389, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 6 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_6", 200390, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output GPO 7 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_7", 200391, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
-            enumeration("Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, 7, 1, Run::SignalSource, Run::SignalSourcePortB),
+            enumeration("Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0", 200384, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1", 200385, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2", 200386, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3", 200387, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 4 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_4", 200388, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 5 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_5", 200389, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 6 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_6", 200390, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output GPO 7 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_7", 200391, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
+            enumeration("Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1),
         end(),
         category("Output Event"),
             enumeration("Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, 7, 1, Run::PulseGenerator),
         end(),
-        enumeration("Area Trigger Mode", "FG_AREATRIGGERMODE", 300200, 7, 1, Run::AreaTriggerMode, Run::AreaTriggerModePortB),
+        enumeration("Area Trigger Mode", "FG_AREATRIGGERMODE", 300200, 7, 1, Run::AreaTriggerModeProcess0, Run::AreaTriggerModeProcess1),
         enumeration("Trigger State", "FG_TRIGGERSTATE", 300201, 7, 1, Run::TriggerState),
         real("Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 90, 0.0291038304567337, 12500000, kEpsilon, "Hz", 7, 2),
     end(),
@@ -287,7 +285,7 @@ constexpr CatalogueRow kRows[] = {
         real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, "", 7, 1, kDravos),
     end(),
     category("Bayer Filter", kTavrin),
-        enumeration("Bayer Init Value", "FG_BAYERINIT", 13020, 3, 1, Run::BayerInit),
+        enumeration("Bayer Init Value", "FG_BAYERINIT", 13020, 3, 1, Run::BayerPattern),
     end(),
     category("Lookup Table"),
         category("Applet Properties"),
@@ -317,7 +315,7 @@ constexpr CatalogueRow kRows[] = {
         integer("Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, 0, 15, 1, "bit", 7, 2, kTavrin | kSelvar),
     end(),
     category("Camera Simulator"),
-        enumeration("Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, 7, 1, Run::ImageSource),
+        enumeration("Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, 7, 1, Run::SimulatorSource),
         integer("Width", "FG_CAMERASIMULATOR_WIDTH", 30102, 1, 65536, 1, "pixel", 7, 2),
         integer("Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 30105, 0, 65536, 1, "pixel", 7, 2),
         integer("Height", "FG_CAMERASIMULATOR_HEIGHT", 200322, 1, 65536, 1, "pixel", 7, 2),
@@ -325,7 +323,7 @@ constexpr CatalogueRow kRows[] = {
         enumeration("Pattern", "FG_CAMERASIMULATOR_PATTERN", 200326, 7, 1, Run::SimulatorPattern),
         integer("Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, 0, 255, 1, "pixel value", 7, 2),
         enumeration("Roll", "FG_CAMERASIMULATOR_ROLL", 200327, 7, 1, Run::OnOff),
-        enumeration("Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, 7, 1, Run::SpeedMode),
+        enumeration("Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, 7, 1, Run::SimulatorSelectMode),
         real("Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, 0, 4000, kEpsilon, "MHz", 7, 2),
         real("Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, 0.1, 10000000, kEpsilon, "Hz", 7, 2),
         real("Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, 0.1, 10000000, kEpsilon, "Hz", 7, 2),
@@ -405,137 +403,7 @@ constexpr RangeDelta kRangeDeltas[] = {
     {kDravos, 300002, RangeField::Max, 256},              // FG_PROCESSING_GAIN
 };
 
-constexpr size_t kRunCount = static_cast<size_t>(EnumRun::Count);
-using RunTable = std::array<EnumRunSpan, kRunCount>;
-
-// Where each run lies in an applet's entry table, indexed by EnumRun.
-constexpr RunTable kTavrinRuns = {{
-    {0, 0},     // None
-    {0, 2},     // YesNo
-    {2, 2},     // OnOff
-    {4, 1},     // Apply
-    {5, 9},     // PoclState
-    {14, 3},    // BitAlignment
-    {17, 9},    // CameraLinkFormat
-    {26, 2},    // DebugWriteFlag
-    {28, 3},    // SimulatorPattern
-    {31, 20},   // TapGeometry
-    {51, 4},    // VantagePoint
-    {55, 4},    // OutputFormat (colour)
-    {59, 2},    // ImageSource
-    {61, 3},    // SpeedMode
-    {64, 3},    // SimulatorTriggerMode
-    {67, 2},    // LutType
-    {69, 2},    // LutImplementation
-    {71, 4},    // BayerInit
-    {75, 3},    // AreaTriggerMode
-    {78, 3},    // TriggerState
-    {81, 12},   // TriggerInputSource
-    {93, 2},    // Polarity
-    {95, 2},    // SoftwareTriggerBusy
-    {97, 50},   // SignalSource
-    {147, 4},   // PulseGenerator
-    {151, 4},   // AreaTriggerModePortB
-    {155, 50},  // SignalSourcePortB
-}};
-
-// The reference layout without the four Bayer records: every later run four
-// records earlier. The output formats at 55 are the gray ones.
-constexpr RunTable kSelvarRuns = {{
-    {0, 0},     // None
-    {0, 2},     // YesNo
-    {2, 2},     // OnOff
-    {4, 1},     // Apply
-    {5, 9},     // PoclState
-    {14, 3},    // BitAlignment
-    {17, 9},    // CameraLinkFormat
-    {26, 2},    // DebugWriteFlag
-    {28, 3},    // SimulatorPattern
-    {31, 20},   // TapGeometry
-    {51, 4},    // VantagePoint
-    {55, 4},    // OutputFormat (gray)
-    {59, 2},    // ImageSource
-    {61, 3},    // SpeedMode
-    {64, 3},    // SimulatorTriggerMode
-    {67, 2},    // LutType
-    {69, 2},    // LutImplementation
-    {0, 0},     // BayerInit: none
-    {71, 3},    // AreaTriggerMode
-    {74, 3},    // TriggerState
-    {77, 12},   // TriggerInputSource
-    {89, 2},    // Polarity
-    {91, 2},    // SoftwareTriggerBusy
-    {93, 50},   // SignalSource
-    {143, 4},   // PulseGenerator
-    {147, 4},   // AreaTriggerModePortB
-    {151, 50},  // SignalSourcePortB
-}};
-
-// The RGB table has its own order and single-entry camera and output formats.
-constexpr RunTable kDravosRuns = {{
-    {0, 0},     // None
-    {0, 2},     // YesNo
-    {2, 2},     // OnOff
-    {14, 1},    // Apply
-    {5, 9},     // PoclState
-    {0, 0},     // BitAlignment: none
-    {4, 1},     // CameraLinkFormat: FG_CL_RGB only
-    {15, 2},    // DebugWriteFlag
-    {44, 3},    // SimulatorPattern
-    {17, 20},   // TapGeometry
-    {37, 4},    // VantagePoint
-    {41, 1},    // OutputFormat: FG_COL24 only
-    {42, 2},    // ImageSource
-    {47, 3},    // SpeedMode
-    {50, 3},    // SimulatorTriggerMode
-    {53, 2},    // LutType
-    {55, 2},    // LutImplementation
-    {0, 0},     // BayerInit: none
-    {57, 3},    // AreaTriggerMode
-    {60, 3},    // TriggerState
-    {63, 12},   // TriggerInputSource
-    {75, 2},    // Polarity
-    {77, 2},    // SoftwareTriggerBusy
-    {79, 50},   // SignalSource
-    {129, 4},   // PulseGenerator
-    {133, 4},   // AreaTriggerModePortB
-    {137, 50},  // SignalSourcePortB
-}};
 // clang-format on
-
-constexpr uint16_t tableSize(const RunTable& runs) {
-    uint16_t size = 0;
-    for (const EnumRunSpan& span : runs)
-        size += span.count;
-    return size;
-}
-// Every record of the table belongs to exactly one run.
-constexpr bool tilesTable(const RunTable& runs) {
-    const uint16_t size = tableSize(runs);
-    for (uint16_t record = 0; record < size; ++record) {
-        int owners = 0;
-        for (const EnumRunSpan& span : runs) {
-            if (record >= span.first && record < span.first + span.count) ++owners;
-        }
-        if (owners != 1) return false;
-    }
-    return true;
-}
-static_assert(tableSize(kTavrinRuns) == 205 && tilesTable(kTavrinRuns));
-static_assert(tableSize(kSelvarRuns) == 201 && tilesTable(kSelvarRuns));
-static_assert(tableSize(kDravosRuns) == 187 && tilesTable(kDravosRuns));
-
-constexpr const RunTable& runsOf(Variant variant) {
-    switch (variant) {
-        case Variant::Selvar:
-            return kSelvarRuns;
-        case Variant::Dravos:
-            return kDravosRuns;
-        case Variant::Tavrin:
-            break;
-    }
-    return kTavrinRuns;
-}
 
 }  // namespace
 
@@ -545,15 +413,6 @@ std::span<const CatalogueRow> catalogueRows() {
 
 std::span<const RangeDelta> rangeDeltas() {
     return kRangeDeltas;
-}
-
-EnumRunSpan enumRunSpan(Variant variant, EnumRun run) {
-    const auto slot = static_cast<size_t>(run);
-    return slot < kRunCount ? runsOf(variant)[slot] : EnumRunSpan{0, 0};
-}
-
-uint16_t enumEntryTableSize(Variant variant) {
-    return tableSize(runsOf(variant));
 }
 
 }  // namespace px5::dual_area

@@ -148,12 +148,12 @@ void readOutputFormatInputs(MetadataReader& reader, PortDesignState& state) {
     }
 }
 
-void initPort(DesignHost& host, Variant variant, int32_t port, PortDesignState& state) {
+void initPort(DesignHost& host, DualAreaVariant variant, int32_t port, PortDesignState& state) {
     MetadataReader reader(host, port);
     readDebugEntries(reader, state);
-    if (variant != Variant::Dravos) readOutputFormatInputs(reader, state);
+    if (variant != DualAreaVariant::Dravos) readOutputFormatInputs(reader, state);
 
-    const bool rgb = variant == Variant::Dravos;
+    const bool rgb = variant == DualAreaVariant::Dravos;
     state.simulatorEffectiveWidth = 1024;
     state.simulatorEffectiveLineGap = 0;
     state.simulatorEffectiveHeight = 1024;
@@ -165,7 +165,7 @@ void initPort(DesignHost& host, Variant variant, int32_t port, PortDesignState& 
             rgb ? kRgbSimulatorPixelFrequencyMax : kSimulatorPixelFrequencyMax;
     }
     state.simulatorFrameRate = 10.0;
-    if (variant == Variant::Tavrin) state.appliedBayerPattern = 2;
+    if (variant == DualAreaVariant::Tavrin) state.appliedBayerPattern = 2;
 
     setPulseFormGeneratorsRunning(host, port, false);
     setTriggerGeneratorRunning(host, port, false);
@@ -203,7 +203,8 @@ void startTriggerGeneratorWithQueue(DesignHost& host, int32_t port) {
     runTriggerGenerator(host, port, true);
 }
 
-void initProcessMetadata(DesignHost& host, Variant variant, std::span<PortDesignState> ports,
+void initProcessMetadata(DesignHost& host, DualAreaVariant variant,
+                         std::span<PortDesignState> ports,
                          TriggerOutputSelects& triggerOutputSelects) {
     try {
         if (!ports.empty()) initPort(host, variant, 0, ports[0]);
