@@ -29,8 +29,21 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
+bool needsWork(unsigned char byte) {
+    return byte >= 0x80 || byte < 0x20 || byte == '"' || byte == '&' || byte == '\'' ||
+           byte == '<' || byte == '>';
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char ch : text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        // Copy the run of bytes that stay as they are in one piece.
+        size_t run = i;
+        while (run < text.size() && !needsWork(static_cast<unsigned char>(text[run])))
+            ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size()) break;
+        const char ch = text[run];
         const auto byte = static_cast<unsigned char>(ch);
         switch (ch) {
             case '"':
@@ -51,11 +64,12 @@ void appendEscaped(std::string& out, std::string_view text) {
             default:
                 if (byte >= 0x80) {
                     appendUtf8(out, byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte);
-                } else if (byte >= 0x20 || ch == '\t' || ch == '\n' || ch == '\r') {
+                } else if (ch == '\t' || ch == '\n' || ch == '\r') {
                     out += ch;
                 }
                 break;
         }
+        i = run + 1;
     }
 }
 
@@ -317,14 +331,15 @@ std::string xmlEscape(std::string_view text) {
 }
 
 std::string toXmlName(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text.size(), '\0');
+    size_t kept = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         const bool digitOrUnderscore = (c >= '0' && c <= '9') || c == '_';
-        if (letter || (i > 0 && digitOrUnderscore)) out += c;
+        if (letter || (i > 0 && digitOrUnderscore)) out[kept++] = c;
     }
+    out.resize(kept);
     return out;
 }
 
