@@ -1,0 +1,488 @@
+// The enumeration entries of the dual base area applets: one table per applet of
+// (label, value, symbolic name) records, made of runs that the parameter catalogue
+// hands to its enumeration descriptors and that the Info lookup by symbolic name
+// reads. The runs are written once; each variant lists the runs it carries, in its
+// record order. Labels are interface texts, kept as they are.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "DualAreaVariant.h"
+#include "TableDelta.h"
+
+namespace px5::dual_area {
+
+// Every text is a NUL-terminated literal, so data() may be used as a C string.
+struct EnumEntry {
+    std::string_view label;
+    std::int32_t value = 0;
+    std::string_view symbol;
+};
+
+// The runs of the table, by the choice they describe.
+enum class EnumRun : std::uint8_t {
+    YesNo,
+    OnOff,
+    Apply,
+    PoclState,
+    BitAlignment,
+    CameraLinkFormat,
+    DebugWriteFlag,
+    SimulatorPattern,
+    TapGeometry,
+    VantagePoint,
+    OutputFormat,
+    SimulatorSource,
+    SimulatorSelectMode,
+    SimulatorTriggerMode,
+    LutType,
+    LutImplementation,
+    BayerPattern,
+    AreaTriggerModeProcess0,
+    TriggerState,
+    TriggerInputSource,
+    Polarity,
+    SoftwareTriggerBusy,
+    SignalSourceProcess0,
+    PulseGenerator,
+    AreaTriggerModeProcess1,
+    SignalSourceProcess1,
+};
+inline constexpr std::size_t kEnumRunCount = 26;
+
+namespace detail {
+
+// Record numbers in the comments are those of Tavrin's table.
+// clang-format off
+inline constexpr std::array<EnumEntry, 2> kYesNo{{  // records 0 to 1
+    {"Yes", 1, "FG_YES"},
+    {"No", 0, "FG_NO"},
+}};
+inline constexpr std::array<EnumEntry, 2> kOnOff{{  // records 2 to 3
+    {"On", 1, "FG_ON"},
+    {"Off", 0, "FG_OFF"},
+}};
+inline constexpr std::array<EnumEntry, 1> kApply{{  // records 4 to 4
+    {"Apply", 1, "FG_APPLY"},
+}};
+inline constexpr std::array<EnumEntry, 9> kPoclStates{{  // records 5 to 13
+    {"Initialize", 0, "FG_INITIALIZE"},
+    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
+    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
+    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
+    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
+    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
+    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
+    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
+    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
+}};
+inline constexpr std::array<EnumEntry, 3> kBitAlignments{{  // records 14 to 16
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
+}};
+inline constexpr std::array<EnumEntry, 9> kCameraLinkFormats{{  // records 17 to 25
+    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
+    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
+    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
+    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
+    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
+    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
+    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
+    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
+    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
+}};
+inline constexpr std::array<EnumEntry, 2> kWriteFlags{{  // records 26 to 27
+    {"EndOfLine", 0, "FG_ENDOFLINE"},
+    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
+}};
+inline constexpr std::array<EnumEntry, 3> kSimulatorPatterns{{  // records 28 to 30
+    {"Horizontal", 1, "FG_HORIZONTAL"},
+    {"Vertical", 2, "FG_VERTICAL"},
+    {"Diagonal", 3, "FG_DIAGONAL"},
+}};
+inline constexpr std::array<EnumEntry, 20> kTapGeometries{{  // records 31 to 50
+    {"1X-1Y", 0x01100110, "FG_GEOMETRY_1X_1Y"},
+    {"1X-2Y", 0x01100210, "FG_GEOMETRY_1X_2Y"},
+    {"1X-2YE", 0x01100211, "FG_GEOMETRY_1X_2YE"},
+    {"1X2-1Y", 0x01200110, "FG_GEOMETRY_1X2_1Y"},
+    {"1X2-2YE", 0x01200211, "FG_GEOMETRY_1X2_2YE"},
+    {"1X3-1Y", 0x01300110, "FG_GEOMETRY_1X3_1Y"},
+    {"1X4-1Y", 0x01400110, "FG_GEOMETRY_1X4_1Y"},
+    {"2X-1Y", 0x02100110, "FG_GEOMETRY_2X_1Y"},
+    {"2XE-1Y", 0x02110110, "FG_GEOMETRY_2XE_1Y"},
+    {"2XM-1Y", 0x02120110, "FG_GEOMETRY_2XM_1Y"},
+    {"2X-2Y", 0x02100210, "FG_GEOMETRY_2X_2Y"},
+    {"2X-2YE", 0x02100211, "FG_GEOMETRY_2X_2YE"},
+    {"2XE-2Y", 0x02110210, "FG_GEOMETRY_2XE_2Y"},
+    {"2XE-2YE", 0x02110211, "FG_GEOMETRY_2XE_2YE"},
+    {"2XM-2Y", 0x02120210, "FG_GEOMETRY_2XM_2Y"},
+    {"2XM-2YE", 0x02120211, "FG_GEOMETRY_2XM_2YE"},
+    {"2X2-1Y", 0x02200110, "FG_GEOMETRY_2X2_1Y"},
+    {"2X2E-1Y", 0x02210110, "FG_GEOMETRY_2X2E_1Y"},
+    {"2X2M-1Y", 0x02220110, "FG_GEOMETRY_2X2M_1Y"},
+    {"4X-1Y", 0x04100110, "FG_GEOMETRY_4X_1Y"},
+}};
+inline constexpr std::array<EnumEntry, 4> kVantagePoints{{  // records 51 to 54
+    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
+    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
+    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
+    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
+}};
+inline constexpr std::array<EnumEntry, 4> kColourFormats{{  // records 55 to 58
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 30bit", 5, "FG_COL30"},
+    {"Color 36bit", 7, "FG_COL36"},
+    {"Color 48bit", 6, "FG_COL48"},
+}};
+inline constexpr std::array<EnumEntry, 2> kSimulatorSources{{  // records 59 to 60
+    {"Camera", 0, "FG_CAMPORT"},
+    {"Simulator", 1, "FG_CAMERASIMULATOR"},
+}};
+inline constexpr std::array<EnumEntry, 3> kSimulatorSelectModes{{  // records 61 to 63
+    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
+    {"Line Rate", 1, "FG_LINERATE"},
+    {"Frame Rate", 2, "FG_FRAMERATE"},
+}};
+inline constexpr std::array<EnumEntry, 3> kSimulatorTriggerModes{{  // records 64 to 66
+    {"Free Run", 0, "SIMULATION_FREE_RUN"},
+    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
+    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
+}};
+inline constexpr std::array<EnumEntry, 2> kLutTypes{{  // records 67 to 68
+    {"Processor", 3, "LUT_TYPE_PROCESSING"},
+    {"User file", 0, "LUT_TYPE_CUSTOM"},
+}};
+inline constexpr std::array<EnumEntry, 2> kLutImplementations{{  // records 69 to 70
+    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
+    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
+}};
+inline constexpr std::array<EnumEntry, 4> kBayerPatterns{{  // records 71 to 74
+    {"Green Followed By Red", 3, "GreenFollowedByRed"},
+    {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
+    {"Red Followed By Green", 2, "RedFollowedByGreen"},
+    {"Blue Followed By Green", 1, "BlueFollowedByGreen"},
+}};
+inline constexpr std::array<EnumEntry, 3> kAreaTriggerModesProcess0{{  // records 75 to 77
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+}};
+inline constexpr std::array<EnumEntry, 3> kTriggerStates{{  // records 78 to 80
+    {"Active", 0, "TS_ACTIVE"},
+    {"Async Stop", 1, "TS_ASYNC_STOP"},
+    {"Sync Stop", 2, "TS_SYNC_STOP"},
+}};
+inline constexpr std::array<EnumEntry, 12> kTriggerInputSources{{  // records 81 to 92
+    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
+    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
+    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
+    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
+    {"GPI Trigger Source 4 (not available on Brevlane)", 4, "TRGINSRC_GPI_4"},
+    {"GPI Trigger Source 5 (not available on Brevlane)", 5, "TRGINSRC_GPI_5"},
+    {"GPI Trigger Source 6 (not available on Brevlane)", 6, "TRGINSRC_GPI_6"},
+    {"GPI Trigger Source 7 (not available on Brevlane)", 7, "TRGINSRC_GPI_7"},
+    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
+    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
+    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
+    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
+}};
+inline constexpr std::array<EnumEntry, 2> kPolarities{{  // records 93 to 94
+    {"Low Active", 1, "LOW_ACTIVE"},
+    {"High Active", 0, "HIGH_ACTIVE"},
+}};
+inline constexpr std::array<EnumEntry, 2> kSoftwareTriggerBusy{{  // records 95 to 96
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+}};
+inline constexpr std::array<EnumEntry, 50> kSignalSources{{  // records 97 to 146 and 155 to 204
+    {"Vcc", 5, "VCC"},
+    {"Gnd", 4, "GND"},
+    {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
+    {"Cam A Pulse Generator 1", 51, "CAM_A_PULSEGEN1"},
+    {"Cam A Pulse Generator 2", 52, "CAM_A_PULSEGEN2"},
+    {"Cam A Pulse Generator 3", 53, "CAM_A_PULSEGEN3"},
+    {"Not Cam A Pulse Generator 0", 60, "CAM_A_NOT_PULSEGEN0"},
+    {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
+    {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
+    {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
+    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
+    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
+    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
+    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
+    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
+    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
+    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
+    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
+    {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
+    {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
+    {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
+    {"Not Bypass GPI 1", 21, "NOT_BYPASS_GPI_1"},
+    {"Bypass GPI 2", 12, "BYPASS_GPI_2"},
+    {"Not Bypass GPI 2", 22, "NOT_BYPASS_GPI_2"},
+    {"Bypass GPI 3", 13, "BYPASS_GPI_3"},
+    {"Not Bypass GPI 3", 23, "NOT_BYPASS_GPI_3"},
+    {"Bypass GPI 4 (not available on Brevlane)", 14, "BYPASS_GPI_4"},
+    {"Not Bypass GPI 4 (not available on Brevlane)", 24, "NOT_BYPASS_GPI_4"},
+    {"Bypass GPI 5 (not available on Brevlane)", 15, "BYPASS_GPI_5"},
+    {"Not Bypass GPI 5 (not available on Brevlane)", 25, "NOT_BYPASS_GPI_5"},
+    {"Bypass GPI 6 (not available on Brevlane)", 16, "BYPASS_GPI_6"},
+    {"Not Bypass GPI 6 (not available on Brevlane)", 26, "NOT_BYPASS_GPI_6"},
+    {"Bypass GPI 7 (not available on Brevlane)", 17, "BYPASS_GPI_7"},
+    {"Not Bypass GPI 7 (not available on Brevlane)", 27, "NOT_BYPASS_GPI_7"},
+    {"Bypass Front-GPI 0", 30, "BYPASS_FRONT_GPI_0"},
+    {"Not Bypass Front-GPI 0", 40, "NOT_BYPASS_FRONT_GPI_0"},
+    {"Bypass Front-GPI 1", 31, "BYPASS_FRONT_GPI_1"},
+    {"Not Bypass Front-GPI 1", 41, "NOT_BYPASS_FRONT_GPI_1"},
+    {"Bypass Front-GPI 2", 32, "BYPASS_FRONT_GPI_2"},
+    {"Not Bypass Front-GPI 2", 42, "NOT_BYPASS_FRONT_GPI_2"},
+    {"Bypass Front-GPI 3", 33, "BYPASS_FRONT_GPI_3"},
+    {"Not Bypass Front-GPI 3", 43, "NOT_BYPASS_FRONT_GPI_3"},
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
+    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
+}};
+// Records 147 to 150 repeat signal sources 139 to 142.
+inline constexpr std::span<const EnumEntry> kPulseGenerators =
+    std::span<const EnumEntry>(kSignalSources).subspan(42, 4);
+inline constexpr std::array<EnumEntry, 4> kAreaTriggerModesProcess1{{  // records 151 to 154
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
+}};
+inline constexpr std::array<EnumEntry, 4> kGrayFormats{{
+    {"Gray 8bit", 3, "FG_GRAY"},
+    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 12bit", 22, "FG_GRAY12"},
+    {"Gray 16bit", 1, "FG_GRAY16"},
+}};
+inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
+    {"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"},
+}};
+// clang-format on
+
+struct RunPart {
+    EnumRun run;
+    std::span<const EnumEntry> entries;
+};
+
+inline constexpr std::uint16_t kNoRun = 0xFFFF;
+
+template <std::size_t N>
+struct EnumTable {
+    std::array<EnumEntry, N> entries{};
+    std::array<std::uint16_t, kEnumRunCount> first{};
+    std::array<std::uint16_t, kEnumRunCount> count{};
+};
+
+template <std::size_t N, std::size_t P>
+consteval EnumTable<N> buildEnumTable(const std::array<RunPart, P>& parts) {
+    EnumTable<N> table;
+    table.first.fill(kNoRun);
+    std::size_t next = 0;
+    for (const RunPart& part : parts) {
+        const auto run = static_cast<std::size_t>(part.run);
+        if (run >= kEnumRunCount || table.first[run] != kNoRun) tableError("run listed twice");
+        table.first[run] = static_cast<std::uint16_t>(next);
+        table.count[run] = static_cast<std::uint16_t>(part.entries.size());
+        for (const EnumEntry& entry : part.entries) {
+            if (next >= N) tableError("runs overflow the declared size");
+            table.entries[next++] = entry;
+        }
+    }
+    if (next != N) tableError("runs do not give the declared size");
+    return table;
+}
+
+template <typename Array>
+consteval RunPart part(EnumRun run, const Array& entries) {
+    return {run, std::span<const EnumEntry>(entries)};
+}
+
+inline constexpr std::array<RunPart, 26> kTavrinRuns{{
+    part(EnumRun::YesNo, kYesNo),
+    part(EnumRun::OnOff, kOnOff),
+    part(EnumRun::Apply, kApply),
+    part(EnumRun::PoclState, kPoclStates),
+    part(EnumRun::BitAlignment, kBitAlignments),
+    part(EnumRun::CameraLinkFormat, kCameraLinkFormats),
+    part(EnumRun::DebugWriteFlag, kWriteFlags),
+    part(EnumRun::SimulatorPattern, kSimulatorPatterns),
+    part(EnumRun::TapGeometry, kTapGeometries),
+    part(EnumRun::VantagePoint, kVantagePoints),
+    part(EnumRun::OutputFormat, kColourFormats),
+    part(EnumRun::SimulatorSource, kSimulatorSources),
+    part(EnumRun::SimulatorSelectMode, kSimulatorSelectModes),
+    part(EnumRun::SimulatorTriggerMode, kSimulatorTriggerModes),
+    part(EnumRun::LutType, kLutTypes),
+    part(EnumRun::LutImplementation, kLutImplementations),
+    part(EnumRun::BayerPattern, kBayerPatterns),
+    part(EnumRun::AreaTriggerModeProcess0, kAreaTriggerModesProcess0),
+    part(EnumRun::TriggerState, kTriggerStates),
+    part(EnumRun::TriggerInputSource, kTriggerInputSources),
+    part(EnumRun::Polarity, kPolarities),
+    part(EnumRun::SoftwareTriggerBusy, kSoftwareTriggerBusy),
+    part(EnumRun::SignalSourceProcess0, kSignalSources),
+    part(EnumRun::PulseGenerator, kPulseGenerators),
+    part(EnumRun::AreaTriggerModeProcess1, kAreaTriggerModesProcess1),
+    part(EnumRun::SignalSourceProcess1, kSignalSources),
+}};
+
+// Selvar (gray): Tavrin's runs with the gray output formats in place of the colour
+// ones and without the Bayer patterns.
+template <std::size_t P>
+consteval std::array<RunPart, P - 1> grayRuns(const std::array<RunPart, P>& runs) {
+    std::array<RunPart, P - 1> out{};
+    std::size_t next = 0;
+    for (const RunPart& runPart : runs) {
+        if (runPart.run == EnumRun::BayerPattern) continue;
+        if (next == P - 1) tableError("no Bayer run to drop");
+        out[next] = runPart;
+        if (runPart.run == EnumRun::OutputFormat) out[next].entries = kGrayFormats;
+        ++next;
+    }
+    return out;
+}
+inline constexpr std::array<RunPart, 25> kSelvarRuns = grayRuns(kTavrinRuns);
+
+// Dravos (RGB): its own record order; one Camera Link format, one output format, no
+// bit alignments and no Bayer patterns.
+inline constexpr std::array<RunPart, 24> kDravosRuns{{
+    part(EnumRun::YesNo, kYesNo),
+    part(EnumRun::OnOff, kOnOff),
+    part(EnumRun::CameraLinkFormat, kRgbCameraLinkFormats),
+    part(EnumRun::PoclState, kPoclStates),
+    part(EnumRun::Apply, kApply),
+    part(EnumRun::DebugWriteFlag, kWriteFlags),
+    part(EnumRun::TapGeometry, kTapGeometries),
+    part(EnumRun::VantagePoint, kVantagePoints),
+    part(EnumRun::OutputFormat, std::span<const EnumEntry>(kColourFormats).first(1)),
+    part(EnumRun::SimulatorSource, kSimulatorSources),
+    part(EnumRun::SimulatorPattern, kSimulatorPatterns),
+    part(EnumRun::SimulatorSelectMode, kSimulatorSelectModes),
+    part(EnumRun::SimulatorTriggerMode, kSimulatorTriggerModes),
+    part(EnumRun::LutType, kLutTypes),
+    part(EnumRun::LutImplementation, kLutImplementations),
+    part(EnumRun::AreaTriggerModeProcess0, kAreaTriggerModesProcess0),
+    part(EnumRun::TriggerState, kTriggerStates),
+    part(EnumRun::TriggerInputSource, kTriggerInputSources),
+    part(EnumRun::Polarity, kPolarities),
+    part(EnumRun::SoftwareTriggerBusy, kSoftwareTriggerBusy),
+    part(EnumRun::SignalSourceProcess0, kSignalSources),
+    part(EnumRun::PulseGenerator, kPulseGenerators),
+    part(EnumRun::AreaTriggerModeProcess1, kAreaTriggerModesProcess1),
+    part(EnumRun::SignalSourceProcess1, kSignalSources),
+}};
+
+inline constexpr EnumTable<205> kTavrinEnumTable = buildEnumTable<205>(kTavrinRuns);
+inline constexpr EnumTable<201> kSelvarEnumTable = buildEnumTable<201>(kSelvarRuns);
+inline constexpr EnumTable<187> kDravosEnumTable = buildEnumTable<187>(kDravosRuns);
+
+// The symbolic names of a table, each once, in ascending byte order, for lookups by
+// binary search. A name carried by several records must carry one value.
+struct SymbolValue {
+    std::string_view symbol;
+    std::int32_t value = 0;
+};
+
+template <std::size_t D, std::size_t N>
+consteval std::array<SymbolValue, D> distinctSymbols(const EnumTable<N>& table) {
+    std::array<SymbolValue, N> all{};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = {table.entries[i].symbol, table.entries[i].value};
+    std::sort(all.begin(), all.end(),
+              [](const SymbolValue& a, const SymbolValue& b) { return a.symbol < b.symbol; });
+    std::array<SymbolValue, D> out{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0 && all[i].symbol == all[i - 1].symbol) {
+            if (all[i].value != all[i - 1].value) tableError("symbol with two values");
+            continue;
+        }
+        if (next == D) tableError("more distinct symbols than declared");
+        out[next++] = all[i];
+    }
+    if (next != D) tableError("fewer distinct symbols than declared");
+    return out;
+}
+
+inline constexpr auto kTavrinSymbols = distinctSymbols<148>(kTavrinEnumTable);
+inline constexpr auto kSelvarSymbols = distinctSymbols<144>(kSelvarEnumTable);
+inline constexpr auto kDravosSymbols = distinctSymbols<130>(kDravosEnumTable);
+
+struct EnumView {
+    std::span<const EnumEntry> entries;
+    std::span<const std::uint16_t, kEnumRunCount> first;
+    std::span<const std::uint16_t, kEnumRunCount> count;
+    std::span<const SymbolValue> symbols;
+};
+
+template <std::size_t N, std::size_t D>
+constexpr EnumView viewOf(const EnumTable<N>& table, const std::array<SymbolValue, D>& symbols) {
+    return {table.entries, table.first, table.count, symbols};
+}
+
+constexpr EnumView enumView(DualAreaVariant variant) {
+    switch (variant) {
+        case DualAreaVariant::Selvar:
+            return viewOf(kSelvarEnumTable, kSelvarSymbols);
+        case DualAreaVariant::Dravos:
+            return viewOf(kDravosEnumTable, kDravosSymbols);
+        case DualAreaVariant::Tavrin:
+            break;
+    }
+    return viewOf(kTavrinEnumTable, kTavrinSymbols);
+}
+
+}  // namespace detail
+
+// The whole table of a variant, in record order.
+constexpr std::span<const EnumEntry> enumEntries(DualAreaVariant variant) {
+    return detail::enumView(variant).entries;
+}
+
+// The consecutive records of one run within the variant's table; empty when the
+// variant has no such run.
+constexpr std::span<const EnumEntry> enumRun(DualAreaVariant variant, EnumRun run) {
+    const detail::EnumView view = detail::enumView(variant);
+    const auto index = static_cast<std::size_t>(run);
+    if (view.first[index] == detail::kNoRun) return {};
+    return view.entries.subspan(view.first[index], view.count[index]);
+}
+
+// The number of distinct symbolic names of the variant's table.
+constexpr std::size_t enumSymbolCount(DualAreaVariant variant) {
+    return detail::enumView(variant).symbols.size();
+}
+
+// The value of the records named `symbol` (exact, case-sensitive), if there are any.
+// A binary search over constant data: safe from any thread, nothing to build first.
+constexpr std::optional<std::int32_t> enumValue(DualAreaVariant variant, std::string_view symbol) {
+    const std::span<const detail::SymbolValue> symbols = detail::enumView(variant).symbols;
+    std::size_t low = 0;
+    std::size_t high = symbols.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (symbols[middle].symbol < symbol) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == symbols.size() || symbols[low].symbol != symbol) return std::nullopt;
+    return symbols[low].value;
+}
+
+}  // namespace px5::dual_area

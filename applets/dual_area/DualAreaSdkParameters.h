@@ -1,0 +1,305 @@
+// The standard SDK parameters of the dual base area applets in index order, with
+// their SDK ids and description texts. Tavrin's table is the base; Selvar's and
+// Dravos' are spliced from it. Texts are the applets' interface texts, kept as they are.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "DualAreaVariant.h"
+#include "TableDelta.h"
+
+namespace px5::dual_area {
+
+struct SdkParameter {
+    std::string_view name;
+    std::int32_t id = 0;
+    std::string_view description;  // empty for the parameters the SDK library answers itself
+};
+
+namespace detail {
+
+// Texts that several parameters share.
+inline constexpr std::string_view kSdkLevel = "";
+inline constexpr std::string_view kDebugInterface = "Debug-Interface, Internal Use ONLY.";
+inline constexpr std::string_view kDownscalePhase =
+    "Select the pulse index for each downscale series.";
+inline constexpr std::string_view kPulseFormDownscale =
+    "Downscale factor of the pulse form generator input.";
+inline constexpr std::string_view kPulseFormDelay = "Delay between the input and the output.";
+inline constexpr std::string_view kPulseFormWidth = "Signal Output Width.";
+inline constexpr std::string_view kCcSelect = "Select the output source.";
+inline constexpr std::string_view kGpoSelect = "Select the output source for this GPO.";
+inline constexpr std::string_view kFrontGpoSelect = "Select the output source for this Front GPO.";
+
+// clang-format off
+inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
+    {"FG_TIMEOUT", 600, "Internal framegrabber image timeout. This is independend of the runtime timeout value."},  // 0
+    {"FG_APPLET_VERSION", 24020, "Returns the applet version."},  // 1
+    {"FG_APPLET_REVISION", 24030, "Returns the applet revision."},  // 2
+    {"FG_APPLET_ID", 24010, "Returns the applet id."},  // 3
+    {"FG_APPLET_BUILD_TIME", 24011, "Returns the timestamp, the hardware applet file has been generated."},  // 4
+    {"FG_HAP_FILE", 24108, "The name of the Hardware-Applet (HAP) file on which this Kestrum is based."},  // 5
+    {"FG_DMASTATUS", 24092, "Returns the status of the DMA transmission."},  // 6
+    {"FG_CAMSTATUS", 2000, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},  // 7
+    {"FG_CAMSTATUS_EXTENDED", 2050, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},  // 8
+    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, "Returns the current FPGA die temperature."},  // 9
+    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, "Returns the current FPGA internal Vcc."},  // 10
+    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, "Returns the current FPGA auxiliary Vcc."},  // 11
+    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, "Returns the current FPGA BRAM Vcc."},  // 12
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, "Returns the current PCIe link width."},  // 13
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, "Returns the current PCIe link speed in Gibibyte (2^30 byte)."},  // 14
+    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, "Information if the PCIe link is generation 2 capable."},  // 15
+    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, "Information if the PCIe link partner is generation 2 capable."},  // 16
+    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, "Returns the PCIe trained payload size."},  // 17
+    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, "Information if the extension connector is present."},  // 18
+    {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, "Indicates if the grabber is configured for an alternative PCIe board detection algorithm."},  // 19
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, "Power over Camera Link state for port A."},  // 20
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, "Power over Camera Link state for port B."},  // 21
+    {"FG_SYSTEMMONITOR_FPGA_DNA", 200349, "Returns the FPGA DNA."},  // 22
+    {"FG_TRANSFER_LEN", 5210, kSdkLevel},  // 23
+    {"FG_NR_OF_PROCESSES", 3070, kSdkLevel},  // 24
+    {"FG_NR_OF_DMAS", 3050, kSdkLevel},  // 25
+    {"FG_NR_OF_CAMS", 3060, kSdkLevel},  // 26
+    {"FG_DMA_PORT", 3080, kSdkLevel},  // 27
+    {"FG_CAM_PORT", 3090, kSdkLevel},  // 28
+    {"FG_APC_STOP_TIMEOUT", 601, kSdkLevel},  // 29
+    {"FG_CAMERA_LINK_CAMTYPE", 11011, "Select the Camera Link Mode."},  // 30
+    {"FG_USEDVAL", 5025, "Use the Camera Link DVAL signal or ignore it."},  // 31
+    {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core."},  // 32
+    {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock."},  // 33
+    {"FG_DEBUGSOURCE", 900001, kDebugInterface},  // 34
+    {"FG_DEBUGSOURCENAME", 900006, kDebugInterface},  // 35
+    {"FG_DEBUGINENABLE", 900002, kDebugInterface},  // 36
+    {"FG_DEBUGFILE", 900000, kDebugInterface},  // 37
+    {"FG_DEBUGINSERT", 900003, kDebugInterface},  // 38
+    {"FG_DEBUGWRITEPIXEL", 900010, kDebugInterface},  // 39
+    {"FG_DEBUGWRITEFLAG", 900011, kDebugInterface},  // 40
+    {"FG_DEBUGOUTENABLE", 900004, kDebugInterface},  // 41
+    {"FG_DEBUGOUTXPOS", 900007, kDebugInterface},  // 42
+    {"FG_DEBUGOUTYPOS", 900008, kDebugInterface},  // 43
+    {"FG_DEBUGOUTPIXEL", 900009, kDebugInterface},  // 44
+    {"FG_DEBUGREADY", 900012, kDebugInterface},  // 45
+    {"FG_DEBUGSAVECONFIG", 900013, kDebugInterface},  // 46
+    {"FG_TAPGEOMETRY", 300111, "Select the tap geometry according to the GenICam SFNC."},  // 47
+    {"FG_SENSORWIDTH", 200220, "Sensor width in selected tap geometry. Value is ignored if only one X-zone and vantage pont = Top-Left"},  // 48
+    {"FG_SENSORHEIGHT", 200221, "Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"},  // 49
+    {"FG_VANTAGEPOINT", 300112, "Vantage point. Use for mirroring."},  // 50
+    {"FG_WIDTH", 100, "Image width of the acquisition ROI."},  // 51
+    {"FG_HEIGHT", 200, "Image height of the acquisition ROI."},  // 52
+    {"FG_XOFFSET", 300, "X-offset of the acquisition ROI."},  // 53
+    {"FG_YOFFSET", 400, "Y-offset of the acquisition ROI."},  // 54
+    {"FG_FILLLEVEL", 110086, "Fill level of the buffers."},  // 55
+    {"FG_OVERFLOW", 110087, "Signals if the image buffer is in overflow state."},  // 56
+    {"FG_FORMAT", 700, "Pixel format of the output image."},  // 57
+    {"FG_BITALIGNMENT", 4010, "Defines if the output data are right aligned or left aligned."},  // 58
+    {"FG_PIXELDEPTH", 4000, "Internal processing bit depth of the applet."},  // 59
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},  // 60
+    {"FG_CAMERASIMULATOR_ENABLE", 30099, "Use internal frame generator or Camera input."},  // 61
+    {"FG_CAMERASIMULATOR_WIDTH", 30102, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},  // 62
+    {"FG_CAMERASIMULATOR_LINE_GAP", 30105, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},  // 63
+    {"FG_CAMERASIMULATOR_HEIGHT", 200322, "Image height of camera simulator."},  // 64
+    {"FG_CAMERASIMULATOR_FRAME_GAP", 200325, "Line Gap between frames of camera simulator."},  // 65
+    {"FG_CAMERASIMULATOR_PATTERN", 200326, "Camera simulator pattern selector."},  // 66
+    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, "Adds the defined value as an offset to the generated patterns."},  // 67
+    {"FG_CAMERASIMULATOR_ROLL", 200327, "Select rolling or static pattern."},  // 68
+    {"FG_CAMERASIMULATOR_SELECT_MODE", 200328, "Select input parameter for speed control."},  // 69
+    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, "Defines the pixel frequency of the camera simulator."},  // 70
+    {"FG_CAMERASIMULATOR_LINERATE", 200329, "Defines the line rate of the camera simulator."},  // 71
+    {"FG_CAMERASIMULATOR_FRAMERATE", 200352, "Camera simulator framerate."},  // 72
+    {"FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, "Select the trigger module to trigger the camera simulator."},  // 73
+    {"FG_CAMERASIMULATOR_ACTIVE", 30101, "Active parts for frequency generation."},  // 74
+    {"FG_CAMERASIMULATOR_PASSIVE", 30100, "Passive part for frequency generation."},  // 75
+    {"FG_IMG_SELECT_PERIOD", 25110, "Select the length of an image sequence. Only a single image of the sequence is grabbed."},  // 76
+    {"FG_IMG_SELECT", 25111, "Defines which image in a sequence is grabbed."},  // 77
+    {"FG_LUT_TYPE", 110017, "Enables the LUT to be load with custom values or use the applet's processor."},  // 78
+    {"FG_LUT_IMPLEMENTATION_TYPE", 300006, "Type of LUT implementation."},  // 79
+    {"FG_LUT_IN_BITS", 300007, "Pixel bit depth at LUT input."},  // 80
+    {"FG_LUT_OUT_BITS", 300008, "Pixel bit depth at LUT output."},  // 81
+    {"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."},  // 82
+    {"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."},  // 83
+    {"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."},  // 84
+    {"FG_LUT_CUSTOM_FILE", 300000, "Filename with custom lookup table values."},  // 85
+    {"FG_LUT_SAVE_FILE", 110021, "Save current LUT configuration."},  // 86
+    {"FG_PROCESSING_OFFSET", 300004, "Offset correction value. Available when LUT functionality is enabled."},  // 87
+    {"FG_PROCESSING_GAIN", 300002, "Gain correction value. Available when LUT functionality is enabled."},  // 88
+    {"FG_PROCESSING_GAMMA", 300003, "Gamma correction value. Available when LUT functionality is enabled."},  // 89
+    {"FG_PROCESSING_INVERT", 300005, "Invert output. Available when LUT functionality is enabled."},  // 90
+    {"FG_BAYERINIT", 13020, "Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer pattern will stick to the mirroring."},  // 91
+    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},  // 92
+    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},  // 93
+    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},  // 94
+    {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation."},  // 95
+    {"FG_TRIGGERSTATE", 300201, "State of the trigger system."},  // 96
+    {"FG_TRIGGER_FRAMESPERSECOND", 90, "Base frequency (=frame rate) of the trigger output."},  // 97
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 300202, "The trigger input signal frequency exceeds the allowed output frequency."},  // 98
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", 300203, "Clear the exceeded period limits register."},  // 99
+    {"FG_TRIGGERIN_DEBOUNCE", 300204, "Set the debounce time for trigger input signals."},  // 100
+    {"FG_GPI", 140100, "Current input signal levels of all GPI inputs (Bitmask)."},  // 101
+    {"FG_FRONT_GPI", 200382, "Current input signal levels of all Front GPI inputs (Bitmask)."},  // 102
+    {"FG_TRIGGERIN_SRC", 8110, "Select the trigger input source for external trigger mode."},  // 103
+    {"FG_TRIGGERIN_POLARITY", 8116, "Polarity of the trigger input signal."},  // 104
+    {"FG_TRIGGERIN_DOWNSCALE", 300205, "Downscale of the trigger input signals."},  // 105
+    {"FG_TRIGGERIN_DOWNSCALE_PHASE", 300206, kDownscalePhase},  // 106
+    {"FG_SENDSOFTWARETRIGGER", 8800, "Add pulses to trigger queue."},  // 107
+    {"FG_SOFTWARETRIGGER_IS_BUSY", 110075, "Check if the trigger system is still processing software trigger pulses."},  // 108
+    {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 8802, "Number of pulses in queue which have to be processed."},  // 109
+    {"FG_TRIGGERIN_STATS_SOURCE", 200398, "Select the trigger input source for statistics."},  // 110
+    {"FG_TRIGGERIN_STATS_POLARITY", 200399, "Polarity of the trigger input signal for statistics."},  // 111
+    {"FG_TRIGGERIN_STATS_PULSECOUNT", 300207, "Pulse count of input."},  // 112
+    {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 300208, "Clear the input signal pulse counter."},  // 113
+    {"FG_TRIGGERIN_STATS_FREQUENCY", 300209, "Current Frequency of the input pulses."},  // 114
+    {"FG_TRIGGERIN_STATS_MINFREQUENCY", 300210, "The detected minimum input frequency."},  // 115
+    {"FG_TRIGGERIN_STATS_MAXFREQUENCY", 300211, "The detected maximum input frequency."},  // 116
+    {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", 300212, "Clear minimum and maximum frequency measurement."},  // 117
+    {"FG_TRIGGER_MULTIPLY_PULSES", 300213, "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."},  // 118
+    {"FG_TRIGGERQUEUE_MODE", 300214, "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."},  // 119
+    {"FG_TRIGGERQUEUE_FILLLEVEL", 300215, "Filllevel of trigger queue."},  // 120
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 300240, "Set the threshold for generating a queue fill level ON event."},  // 121
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 300241, "Set the threshold for generating a queue fill level OFF event."},  // 122
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 300216, kPulseFormDownscale},  // 123
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", 300217, kDownscalePhase},  // 124
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 300218, kPulseFormDelay},  // 125
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 300219, kPulseFormWidth},  // 126
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 300220, kPulseFormDownscale},  // 127
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", 300221, kDownscalePhase},  // 128
+    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 300222, kPulseFormDelay},  // 129
+    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 300223, kPulseFormWidth},  // 130
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 300224, kPulseFormDownscale},  // 131
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", 300225, kDownscalePhase},  // 132
+    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", 300226, kPulseFormDelay},  // 133
+    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 300227, kPulseFormWidth},  // 134
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 300228, kPulseFormDownscale},  // 135
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 300229, kDownscalePhase},  // 136
+    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", 300230, kPulseFormDelay},  // 137
+    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, kPulseFormWidth},  // 138
+    {"FG_TRIGGERCC_SELECT0", 300250, kCcSelect},  // 139
+    {"FG_TRIGGERCC_SELECT1", 300251, kCcSelect},  // 140
+    {"FG_TRIGGERCC_SELECT2", 300252, kCcSelect},  // 141
+    {"FG_TRIGGERCC_SELECT3", 300253, kCcSelect},  // 142
+    {"FG_TRIGGEROUT_SELECT_GPO_0", 200384, kGpoSelect},  // 143
+    {"FG_TRIGGEROUT_SELECT_GPO_1", 200385, kGpoSelect},  // 144
+    {"FG_TRIGGEROUT_SELECT_GPO_2", 200386, kGpoSelect},  // 145
+    {"FG_TRIGGEROUT_SELECT_GPO_3", 200387, kGpoSelect},  // 146
+    {"FG_TRIGGEROUT_SELECT_GPO_4", 200388, kGpoSelect},  // 147
+    {"FG_TRIGGEROUT_SELECT_GPO_5", 200389, kGpoSelect},  // 148
+    {"FG_TRIGGEROUT_SELECT_GPO_6", 200390, kGpoSelect},  // 149
+    {"FG_TRIGGEROUT_SELECT_GPO_7", 200391, kGpoSelect},  // 150
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, kFrontGpoSelect},  // 151
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, kFrontGpoSelect},  // 152
+    {"FG_TRIGGEROUT_STATS_SOURCE", 300236, "Select the pulse form generator which has to be analyzed."},  // 153
+    {"FG_TRIGGEROUT_STATS_PULSECOUNT", 300237, "Pulse count."},  // 154
+    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 300238, "Clear pulse counter."},  // 155
+    {"FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, "Frame grabber received no frame for trigger pulse."},  // 156
+    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, "Clear Missing Camera Frame Response Register."},  // 157
+    {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, "Select the pulse form generator for event monitoring."},  // 158
+}};
+// clang-format on
+
+struct DescriptionChange {
+    std::string_view name;
+    std::string_view description;
+};
+
+template <std::size_t N, std::size_t C>
+consteval std::array<SdkParameter, N> withDescriptions(
+    std::array<SdkParameter, N> table, const std::array<DescriptionChange, C>& changes) {
+    for (const DescriptionChange& change : changes) {
+        std::size_t hits = 0;
+        for (SdkParameter& row : table) {
+            if (row.name == change.name) {
+                row.description = change.description;
+                ++hits;
+            }
+        }
+        if (hits != 1) tableError("changed description names no parameter");
+    }
+    return table;
+}
+
+using SdkPiece = Piece<SdkParameter>;
+
+// Selvar (gray): one LUT table and a LUT switch in place of the colour tables; no
+// Bayer stage and no white balance.
+inline constexpr std::array<SdkPiece, 6> kSelvarSdkPieces{{
+    baseRows<SdkParameter>(0, 77),
+    newRow(SdkParameter{"FG_LUT_ENABLE", 12030,
+                        "Switch the LUT and processing functionality on or off."}),
+    baseRows<SdkParameter>(78, 81),
+    newRow(SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
+    baseRows<SdkParameter>(85, 90),
+    baseRows<SdkParameter>(95, 158),
+}};
+// Dravos (RGB): no bit alignment, no custom shift, no Bayer start pattern; the
+// white-balance gains in the order red, blue, green, described as RGB gains.
+inline constexpr std::array<SdkPiece, 7> kDravosSdkPieces{{
+    baseRows<SdkParameter>(0, 57),
+    baseRow<SdkParameter>(59),
+    baseRows<SdkParameter>(61, 90),
+    baseRow<SdkParameter>(93),
+    baseRow<SdkParameter>(94),
+    baseRow<SdkParameter>(92),
+    baseRows<SdkParameter>(95, 158),
+}};
+inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
+    {"FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
+    {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
+}};
+
+inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
+    splice<154>(kTavrinSdkParameters, kSelvarSdkPieces);
+inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = withDescriptions(
+    splice<156>(kTavrinSdkParameters, kDravosSdkPieces), kDravosDescriptionChanges);
+
+}  // namespace detail
+
+// The standard parameters of a variant; the position in the span is the parameter index.
+constexpr std::span<const SdkParameter> sdkParameters(DualAreaVariant variant) {
+    switch (variant) {
+        case DualAreaVariant::Selvar:
+            return detail::kSelvarSdkParameters;
+        case DualAreaVariant::Dravos:
+            return detail::kDravosSdkParameters;
+        case DualAreaVariant::Tavrin:
+            break;
+    }
+    return detail::kTavrinSdkParameters;
+}
+
+// The index of the standard parameter of that name (exact, case-sensitive); the
+// table's size when the variant has no such parameter.
+constexpr std::size_t sdkParameterIndex(DualAreaVariant variant, std::string_view name) {
+    const std::span<const SdkParameter> table = sdkParameters(variant);
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        if (table[index].name == name) return index;
+    }
+    return table.size();
+}
+
+// The standard parameter of that name, if the variant has it.
+inline const SdkParameter* findSdkParameter(DualAreaVariant variant, std::string_view name) {
+    const std::size_t index = sdkParameterIndex(variant, name);
+    return index < sdkParameters(variant).size() ? &sdkParameters(variant)[index] : nullptr;
+}
+
+// The description of a standard parameter (the same on every port).
+constexpr std::optional<std::string_view> sdkParameterDescription(DualAreaVariant variant,
+                                                                  std::string_view name) {
+    const std::size_t index = sdkParameterIndex(variant, name);
+    if (index == sdkParameters(variant).size()) return std::nullopt;
+    return sdkParameters(variant)[index].description;
+}
+
+// The SDK id of a standard parameter, 0 for none; a compile-time constant where the
+// name is.
+constexpr std::int32_t sdkId(DualAreaVariant variant, std::string_view name) {
+    const std::size_t index = sdkParameterIndex(variant, name);
+    return index == sdkParameters(variant).size() ? 0 : sdkParameters(variant)[index].id;
+}
+
+}  // namespace px5::dual_area

@@ -1,0 +1,150 @@
+// The applet instance every applet family derives from: the members that every
+// applet shares (parameter lock, inspection settings, registries, handed-out
+// strings), the access front end (typed get, string release, name/id/index and
+// event lookups), the typed set front end and the start-up steps after the
+// inner handle. An applet family fills in the applet-specific operations:
+// registries, design-parameter ids, catalogue, metadata, defaults, the per-port
+// setters and getters, the configuration keys and the identity texts.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FgGwWrapper.h"
+#include "InspectionConfigStore.h"
+#include "platform.h"
+
+class FgGwWrapperImpl : public FgGwWrapper {
+public:
+    // Name maps look texts up without copying them (transparent comparison).
+    using IdByName = std::map<std::string, int32_t, std::less<>>;
+    using TextByName = std::map<std::string, std::string, std::less<>>;
+    using MaskByName = std::map<std::string, uint64_t, std::less<>>;
+
+    // Start of the raw register ids (DRA_) and of the exposed design
+    // parameters (DGWA_) in the SDK id space.
+    static constexpr int32_t kRegisterIdBase = 1000000;
+    static constexpr int32_t kDesignIdBase = 2000000;
+    // The parameter-description query: the buffer holds a parameter name.
+    static constexpr int32_t kParameterDescriptionId = 24114;
+    // Capacity of the scratch buffer that text getters write into for type 22.
+    static constexpr size_t kTextResultCapacity = 655360;
+
+    // `processCount` camera processes (ports); `gwParameterCount` slots of
+    // design-parameter ids, all 0 until resolved.
+    FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount);
+    ~FgGwWrapperImpl() override;
+
+    // Slot 0: the logger "orva.wrapper." + the applet's fixed name.
+    orva::tools::logging::Logger* getLogger() override;
+    // Slots 3 to 6: not implemented by any applet.
+    int32_t processChannelToDma(int32_t channel) override;
+    int32_t mapDmaToFormat(int32_t dma) override;
+    int32_t setDmaAlignment(int32_t dma, int32_t alignment) override;
+    int32_t getDmaAlignment(int32_t dma) override;
+
+    // Slots 9 to 15: typed set and get, string release, lookups, count.
+    int32_t setParameterWithType(int32_t id, const void* value, uint32_t dma,
+                                 int32_t type) override;
+    int32_t getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) override;
+    int32_t freeParameterStringWithType(int32_t id, char* text, uint32_t dma,
+                                        int32_t type) override;
+    int32_t getParameterIdByName(const char* name) override;
+    const char* getParameterName(int32_t index) override;
+    int32_t getParameterId(int32_t index) override;
+    int32_t getNrOfParameter() override;
+
+    // Slots 28 and 29: the event registry.
+    uint64_t getEventMask(const char* name) override;
+    const char* getEventName(uint64_t mask) override;
+
+    // Start-up after the inner handle exists, in order: registries, design
+    // parameter ids, catalogue, metadata and, unless bit 0 of `flags` is set,
+    // the default values.
+    void runStartUpSteps(uint32_t flags);
+
+    int32_t getProcessCount() const { return processCount; }
+    const std::string& getAppletName() const { return appletName; }
+    // Number of texts handed out by the typed get and not given back yet.
+    size_t liveStringCount();
+
+protected:
+    // Applet-specific start-up steps.
+    virtual void buildParameterAndEventRegistries() = 0;
+    virtual void resolveGwParameterIds() = 0;
+    virtual void initProcessMetadata() = 0;
+    virtual void applyDefaultValues() = 0;
+
+    // Set switchboard: maps the DMA index to its port (-2070 when none) and
+    // calls setPortParameter. Every failure leaves as a thrown int code.
+    virtual void dispatchSetParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
+    // Get switchboard: answers FG_NR_OF_PROCESSES for any DMA index, maps the
+    // DMA index to its port (-2070), answers the SDK-level ids from the SDK
+    // library and the description query, and hands every other id to
+    // getPortParameter. Called under parameterLock only.
+    virtual void dispatchGetParameter(int32_t id, void* value, uint32_t dma, int32_t type);
+    // One port's setter and getter tables. The defaults serve no id: they log
+    // the unknown id at level 4 and throw -2070.
+    virtual void setPortParameter(int32_t port, int32_t id, const void* value, uint32_t dma,
+                                  int32_t type);
+    virtual void getPortParameter(int32_t port, int32_t id, void* value, uint32_t dma,
+                                  int32_t type);
+
+    // The port that serves `dma`, or -1.
+    int32_t portOfDma(uint32_t dma) const;
+    // The text route of a getter: with type 22 the getter writes into the
+    // scratch buffer and the caller receives an owned copy (kept in
+    // liveParameterStrings); with any other type it writes into `value`. A
+    // getter that throws leaves nothing allocated.
+    template <typename Getter>
+    void getTextValue(void* value, int32_t type, Getter&& getter) {
+        if (type != PX5_TYPE_CHAR_PTR_PTR) {
+            getter(static_cast<char*>(value));
+            return;
+        }
+        char* scratch = textResultBuffer();
+        scratch[0] = '\0';
+        getter(scratch);
+        scratch[kTextResultCapacity] = '\0';
+        handOutText(scratch, value);
+    }
+    // The scratch buffer of kTextResultCapacity characters plus terminator.
+    char* textResultBuffer();
+    // Hands out an owned copy of `text` into the character-pointer cell at
+    // `value` and remembers it until it is given back or the instance ends.
+    void handOutText(std::string_view text, void* value);
+    // Logs "trying to set/get unknown SDK parameter '<id>' on process <port>!".
+    void warnUnknownParameter(bool set, int32_t id, int32_t port);
+
+    std::atomic<orva::tools::logging::Logger*> appletLogger{nullptr};
+    orva::templates::platform::CriticalSection parameterLock;
+    InspectionConfigStore inspectionConfig;
+    std::string appletName;
+    std::set<char*> liveParameterStrings;
+    std::unique_ptr<char[]> stringResultBuffer;
+    std::vector<int32_t> gwParameterIds;
+    std::map<int32_t, int32_t> processOfDma;
+    IdByName parameterIdByName;
+    IdByName exposedGwParameterIdByName;
+    std::map<int32_t, std::string> parameterNameByIndex;
+    std::vector<TextByName> parameterDescriptionByName;
+    MaskByName eventMaskByName;
+    std::map<uint64_t, std::string> eventNameByMask;
+
+private:
+    int32_t routeGet(int32_t id, void* value, uint32_t dma, int32_t type);
+    int32_t routeSet(int32_t id, const void* value, uint32_t dma, int32_t type);
+    int32_t readRegister(uint32_t registerId, void* value, int32_t type);
+    int32_t writeRegister(uint32_t registerId, const void* value, int32_t type);
+    int32_t releaseLiveString(char* text);
+    void answerDescription(int32_t port, void* value, int32_t type);
+    void freeLiveStrings() noexcept;
+
+    const int32_t processCount;
+};

@@ -1,0 +1,121 @@
+// The per-port parameter-description trees of one applet instance.
+//
+// Every record is a `ParameterInfoNode` (boardapi/types.h) that the
+// application reads directly: records are fully zeroed when made, never move
+// once made, and every text in them is a private copy owned by the tree.
+// Records and texts live until their port is cleared or the tree destroyed.
+//
+// The tree has no lock of its own: it is filled on the start-up thread before
+// the instance is handed out; afterwards only range and access fields of
+// existing records are changed in place.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "boardapi/types.h"
+
+class ParameterInfoTree {
+public:
+    explicit ParameterInfoTree(int32_t portCount);
+    ~ParameterInfoTree();
+    ParameterInfoTree(const ParameterInfoTree&) = delete;
+    ParameterInfoTree& operator=(const ParameterInfoTree&) = delete;
+
+    int32_t getPortCount() const { return static_cast<int32_t>(ports.size()); }
+
+    // Add operations. Each returns the new record, or null when the port lies
+    // outside the tree or is frozen, when a parameter is given no parent, or
+    // when the parent is not a category of the same port (the tree is then
+    // unchanged). Texts are copied; a null text stays null. Exhausted memory
+    // raises std::bad_alloc and leaves the tree unchanged.
+    ParameterInfoNode* addCategory(int32_t port, ParameterInfoNode* parent, const char* name);
+    ParameterInfoNode* addInteger(ParameterInfoNode* parent, const char* label, const char* name,
+                                  int32_t min, int32_t max, int32_t inc, int32_t access,
+                                  int32_t flags, int32_t exported, const char* unit, int32_t sdkId,
+                                  int32_t port);
+    // The entries start without labels, values or symbolic names; a negative
+    // entry count is refused (null).
+    ParameterInfoNode* addEnumeration(ParameterInfoNode* parent, const char* label,
+                                      const char* name, int32_t entryCount, int32_t access,
+                                      int32_t flags, int32_t exported, const char* unit,
+                                      int32_t sdkId, int32_t port);
+    ParameterInfoNode* addString(ParameterInfoNode* parent, const char* label, const char* name,
+                                 const char* fileFilter, int32_t access, int32_t flags,
+                                 int32_t exported, const char* unit, int32_t sdkId, int32_t port);
+    ParameterInfoNode* addDouble(ParameterInfoNode* parent, const char* label, const char* name,
+                                 double min, double max, double inc, int32_t access, int32_t flags,
+                                 int32_t exported, const char* unit, int32_t sdkId, int32_t port);
+    // The step of an array element is not stored; the record's value is set
+    // to the minimum.
+    ParameterInfoNode* addIntegerArray(ParameterInfoNode* parent, const char* label,
+                                       const char* name, uint32_t elementCount, int32_t min,
+                                       int32_t max, int32_t inc, int32_t access, int32_t flags,
+                                       int32_t exported, const char* unit, int32_t sdkId,
+                                       int32_t port);
+    ParameterInfoNode* addDoubleArray(ParameterInfoNode* parent, const char* label,
+                                      const char* name, uint32_t elementCount, double min,
+                                      double max, double inc, int32_t access, int32_t flags,
+                                      int32_t exported, const char* unit, int32_t sdkId,
+                                      int32_t port);
+    ParameterInfoNode* addInteger64(ParameterInfoNode* parent, const char* label, const char* name,
+                                    int64_t min, int64_t max, int64_t inc, int32_t access,
+                                    int32_t flags, int32_t exported, const char* unit,
+                                    int32_t sdkId, int32_t port);
+    ParameterInfoNode* addSignedInteger(ParameterInfoNode* parent, const char* label,
+                                        const char* name, int32_t min, int32_t max, int32_t inc,
+                                        int32_t access, int32_t flags, int32_t exported,
+                                        const char* unit, int32_t sdkId, int32_t port);
+    ParameterInfoNode* addInteger64Kind12(ParameterInfoNode* parent, const char* label,
+                                          const char* name, int64_t min, int64_t max, int64_t inc,
+                                          int32_t access, int32_t flags, int32_t exported,
+                                          const char* unit, int32_t sdkId, int32_t port);
+    ParameterInfoNode* addIntegerArrayKind13(ParameterInfoNode* parent, const char* label,
+                                             const char* name, uint32_t elementCount, int32_t min,
+                                             int32_t max, int32_t inc, int32_t access,
+                                             int32_t flags, int32_t exported, const char* unit,
+                                             int32_t sdkId, int32_t port);
+
+    // Replaces entry `index` of an enumeration record with copies of the texts
+    // (a null symbolic name leaves the entry without one) and the value.
+    // 0; -2070 (nothing written) for a null or non-enumeration record or an
+    // index outside 0 .. entryCount - 1; -500 when the label cannot be copied
+    // (the entry is then left without label and symbolic name).
+    int32_t setEnumEntry(ParameterInfoNode* node, int32_t index, const char* label, int32_t value,
+                         const char* symbolicName);
+
+    // The head of the port's top-level list: the newest top-level category.
+    // Null for a port outside the tree or without top-level records.
+    ParameterInfoNode* getRoot(int32_t port) const;
+
+    // Every later add for the port returns null, until the port is cleared.
+    // A port outside the tree is ignored.
+    void freeze(int32_t port);
+    bool isFrozen(int32_t port) const;
+
+    // Frees every record of the port, forgets its root and lifts its freeze.
+    void clearProcess(int32_t port);
+    // Frees every record of the port and forgets its root (which pointed into
+    // the freed records); the freeze stays as it was.
+    void freeProcessNodes(int32_t port);
+
+    // Number of records ever made for the port (0 outside the tree).
+    size_t getNodeCount(int32_t port) const;
+
+private:
+    struct Port {
+        ParameterInfoNode* root = nullptr;
+        std::vector<ParameterInfoNode*> nodes;  // owns the records, in creation order
+        bool frozen = false;
+    };
+
+    bool acceptsAdd(int32_t port) const;
+    template <typename Fill>
+    ParameterInfoNode* addParameter(ParameterInfoNode* parent, int32_t kind, const char* label,
+                                    const char* name, int32_t access, int32_t flags,
+                                    int32_t exported, const char* unit, int32_t sdkId, int32_t port,
+                                    Fill&& fill);
+    ParameterInfoNode* link(ParameterInfoNode* node, ParameterInfoNode* parent, int32_t port);
+
+    std::vector<Port> ports;
+};

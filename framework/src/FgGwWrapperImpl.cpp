@@ -1,0 +1,205 @@
+// The shared part of every applet instance: construction, the logger, the
+// name/id/index and event lookups, the start-up steps and the default
+// switchboards. The typed get and the string release are in
+// FgGwWrapperImpl_access.cpp, the typed set in FgGwWrapperImpl_set.cpp.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "ErrorCodes.h"
+#include "FgGwWrapperImpl.h"
+#include "logging.h"
+
+namespace {
+
+// "yes", "true", "on" or "1" in any letter case; anything else is off.
+bool isSwitchedOn(const char* value) {
+    if (value == nullptr) {
+        return false;
+    }
+    std::string lower(value);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+}  // namespace
+
+FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
+    : FgGwWrapper(processCount),
+      inspectionConfig(true, false),
+      gwParameterIds(gwParameterCount, 0),
+      parameterDescriptionByName(static_cast<size_t>(std::max(processCount, 0))),
+      processCount(processCount) {
+    directRegisterAccessEnabled = isSwitchedOn(std::getenv("ORVA_ENABLE_DRA"));
+
+    appletName = "none";
+    inspectionConfig.setOptions(true, true);
+    const std::string file = orva::templates::platform::ownModulePath();
+    const size_t slash = file.find_last_of("\\/");
+    if (slash == std::string::npos || slash == 0) {
+        return;
+    }
+    const std::string folder = file.substr(0, slash);
+    std::string baseName = file.substr(slash + 1);
+    const size_t dot = baseName.rfind('.');
+    if (dot != std::string::npos) {
+        baseName.resize(dot);
+    }
+    if (baseName.empty()) {
+        return;
+    }
+    appletName = baseName;
+    inspectionConfig.load(folder + file[slash] + "inspect.conf", true, true);
+}
+
+FgGwWrapperImpl::~FgGwWrapperImpl() {
+    freeLiveStrings();
+}
+
+void FgGwWrapperImpl::freeLiveStrings() noexcept {
+    for (char* text : liveParameterStrings) {
+        delete[] text;
+    }
+    liveParameterStrings.clear();
+}
+
+size_t FgGwWrapperImpl::liveStringCount() {
+    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    return liveParameterStrings.size();
+}
+
+orva::tools::logging::Logger* FgGwWrapperImpl::getLogger() {
+    orva::tools::logging::Logger* logger = appletLogger.load(std::memory_order_acquire);
+    if (logger == nullptr) {
+        const std::string name = std::string("orva.wrapper.") + getTypeName();
+        // The service hands out one logger per name, so racing first calls
+        // all store the same pointer.
+        logger = orva::tools::logging::Logging::getLogger(name.c_str());
+        appletLogger.store(logger, std::memory_order_release);
+    }
+    return logger;
+}
+
+int32_t FgGwWrapperImpl::processChannelToDma(int32_t) {
+    throw std::runtime_error("processChannelToDma() is not implemented.");
+}
+
+int32_t FgGwWrapperImpl::mapDmaToFormat(int32_t) {
+    throw std::runtime_error("mapDmaToFormat() is not implemented.");
+}
+
+int32_t FgGwWrapperImpl::setDmaAlignment(int32_t, int32_t) {
+    throw std::runtime_error("setDmaAlignment() is not implemented.");
+}
+
+int32_t FgGwWrapperImpl::getDmaAlignment(int32_t) {
+    throw std::runtime_error("getDmaAlignment() is not implemented.");
+}
+
+int32_t FgGwWrapperImpl::getParameterIdByName(const char* name) {
+    if (name == nullptr || *name == '\0') {
+        return setLastError(px5::error::kInvalidParameter);
+    }
+    const auto found = parameterIdByName.find(std::string_view(name));
+    if (found == parameterIdByName.end()) {
+        return setLastError(px5::error::kInvalidParameter);
+    }
+    setLastError(px5::error::kOk);
+    return found->second;
+}
+
+const char* FgGwWrapperImpl::getParameterName(int32_t index) {
+    const auto found = parameterNameByIndex.find(index);
+    if (found == parameterNameByIndex.end()) {
+        setLastError(px5::error::kInvalidParameter);
+        return nullptr;
+    }
+    setLastError(px5::error::kOk);
+    return found->second.c_str();
+}
+
+int32_t FgGwWrapperImpl::getParameterId(int32_t index) {
+    const auto name = parameterNameByIndex.find(index);
+    if (name != parameterNameByIndex.end()) {
+        const auto id = parameterIdByName.find(name->second);
+        if (id != parameterIdByName.end()) {
+            setLastError(px5::error::kOk);
+            return id->second;
+        }
+    }
+    return setLastError(px5::error::kInvalidParameter);
+}
+
+int32_t FgGwWrapperImpl::getNrOfParameter() {
+    return static_cast<int32_t>(parameterNameByIndex.size());
+}
+
+uint64_t FgGwWrapperImpl::getEventMask(const char* name) {
+    if (name != nullptr) {
+        const auto found = eventMaskByName.find(std::string_view(name));
+        if (found != eventMaskByName.end()) {
+            setLastError(px5::error::kOk);
+            return found->second;
+        }
+    }
+    setLastError(px5::error::kInvalidParameter);
+    return 0;
+}
+
+const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
+    const auto found = eventNameByMask.find(mask);
+    if (found == eventNameByMask.end()) {
+        setLastError(px5::error::kInvalidParameter);
+        return nullptr;
+    }
+    setLastError(px5::error::kOk);
+    return found->second.c_str();
+}
+
+void FgGwWrapperImpl::runStartUpSteps(uint32_t flags) {
+    buildParameterAndEventRegistries();
+    resolveGwParameterIds();
+    buildParameterTree();
+    initProcessMetadata();
+    if ((flags & 1u) == 0) {
+        applyDefaultValues();
+    }
+}
+
+int32_t FgGwWrapperImpl::portOfDma(uint32_t dma) const {
+    if (dma > static_cast<uint32_t>(INT32_MAX)) {
+        return -1;
+    }
+    const auto found = processOfDma.find(static_cast<int32_t>(dma));
+    return found == processOfDma.end() ? -1 : found->second;
+}
+
+void FgGwWrapperImpl::warnUnknownParameter(bool set, int32_t id, int32_t port) {
+    orva::tools::logging::logMessage(
+        getLogger(), orva::tools::logging::kLevelWarning, [&](std::ostream& text) {
+            text << "trying to " << (set ? "set" : "get") << " unknown SDK parameter '" << id
+                 << "' on process " << port << "!";
+        });
+}
+
+void FgGwWrapperImpl::dispatchSetParameter(int32_t id, const void* value, uint32_t dma,
+                                           int32_t type) {
+    const int32_t port = portOfDma(dma);
+    if (port < 0) {
+        throw px5::error::kInvalidParameter;
+    }
+    setPortParameter(port, id, value, dma, type);
+}
+
+void FgGwWrapperImpl::setPortParameter(int32_t port, int32_t id, const void*, uint32_t, int32_t) {
+    warnUnknownParameter(true, id, port);
+    throw px5::error::kInvalidParameter;
+}
+
+void FgGwWrapperImpl::getPortParameter(int32_t port, int32_t id, void*, uint32_t, int32_t) {
+    warnUnknownParameter(false, id, port);
+    throw px5::error::kInvalidParameter;
+}
