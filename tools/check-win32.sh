@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Compiles the framework's Windows platform layer (and the portable sources
+# built on it) with the MinGW cross-compiler: a compile check, nothing is run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cxx=${MINGW_CXX:-i686-w64-mingw32-g++}
+sources=(
+    framework/src/platform_win32.cpp
+    framework/src/platform_common.cpp
+    framework/src/logging.cpp
+    framework/src/InspectionConfigStore.cpp
+    framework/src/TextUtilities.cpp
+    framework/src/ParameterArrayForms.cpp
+)
+for source in "${sources[@]}"; do
+    "$cxx" -std=c++20 -Wall -Wextra -Werror -Iframework/include -Iframework/src \
+        -Iboardapi/include -c "$source" -o /dev/null
+done
+echo "Windows platform layer compiles (${#sources[@]} sources)"
