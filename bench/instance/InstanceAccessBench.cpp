@@ -3,37 +3,41 @@
 // name lookup, and a type-22 text handed out and given back.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "InstanceTestApplet.h"
-#include "PluginExports.h"
+#include "px5sim/host.h"
 #include "px5sim/sim.h"
 
 namespace {
 
 using namespace instance_test;
 
+std::shared_ptr<px5sim::host::AppletLibrary> plugin()
+{
+    static const auto library = [] {
+        const auto installation = px5sim::host::Installation::fromEnvironment();
+        installation.preload();
+        return px5sim::host::AppletLibrary::load(installation.applet(kAppletName));
+    }();
+    return library;
+}
+
 class Instance {
 public:
-    Instance() : px5(PluginExports::load(INSTANCE_TEST_PLUGIN))
+    Instance() : applet(plugin(), 1), px5(applet.exports()), record(*applet.record())
     {
-        px5sim::Sim::get().reset();
-        px5sim::Sim::get().setJournaling(false);
-        int32_t error = 0;
-        record.instance = px5.Std_entry(0, &error, 0);
-        if (record.instance == nullptr) {
+        if (!applet.started()) {
             throw std::runtime_error("instance did not start");
         }
+        px5sim::Sim::get().setJournaling(false);
     }
-    ~Instance()
-    {
-        px5.Fg_FreeGrabber(&record);
-        px5sim::Sim::get().setJournaling(true);
-    }
+    ~Instance() { px5sim::Sim::get().setJournaling(true); }
 
-    const PluginExports& px5;
-    AppletBoardRecord record{nullptr};
+    px5sim::host::AppletInstance applet;
+    const px5sim::host::PluginExports& px5;
+    AppletBoardRecord& record;
 };
 
 void TypedSet(benchmark::State& state)

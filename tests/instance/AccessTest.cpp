@@ -24,17 +24,17 @@ protected:
     {
         InstanceFixture::SetUp();
         if (GetParam().directRegisterAccess) {
-            setenv("ORVA_ENABLE_DRA", "On", 1);
+            setEnv("ORVA_ENABLE_DRA", "On");
         }
         startOk();
-        sim().reset();
+        mark = journalMark();
     }
 
     void expectRoute(const char* designCall, const char* registerCall, int32_t result)
     {
         const RoutingCase& c = GetParam();
-        const auto design = calls(designCall, "grablib5");
-        const auto reg = calls(registerCall, "orva_hw");
+        const auto design = journalSince(mark, designCall);
+        const auto reg = journalSince(mark, registerCall);
         switch (c.route) {
         case Route::Switchboard:
             EXPECT_EQ(result, -2070);
@@ -57,13 +57,15 @@ protected:
         }
         EXPECT_EQ(lastError(), result);
     }
+
+    size_t mark = 0;
 };
 
 TEST_P(RoutingTest, SetIsRoutedByIdAlone)
 {
     const uint32_t value = 33;
     const int32_t result =
-        px5->Fg_setParameterWithType(&record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_setParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_setParameterWithType", "orva_hw_write_register", result);
 }
 
@@ -71,16 +73,16 @@ TEST_P(RoutingTest, GetIsRoutedByIdAlone)
 {
     uint32_t value = 0;
     const int32_t result =
-        px5->Fg_getParameterWithType(&record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_getParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_getParameterWithType", "orva_hw_read_register", result);
 }
 
 TEST_P(RoutingTest, NullValueIsRefusedBeforeAnyRoute)
 {
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, GetParam().id, nullptr, 0, 1), -2070);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, GetParam().id, nullptr, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_TRUE(sim().journal().empty());
+    EXPECT_TRUE(journalSince(mark).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,18 +109,20 @@ protected:
     void SetUp() override
     {
         InstanceFixture::SetUp();
-        setenv("ORVA_ENABLE_DRA", "yes", 1);
+        setEnv("ORVA_ENABLE_DRA", "yes");
         startOk();
-        sim().reset();
+        mark = journalMark();
     }
     int32_t sdkId() const { return 1000000 + GetParam().registerId; }
+
+    size_t mark = 0;
 };
 
 TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
 {
     const uint64_t value = 0x1122334455667788ull;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
-    const auto writes = calls("orva_hw_write_register");
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
+    const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     const uint64_t high = GetParam().width > 32 ? 0x11223344u : 0u;
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0x55667788u, high}));
@@ -130,8 +134,8 @@ TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
 TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord)
 {
     const auto value = std::make_unique<uint32_t>(0xCAFEF00Du);  // exactly four bytes
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
-    const auto writes = calls("orva_hw_write_register");
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
+    const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0xCAFEF00Du, 0u}));
 }
@@ -144,11 +148,11 @@ TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds)
     sim().registers(kBoard).poke(GetParam().registerId, stored);
 
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(cell, stored);
 
     cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000000ull | (stored & 0xFFFFFFFFu));
 }
 
@@ -159,20 +163,20 @@ INSTANTIATE_TEST_SUITE_P(Widths, RegisterTest,
 
 TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn)
 {
-    setenv("ORVA_ENABLE_DRA", "1", 1);
+    setEnv("ORVA_ENABLE_DRA", "1");
     startOk();
-    sim().reset();
+    const size_t mark = journalMark();
     double real = 1.5;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
-    EXPECT_TRUE(sim().journal().empty());
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
+    EXPECT_TRUE(journalSince(mark).empty());
 
     px5sim::FaultRule rule;
     rule.function = "orva_hw_read_register";
     rule.result = -77;
     sim().failCall(rule);
     uint64_t cell = 42;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 1000004, &cell, 0, PX5_TYPE_UINT64), -77);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &cell, 0, PX5_TYPE_UINT64), -77);
     EXPECT_EQ(cell, 0u);  // cleared by the export, not written by the failed read
     EXPECT_EQ(lastError(), -77);
 }
@@ -180,10 +184,10 @@ TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn)
 TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType)
 {
     startOk();
-    sim().reset();
+    const size_t mark = journalMark();
     uint32_t value = 0;
-    const int32_t result = px5->Fg_getParameterWithType(&record, 2000002, &value, 1, PX5_TYPE_INT);
-    const auto gets = calls("Fg_getParameterWithType");
+    const int32_t result = px5->Fg_getParameterWithType(record, 2000002, &value, 1, PX5_TYPE_INT);
+    const auto gets = journalSince(mark, "Fg_getParameterWithType");
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].id, kDesignWidthPort1);
     EXPECT_EQ(gets[0].dma, 1u);
@@ -196,15 +200,15 @@ TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
 {
     startOk();
     uint32_t value = 0;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 0, 1), -6000);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 0, 1), -6000);
     EXPECT_EQ(lastError(), -6000);
     value = 800;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 1, 1), 0);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 1, 1), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process1_Width"), 800);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kPixelDepthId, &value, 0, 1), -12);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 2, 1), -2070);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, -5, &value, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kPixelDepthId, &value, 0, 1), -12);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 2, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, -5, &value, 0, 1), -2070);
 
     // A design write that fails passes its code on; the cached value stays.
     px5sim::FaultRule rule;
@@ -212,9 +216,9 @@ TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
     rule.result = -4242;
     sim().failCall(rule);
     value = 900;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 1, 1), -4242);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 1, 1), -4242);
     uint32_t width = 0;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kWidthId, &width, 1, 1), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 1, 1), 0);
     EXPECT_EQ(width, 800u);
 }
 
@@ -222,13 +226,13 @@ TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly)
 {
     startOk();
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000002ull);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, 2u);
     for (int32_t type : {PX5_TYPE_DOUBLE, PX5_TYPE_CHAR_PTR, PX5_TYPE_CHAR_PTR_PTR, 0x1000}) {
         char buffer[16] = {};
-        EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, buffer, 0, type), -2078) << type;
+        EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, buffer, 0, type), -2078) << type;
         EXPECT_EQ(lastError(), -2078);
     }
 }
@@ -237,44 +241,44 @@ TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly)
 {
     startOk();
     char buffer[128] = "FG_WIDTH";
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(buffer, kWidthDescription);
 
     std::strcpy(buffer, "fg_width");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(buffer, "-");
 
     std::strcpy(buffer, "FG_WIDTH");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
     char* owned = nullptr;
     std::memcpy(&owned, buffer, sizeof(owned));
     ASSERT_NE(owned, nullptr);
     EXPECT_STREQ(owned, kWidthDescription);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 24114, owned, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 24114, owned, 0, 22), 0);
 
     std::strcpy(buffer, "FG_WIDTH");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_UINT), -2078);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_UINT), -2078);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
 }
 
 TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress)
 {
     startOk();
     char* text = nullptr;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, &text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, kAppletIdText);
 
     char buffer[64] = {};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, buffer, 0, 6), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, buffer, 0, 6), 0);
     EXPECT_STREQ(buffer, kAppletIdText);
 
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
     // Any id of the instance's own range and any port: only the address counts.
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, kWidthId, text, 1, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kWidthId, text, 1, 22), 0);
     EXPECT_EQ(lastError(), -2070);  // a successful release leaves it
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "FG_WIDTH"), kWidthId);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, kAppletIdTextId, text, 0, 22), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, 0, 22), -2070);
     EXPECT_EQ(lastError(), -2070);
 }
 
@@ -283,33 +287,32 @@ TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance)
     startOk();
     for (int i = 0; i < 3; ++i) {
         char* text = nullptr;
-        EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, &text, i % 2, 22), 0);
+        EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, i % 2, 22), 0);
     }
     // The leak checker of the sanitizer build sees what the destructor misses.
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), 0);
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), 0);
 }
 
 TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary)
 {
     startOk();
     char* text = nullptr;
-    ASSERT_EQ(px5->Fg_getParameterWithType(&record, 3050, &text, 0, 22), 0);
+    ASSERT_EQ(px5->Fg_getParameterWithType(record, 3050, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(sim().live().strings, 1u);
 
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
-    sim().reset();
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3050, text, 2, 22), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, text, 2, 22), -2070);
     EXPECT_TRUE(calls("Fg_freeParameterStringWithType").empty());
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3050, text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, text, 0, 22), 0);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
     EXPECT_EQ(lastError(), -2070);  // the forwarding leaves it
     EXPECT_EQ(sim().live().strings, 0u);
 
     // FG_NR_OF_PROCESSES is the applet's own value: never forwarded.
     char foreign[4] = {};
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3070, foreign, 0, 22), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3070, foreign, 0, 22), -2070);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
 }
 
@@ -317,38 +320,38 @@ TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary)
 {
     startOk();
     char* text = nullptr;
-    ASSERT_EQ(px5->Fg_getParameterWithType(&record, 2000003, &text, 0, 22), 0);
+    ASSERT_EQ(px5->Fg_getParameterWithType(record, 2000003, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, "sim-camera");
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 2000003, text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 2000003, text, 0, 22), 0);
     EXPECT_EQ(lastError(), 0);
 }
 
 TEST_F(AccessTest, NameIdIndexAndEventLookups)
 {
     startOk();
-    EXPECT_EQ(px5->Fg_getNrOfParameter(&record), 4);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, ""), -2070);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, nullptr), -2070);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "FG_WIDTH"), kWidthId);
+    EXPECT_EQ(px5->Fg_getNrOfParameter(record), 4);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, ""), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, nullptr), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
     EXPECT_EQ(lastError(), 0);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "DGWA_Device1_Process0_Width"), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "DGWA_Device1_Process0_Width"), -2070);
 
-    EXPECT_STREQ(px5->Fg_getParameterName(&record, 1), "FG_PIXELDEPTH");
-    EXPECT_EQ(px5->Fg_getParameterName(&record, 4), nullptr);
+    EXPECT_STREQ(px5->Fg_getParameterName(record, 1), "FG_PIXELDEPTH");
+    EXPECT_EQ(px5->Fg_getParameterName(record, 4), nullptr);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_EQ(px5->Fg_getParameterId(&record, 2), kAppletIdTextId);
-    EXPECT_STREQ(px5->Fg_getParameterName(&record, 3), "DGWA_Device1_Process0_Width");
-    EXPECT_EQ(px5->Fg_getParameterId(&record, 3), -2070);
+    EXPECT_EQ(px5->Fg_getParameterId(record, 2), kAppletIdTextId);
+    EXPECT_STREQ(px5->Fg_getParameterName(record, 3), "DGWA_Device1_Process0_Width");
+    EXPECT_EQ(px5->Fg_getParameterId(record, 3), -2070);
 
-    EXPECT_EQ(px5->Fg_getEventMask(&record, "CAM1_EVENT"), 2u);
+    EXPECT_EQ(px5->Fg_getEventMask(record, "CAM1_EVENT"), 2u);
     EXPECT_EQ(lastError(), 0);
-    EXPECT_EQ(px5->Fg_getEventMask(&record, "cam1_event"), 0u);
+    EXPECT_EQ(px5->Fg_getEventMask(record, "cam1_event"), 0u);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_EQ(px5->Fg_getEventMask(&record, nullptr), 0u);
-    EXPECT_STREQ(px5->Fg_getEventName(&record, 1), "CAM0_EVENT");
-    EXPECT_EQ(px5->Fg_getEventName(&record, 0), nullptr);
-    EXPECT_EQ(px5->Fg_getEventName(&record, 3), nullptr);
+    EXPECT_EQ(px5->Fg_getEventMask(record, nullptr), 0u);
+    EXPECT_STREQ(px5->Fg_getEventName(record, 1), "CAM0_EVENT");
+    EXPECT_EQ(px5->Fg_getEventName(record, 0), nullptr);
+    EXPECT_EQ(px5->Fg_getEventName(record, 3), nullptr);
     EXPECT_EQ(lastError(), -2070);
 }
 

@@ -30,21 +30,21 @@ TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce)
     // The embedded image is handed over whole, under the applet's HAP name.
     EXPECT_EQ(journal[1].name, kHapName);
     EXPECT_EQ(journal[1].board, kBoard);
-    EXPECT_EQ(journal[1].handle == 0, false);
+    EXPECT_NE(journal[1].handle, 0u);
     // The defaults reached the design of both ports.
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process0_Width"), kDefaultWidth);
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process1_Width"), kDefaultWidth);
     EXPECT_EQ(sim().live().innerHandles, 1u);
     EXPECT_EQ(sim().live().hapHandles, 1u);
 
-    sim().reset();
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), 0);
-    EXPECT_EQ(record.instance, nullptr);
-    EXPECT_EQ(callNames(sim().journal()),
+    const size_t mark = journalMark();
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), 0);
+    EXPECT_EQ(record->instance, nullptr);
+    EXPECT_EQ(callNames(journalSince(mark)),
               (std::vector<std::string>{"Fg_FreeGrabber", "cfgrun_close"}));
     EXPECT_TRUE(sim().live().zero());
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), -2001);
-    EXPECT_EQ(px5->Fg_getLastErrorNumber(&record), -2001);
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), -2001);
+    EXPECT_EQ(px5->Fg_getLastErrorNumber(record), -2001);
 }
 
 TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults)
@@ -53,10 +53,10 @@ TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults)
     startOk(flags);
     const auto init = calls("Fg_InitHandleSlaveAware");
     ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0].value, std::to_string(flags));
+    EXPECT_EQ(init[0].value, "flags=" + std::to_string(flags));
     EXPECT_TRUE(calls("Fg_setParameterWithType").empty());
     uint32_t width = 0;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kWidthId, &width, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(width, kDefaultWidth);
 }
 
@@ -70,7 +70,7 @@ TEST_F(StartupTest, WithoutTheSlaveAwareInitTheOtherInitIsUsed)
 
 TEST_F(StartupTest, ExternalHapIsOpenedByBareNameWhateverTheVariableHolds)
 {
-    setenv("__ORVA_FORCE_EXTERNAL_HAP", "", 1);
+    setEnv("__ORVA_FORCE_EXTERNAL_HAP", "");
     start();  // whether the file exists is the HAP runtime's affair
     const auto open = calls("cfgrun_open_file");
     ASSERT_EQ(open.size(), 1u);
@@ -93,9 +93,10 @@ TEST_P(StartupFailureTest, FailsWithItsCodeAndLeavesNothing)
     const FailureCase& c = GetParam();
     c.arrange();
     EXPECT_EQ(start(), c.expected) << c.what;
-    EXPECT_EQ(record.instance, nullptr);
+    EXPECT_EQ(record->instance, nullptr);
     EXPECT_EQ(calls("cfgrun_close").size(), c.closes);
     EXPECT_TRUE(sim().live().zero());
+    EXPECT_TRUE(calls("Fg_FreeGrabber").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, NullErrorWordIsTolerated)
 {
     sim().failOpen();
-    EXPECT_EQ(px5->Std_entry(kBoard, nullptr, 0), nullptr);
+    px5sim::host::AppletInstance bare(library(installation().applet(kAppletName)), kBoard, 0,
+                                      false);
+    EXPECT_FALSE(bare.started());
 }
 
 }  // namespace
