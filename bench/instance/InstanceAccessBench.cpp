@@ -14,8 +14,7 @@ namespace {
 
 using namespace instance_test;
 
-std::shared_ptr<px5sim::host::AppletLibrary> plugin()
-{
+std::shared_ptr<px5sim::host::AppletLibrary> plugin() {
     static const auto library = [] {
         const auto installation = px5sim::host::Installation::fromEnvironment();
         installation.preload();
@@ -26,8 +25,7 @@ std::shared_ptr<px5sim::host::AppletLibrary> plugin()
 
 class Instance {
 public:
-    Instance() : applet(plugin(), 1), px5(applet.exports()), record(*applet.record())
-    {
+    Instance() : applet(plugin(), 1), px5(applet.exports()), record(*applet.record()) {
         if (!applet.started()) {
             throw std::runtime_error("instance did not start");
         }
@@ -40,8 +38,7 @@ public:
     AppletBoardRecord& record;
 };
 
-void TypedSet(benchmark::State& state)
-{
+void TypedSet(benchmark::State& state) {
     Instance instance;
     uint32_t width = 800;
     for (auto _ : state) {
@@ -51,8 +48,7 @@ void TypedSet(benchmark::State& state)
 }
 BENCHMARK(TypedSet);
 
-void TypedGet(benchmark::State& state)
-{
+void TypedGet(benchmark::State& state) {
     Instance instance;
     uint32_t width = 0;
     for (auto _ : state) {
@@ -62,8 +58,7 @@ void TypedGet(benchmark::State& state)
 }
 BENCHMARK(TypedGet);
 
-void IdByName(benchmark::State& state)
-{
+void IdByName(benchmark::State& state) {
     Instance instance;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -72,14 +67,12 @@ void IdByName(benchmark::State& state)
 }
 BENCHMARK(IdByName);
 
-void TextHandOutAndRelease(benchmark::State& state)
-{
+void TextHandOutAndRelease(benchmark::State& state) {
     Instance instance;
     for (auto _ : state) {
         char* text = nullptr;
         instance.px5.Fg_getParameterWithType(&instance.record, kAppletIdTextId, &text, 0, 22);
-        instance.px5.Fg_freeParameterStringWithType(&instance.record, kAppletIdTextId, text, 0,
-                                                    22);
+        instance.px5.Fg_freeParameterStringWithType(&instance.record, kAppletIdTextId, text, 0, 22);
     }
 }
 BENCHMARK(TextHandOutAndRelease);

@@ -20,8 +20,7 @@ struct RoutingCase {
 
 class RoutingTest : public InstanceFixture, public ::testing::WithParamInterface<RoutingCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstanceFixture::SetUp();
         if (GetParam().directRegisterAccess) {
             setEnv("ORVA_ENABLE_DRA", "On");
@@ -30,30 +29,29 @@ protected:
         mark = journalMark();
     }
 
-    void expectRoute(const char* designCall, const char* registerCall, int32_t result)
-    {
+    void expectRoute(const char* designCall, const char* registerCall, int32_t result) {
         const RoutingCase& c = GetParam();
         const auto design = journalSince(mark, designCall);
         const auto reg = journalSince(mark, registerCall);
         switch (c.route) {
-        case Route::Switchboard:
-            EXPECT_EQ(result, -2070);
-            EXPECT_TRUE(design.empty());
-            EXPECT_TRUE(reg.empty());
-            break;
-        case Route::Design:
-            ASSERT_EQ(design.size(), 1u);
-            EXPECT_EQ(design[0].id, c.routedId);
-            EXPECT_EQ(design[0].dma, 1u);
-            EXPECT_EQ(design[0].type, PX5_TYPE_UINT);
-            EXPECT_TRUE(reg.empty());
-            break;
-        case Route::Register:
-            EXPECT_EQ(result, 0);
-            ASSERT_EQ(reg.size(), 1u);
-            EXPECT_EQ(reg[0].id, c.routedId);
-            EXPECT_TRUE(design.empty());
-            break;
+            case Route::Switchboard:
+                EXPECT_EQ(result, -2070);
+                EXPECT_TRUE(design.empty());
+                EXPECT_TRUE(reg.empty());
+                break;
+            case Route::Design:
+                ASSERT_EQ(design.size(), 1u);
+                EXPECT_EQ(design[0].id, c.routedId);
+                EXPECT_EQ(design[0].dma, 1u);
+                EXPECT_EQ(design[0].type, PX5_TYPE_UINT);
+                EXPECT_TRUE(reg.empty());
+                break;
+            case Route::Register:
+                EXPECT_EQ(result, 0);
+                ASSERT_EQ(reg.size(), 1u);
+                EXPECT_EQ(reg[0].id, c.routedId);
+                EXPECT_TRUE(design.empty());
+                break;
         }
         EXPECT_EQ(lastError(), result);
     }
@@ -61,43 +59,40 @@ protected:
     size_t mark = 0;
 };
 
-TEST_P(RoutingTest, SetIsRoutedByIdAlone)
-{
+TEST_P(RoutingTest, SetIsRoutedByIdAlone) {
     const uint32_t value = 33;
     const int32_t result =
         px5->Fg_setParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_setParameterWithType", "orva_hw_write_register", result);
 }
 
-TEST_P(RoutingTest, GetIsRoutedByIdAlone)
-{
+TEST_P(RoutingTest, GetIsRoutedByIdAlone) {
     uint32_t value = 0;
     const int32_t result =
         px5->Fg_getParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_getParameterWithType", "orva_hw_read_register", result);
 }
 
-TEST_P(RoutingTest, NullValueIsRefusedBeforeAnyRoute)
-{
+TEST_P(RoutingTest, NullValueIsRefusedBeforeAnyRoute) {
     EXPECT_EQ(px5->Fg_setParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
     EXPECT_EQ(px5->Fg_getParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
     EXPECT_EQ(lastError(), -2070);
     EXPECT_TRUE(journalSince(mark).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, RoutingTest,
-    ::testing::Values(RoutingCase{1000000, false, Route::Switchboard, 0},
-                      RoutingCase{1000001, false, Route::Switchboard, 0},
-                      RoutingCase{2000000, false, Route::Switchboard, 0},
-                      RoutingCase{2000001, false, Route::Design, 1},
-                      RoutingCase{1000000, true, Route::Switchboard, 0},
-                      RoutingCase{1000001, true, Route::Register, 1},
-                      RoutingCase{2000000, true, Route::Register, 1000000},
-                      RoutingCase{2000001, true, Route::Design, 1}),
-    [](const auto& info) {
-        return std::to_string(info.param.id) + (info.param.directRegisterAccess ? "_On" : "_Off");
-    });
+INSTANTIATE_TEST_SUITE_P(Boundaries, RoutingTest,
+                         ::testing::Values(RoutingCase{1000000, false, Route::Switchboard, 0},
+                                           RoutingCase{1000001, false, Route::Switchboard, 0},
+                                           RoutingCase{2000000, false, Route::Switchboard, 0},
+                                           RoutingCase{2000001, false, Route::Design, 1},
+                                           RoutingCase{1000000, true, Route::Switchboard, 0},
+                                           RoutingCase{1000001, true, Route::Register, 1},
+                                           RoutingCase{2000000, true, Route::Register, 1000000},
+                                           RoutingCase{2000001, true, Route::Design, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.id) +
+                                    (info.param.directRegisterAccess ? "_On" : "_Off");
+                         });
 
 struct RegisterCase {
     int32_t registerId;
@@ -106,8 +101,7 @@ struct RegisterCase {
 
 class RegisterTest : public InstanceFixture, public ::testing::WithParamInterface<RegisterCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstanceFixture::SetUp();
         setEnv("ORVA_ENABLE_DRA", "yes");
         startOk();
@@ -118,8 +112,7 @@ protected:
     size_t mark = 0;
 };
 
-TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
-{
+TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters) {
     const uint64_t value = 0x1122334455667788ull;
     EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
     const auto writes = journalSince(mark, "orva_hw_write_register");
@@ -131,8 +124,7 @@ TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
     EXPECT_EQ(sim().registers(kBoard).peek(GetParam().registerId), value & mask);
 }
 
-TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord)
-{
+TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord) {
     const auto value = std::make_unique<uint32_t>(0xCAFEF00Du);  // exactly four bytes
     EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
     const auto writes = journalSince(mark, "orva_hw_write_register");
@@ -140,8 +132,7 @@ TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord)
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0xCAFEF00Du, 0u}));
 }
 
-TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds)
-{
+TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds) {
     const uint64_t mask =
         GetParam().width == 64 ? ~uint64_t{0} : (uint64_t{1} << GetParam().width) - 1;
     const uint64_t stored = 0xA1B2C3D4E5F60718ull & mask;
@@ -161,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, RegisterTest,
                                            RegisterCase{3, 40}, RegisterCase{4, 64}),
                          [](const auto& info) { return std::to_string(info.param.width); });
 
-TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn)
-{
+TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn) {
     setEnv("ORVA_ENABLE_DRA", "1");
     startOk();
     const size_t mark = journalMark();
@@ -181,8 +171,7 @@ TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn)
     EXPECT_EQ(lastError(), -77);
 }
 
-TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType)
-{
+TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType) {
     startOk();
     const size_t mark = journalMark();
     uint32_t value = 0;
@@ -196,8 +185,7 @@ TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType)
     EXPECT_EQ(value, kDefaultWidth);
 }
 
-TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
-{
+TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError) {
     startOk();
     uint32_t value = 0;
     EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 0, 1), -6000);
@@ -222,23 +210,22 @@ TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
     EXPECT_EQ(width, 800u);
 }
 
-TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly)
-{
+TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly) {
     startOk();
     uint64_t cell = ~uint64_t{0};
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000002ull);
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, 2u);
-    for (int32_t type : {PX5_TYPE_DOUBLE, PX5_TYPE_CHAR_PTR, PX5_TYPE_CHAR_PTR_PTR, 0x1000}) {
+    for (int32_t type : {int32_t{PX5_TYPE_DOUBLE}, int32_t{PX5_TYPE_CHAR_PTR},
+                         int32_t{PX5_TYPE_CHAR_PTR_PTR}, int32_t{0x1000}}) {
         char buffer[16] = {};
         EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, buffer, 0, type), -2078) << type;
         EXPECT_EQ(lastError(), -2078);
     }
 }
 
-TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly)
-{
+TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly) {
     startOk();
     char buffer[128] = "FG_WIDTH";
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
@@ -261,8 +248,7 @@ TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly)
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
 }
 
-TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress)
-{
+TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress) {
     startOk();
     char* text = nullptr;
     EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, 0, 22), 0);
@@ -282,8 +268,7 @@ TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress)
     EXPECT_EQ(lastError(), -2070);
 }
 
-TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance)
-{
+TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance) {
     startOk();
     for (int i = 0; i < 3; ++i) {
         char* text = nullptr;
@@ -293,8 +278,7 @@ TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance)
     EXPECT_EQ(px5->Fg_FreeGrabber(record), 0);
 }
 
-TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary)
-{
+TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary) {
     startOk();
     char* text = nullptr;
     ASSERT_EQ(px5->Fg_getParameterWithType(record, 3050, &text, 0, 22), 0);
@@ -316,8 +300,7 @@ TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary)
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
 }
 
-TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary)
-{
+TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary) {
     startOk();
     char* text = nullptr;
     ASSERT_EQ(px5->Fg_getParameterWithType(record, 2000003, &text, 0, 22), 0);
@@ -327,8 +310,7 @@ TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary)
     EXPECT_EQ(lastError(), 0);
 }
 
-TEST_F(AccessTest, NameIdIndexAndEventLookups)
-{
+TEST_F(AccessTest, NameIdIndexAndEventLookups) {
     startOk();
     EXPECT_EQ(px5->Fg_getNrOfParameter(record), 4);
     EXPECT_EQ(px5->Fg_getParameterIdByName(record, ""), -2070);

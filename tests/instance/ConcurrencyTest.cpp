@@ -13,12 +13,11 @@ namespace {
 
 using ConcurrencyTest = InstanceFixture;
 
-TEST_F(ConcurrencyTest, ParallelAccessKeepsEveryOutcomeWhole)
-{
+TEST_F(ConcurrencyTest, ParallelAccessKeepsEveryOutcomeWhole) {
     startOk();
     sim().setJournaling(false);
     constexpr int kThreads = 8;
-    constexpr int kRounds = 400;
+    constexpr int kRounds = 1000;
     const std::set<int32_t> outcomes = {0, -6000, -2070};
     std::atomic<int> wrong{0};
     std::atomic<bool> stop{false};

@@ -18,13 +18,11 @@ struct ExportCall {
     int64_t noInstance;
 };
 
-int64_t pointerWord(const void* p)
-{
+int64_t pointerWord(const void* p) {
     return p == nullptr ? 0 : 1;
 }
 
-std::vector<ExportCall> perInstanceExports()
-{
+std::vector<ExportCall> perInstanceExports() {
     static uint32_t value = 0;
     return {
         {"Fg_setParameterWithType",
@@ -54,8 +52,8 @@ std::vector<ExportCall> perInstanceExports()
         {"Fg_getEventMask",
          [](auto& x, auto* r) { return static_cast<int64_t>(x.Fg_getEventMask(r, "CAM0_EVENT")); },
          0},
-        {"Fg_getEventName",
-         [](auto& x, auto* r) { return pointerWord(x.Fg_getEventName(r, 1)); }, 0},
+        {"Fg_getEventName", [](auto& x, auto* r) { return pointerWord(x.Fg_getEventName(r, 1)); },
+         0},
         {"Fg_AllocShading",
          [](auto& x, auto* r) { return pointerWord(x.Fg_AllocShading(r, 1, 1)); }, 0},
         {"Fg_FreeShading", [](auto& x, auto* r) { return x.Fg_FreeShading(r, nullptr); }, -2001},
@@ -75,12 +73,11 @@ std::vector<ExportCall> perInstanceExports()
         {"Fg_AcquireEx", [](auto& x, auto* r) { return x.Fg_AcquireEx(r, 0, 1, 0, 0); }, -2001},
         {"Fg_stopAcquireEx", [](auto& x, auto* r) { return x.Fg_stopAcquireEx(r, 0, 0, 0); },
          -2001},
-        {"Fg_getLastPicNumberEx",
-         [](auto& x, auto* r) { return x.Fg_getLastPicNumberEx(r, 0, 0); }, -2001},
+        {"Fg_getLastPicNumberEx", [](auto& x, auto* r) { return x.Fg_getLastPicNumberEx(r, 0, 0); },
+         -2001},
         {"Fg_getLastPicNumberBlockingEx",
          [](auto& x, auto* r) { return x.Fg_getLastPicNumberBlockingEx(r, 1, 0, 1, 0); }, -2001},
-        {"Fg_getStatusEx", [](auto& x, auto* r) { return x.Fg_getStatusEx(r, 0, 0, 0, 0); },
-         -2001},
+        {"Fg_getStatusEx", [](auto& x, auto* r) { return x.Fg_getStatusEx(r, 0, 0, 0, 0); }, -2001},
         {"Fg_FreeGrabber", [](auto& x, auto* r) { return x.Fg_FreeGrabber(r); }, -2001},
         {"Fg_getLastErrorNumber", [](auto& x, auto* r) { return x.Fg_getLastErrorNumber(r); },
          -2001},
@@ -89,8 +86,7 @@ std::vector<ExportCall> perInstanceExports()
     };
 }
 
-TEST_F(ExportsTest, EveryExportAnswersABadHandleItselfAndRecordsNothing)
-{
+TEST_F(ExportsTest, EveryExportAnswersABadHandleItselfAndRecordsNothing) {
     startOk();
     EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NO_SUCH_NAME"), -2070);
     const size_t mark = journalMark();
@@ -111,21 +107,20 @@ struct PassThrough {
     std::function<int32_t(const px5sim::host::PluginExports&, AppletBoardRecord*)> call;
 };
 
-std::vector<PassThrough> passThroughs()
-{
+std::vector<PassThrough> passThroughs() {
     return {
         {"Fg_getAppletId", [](auto& x, auto* r) { return x.Fg_getAppletId(r, 0); }},
         {"Fg_AcquireEx", [](auto& x, auto* r) { return x.Fg_AcquireEx(r, 0, 1, 0, 0); }},
         {"Fg_stopAcquireEx", [](auto& x, auto* r) { return x.Fg_stopAcquireEx(r, 0, 0, 0); }},
-        {"Fg_getLastPicNumberEx", [](auto& x, auto* r) { return x.Fg_getLastPicNumberEx(r, 0, 0); }},
+        {"Fg_getLastPicNumberEx",
+         [](auto& x, auto* r) { return x.Fg_getLastPicNumberEx(r, 0, 0); }},
         {"Fg_getLastPicNumberBlockingEx",
          [](auto& x, auto* r) { return x.Fg_getLastPicNumberBlockingEx(r, 0, 0, 1, 0); }},
         {"Fg_getStatusEx", [](auto& x, auto* r) { return x.Fg_getStatusEx(r, 0, 0, 0, 0); }},
     };
 }
 
-TEST_F(ExportsTest, PassThroughsFollowTheLastErrorRules)
-{
+TEST_F(ExportsTest, PassThroughsFollowTheLastErrorRules) {
     for (const auto& p : passThroughs()) {
         SCOPED_TRACE(p.name);
         startOk();
@@ -156,8 +151,7 @@ TEST_F(ExportsTest, PassThroughsFollowTheLastErrorRules)
     }
 }
 
-TEST_F(ExportsTest, NegativeAnswerWithoutLastErrorFunctionRecordsMinus12)
-{
+TEST_F(ExportsTest, NegativeAnswerWithoutLastErrorFunctionRecordsMinus12) {
     sim().hideSdkFunction("Fg_getLastErrorNumber");
     startOk();
     px5sim::FaultRule rule;
@@ -168,8 +162,7 @@ TEST_F(ExportsTest, NegativeAnswerWithoutLastErrorFunctionRecordsMinus12)
     EXPECT_EQ(lastError(), -12);
 }
 
-TEST_F(ExportsTest, ShadingIsNotSupported)
-{
+TEST_F(ExportsTest, ShadingIsNotSupported) {
     startOk();
     EXPECT_EQ(px5->Fg_AllocShading(record, 1, 2), nullptr);
     EXPECT_EQ(lastError(), -1);
@@ -178,13 +171,12 @@ TEST_F(ExportsTest, ShadingIsNotSupported)
     EXPECT_EQ(px5->Shad_WriteActLine(record, nullptr, 3), -2130);
 }
 
-TEST_F(ExportsTest, ParameterInfoNeedsTheSdkFunctionAndAPortInsideTheTree)
-{
+TEST_F(ExportsTest, ParameterInfoNeedsTheSdkFunctionAndAPortInsideTheTree) {
     startOk();
     EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NO_SUCH_NAME"), -2070);
     const ParameterInfoNode* root = px5->Fg_getParameterInfo(record, 0);
     ASSERT_NE(root, nullptr);
-    EXPECT_STREQ(root->name, "Image");
+    EXPECT_STREQ(root->label, "Image");
     EXPECT_NE(px5->Fg_getParameterInfo(record, 1), nullptr);
     EXPECT_EQ(px5->Fg_getParameterInfo(record, 2), nullptr);
     EXPECT_EQ(lastError(), -2070);  // untouched
@@ -195,8 +187,7 @@ TEST_F(ExportsTest, ParameterInfoNeedsTheSdkFunctionAndAPortInsideTheTree)
     EXPECT_EQ(px5->Fg_getParameterInfo(record, 0), nullptr);
 }
 
-TEST_F(ExportsTest, XmlExportWithoutLengthCellIsRefused)
-{
+TEST_F(ExportsTest, XmlExportWithoutLengthCellIsRefused) {
     startOk();
     char buffer[16];
     EXPECT_EQ(px5->Fg_getParameterInfoXML(record, 0, buffer, nullptr), -2070);
@@ -204,8 +195,7 @@ TEST_F(ExportsTest, XmlExportWithoutLengthCellIsRefused)
     EXPECT_EQ(lastError(), -2070);
 }
 
-TEST_F(ExportsTest, StringReleaseAcceptsOnlyTheAllocatedStringType)
-{
+TEST_F(ExportsTest, StringReleaseAcceptsOnlyTheAllocatedStringType) {
     startOk();
     EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
     char text[8] = {};
@@ -213,8 +203,7 @@ TEST_F(ExportsTest, StringReleaseAcceptsOnlyTheAllocatedStringType)
     EXPECT_EQ(lastError(), 0);
 }
 
-TEST_F(ExportsTest, SixtyFourBitGetClearsTheWholeCellFirst)
-{
+TEST_F(ExportsTest, SixtyFourBitGetClearsTheWholeCellFirst) {
     startOk();
     uint64_t cell = ~uint64_t{0};
     EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &cell, 0, PX5_TYPE_UINT64), 0);
@@ -227,8 +216,7 @@ TEST_F(ExportsTest, SixtyFourBitGetClearsTheWholeCellFirst)
     EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, nullptr, 0, PX5_TYPE_INT64), -2070);
 }
 
-TEST_F(ExportsTest, NonCodeFailureInsideTheInstanceDoesNotCrossTheExport)
-{
+TEST_F(ExportsTest, NonCodeFailureInsideTheInstanceDoesNotCrossTheExport) {
     startOk();
     uint32_t value = 1;
     EXPECT_EQ(px5->Fg_setParameterWithType(record, kThrowsLogicErrorId, &value, 0, 1), -12);

@@ -16,8 +16,7 @@ protected:
     static constexpr uint32_t kBoard = 1;
 
     // Starts an instance on kBoard; the error word is returned.
-    int32_t start(uint32_t flags = 0, uint32_t board = kBoard)
-    {
+    int32_t start(uint32_t flags = 0, uint32_t board = kBoard) {
         instance = &startApplet(kAppletName, board, flags);
         px5 = &instance->exports();
         record = instance->record();
@@ -25,8 +24,7 @@ protected:
     }
 
     // Starts and expects success.
-    void startOk(uint32_t flags = 0)
-    {
+    void startOk(uint32_t flags = 0) {
         ASSERT_EQ(start(flags), 0);
         ASSERT_NE(record->instance, nullptr);
     }
@@ -37,8 +35,7 @@ protected:
     size_t journalMark() { return sim().journal().size(); }
 
     // The journal's entries from `mark` on, of one call (any when empty).
-    std::vector<px5sim::JournalEntry> journalSince(size_t mark, const std::string& call = {})
-    {
+    std::vector<px5sim::JournalEntry> journalSince(size_t mark, const std::string& call = {}) {
         std::vector<px5sim::JournalEntry> entries;
         const auto all = sim().journal();
         for (size_t i = mark; i < all.size(); ++i) {
@@ -49,8 +46,7 @@ protected:
         return entries;
     }
 
-    std::vector<px5sim::JournalEntry> calls(const std::string& call)
-    {
+    std::vector<px5sim::JournalEntry> calls(const std::string& call) {
         return journalSince(0, call);
     }
 

@@ -6,8 +6,7 @@
 namespace instance_test {
 namespace {
 
-std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& journal)
-{
+std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& journal) {
     std::vector<std::string> names;
     for (const auto& entry : journal) {
         names.push_back(entry.call);
@@ -17,8 +16,7 @@ std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& jour
 
 using StartupTest = InstanceFixture;
 
-TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce)
-{
+TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce) {
     startOk();
     const auto journal = sim().journal();
     ASSERT_FALSE(journal.empty());
@@ -47,8 +45,7 @@ TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce)
     EXPECT_EQ(px5->Fg_getLastErrorNumber(record), -2001);
 }
 
-TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults)
-{
+TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults) {
     const uint32_t flags = 0x80000001u;
     startOk(flags);
     const auto init = calls("Fg_InitHandleSlaveAware");
@@ -60,16 +57,14 @@ TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults)
     EXPECT_EQ(width, kDefaultWidth);
 }
 
-TEST_F(StartupTest, WithoutTheSlaveAwareInitTheOtherInitIsUsed)
-{
+TEST_F(StartupTest, WithoutTheSlaveAwareInitTheOtherInitIsUsed) {
     sim().hideSdkFunction("Fg_InitHandleSlaveAware");
     startOk();
     EXPECT_TRUE(calls("Fg_InitHandleSlaveAware").empty());
     EXPECT_EQ(calls("Fg_InitHandle").size(), 1u);
 }
 
-TEST_F(StartupTest, ExternalHapIsOpenedByBareNameWhateverTheVariableHolds)
-{
+TEST_F(StartupTest, ExternalHapIsOpenedByBareNameWhateverTheVariableHolds) {
     setEnv("__ORVA_FORCE_EXTERNAL_HAP", "");
     start();  // whether the file exists is the HAP runtime's affair
     const auto open = calls("cfgrun_open_file");
@@ -88,8 +83,7 @@ struct FailureCase {
 class StartupFailureTest : public InstanceFixture,
                            public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(StartupFailureTest, FailsWithItsCodeAndLeavesNothing)
-{
+TEST_P(StartupFailureTest, FailsWithItsCodeAndLeavesNothing) {
     const FailureCase& c = GetParam();
     c.arrange();
     EXPECT_EQ(start(), c.expected) << c.what;
@@ -109,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         px5sim::Sim::get().hideSdkFunction("Fg_InitHandle");
                     },
                     -2031, 1},
-        FailureCase{"init yields no handle", [] { px5sim::Sim::get().failInit(-2101); }, -2101,
-                    1},
+        FailureCase{"init yields no handle", [] { px5sim::Sim::get().failInit(-2101); }, -2101, 1},
         FailureCase{"init yields no handle and no code", [] { px5sim::Sim::get().failInit(0); },
                     -100, 1},
         FailureCase{"init yields no handle, no last-error function",
@@ -121,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     -100, 1}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(StartupTest, NullErrorWordIsTolerated)
-{
+TEST_F(StartupTest, NullErrorWordIsTolerated) {
     sim().failOpen();
     px5sim::host::AppletInstance bare(library(installation().applet(kAppletName)), kBoard, 0,
                                       false);
