@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DualAreaWiring.h"
 #include "ParameterInfoTree.h"
 
 namespace {
@@ -238,6 +239,41 @@ TEST_F(DesignTree, WithoutDesignTreeTheSectionStaysEmpty) {
     ASSERT_NE(tree.getRoot(0), nullptr);
     EXPECT_EQ(tree.getRoot(0)->u.category.childCount, 0);
     EXPECT_TRUE(index[0].empty());
+}
+
+TEST_F(DesignTree, EachPortGetsCatalogueThenRegistersThenDesignParameters) {
+    ParameterInfoTree tree(2);
+    FgGwWrapper::ParameterNodeIndex index;
+    const std::vector<RegisterDescription> registers = {{"Control", 7, 32, true}};
+    const ExposedGwParameters exposed = exposing({11});
+    OptionalSections sections;
+    sections.registerAccess = true;
+    sections.registers = registers;
+    sections.designRoot = design.getRoot(0);
+    sections.exposed = &exposed;
+    buildParameterTrees(tree, index, DualAreaVariant::Tavrin, 2, sections);
+    for (int32_t port = 0; port < 2; ++port) {
+        const ParameterInfoNode* root = tree.getRoot(port);
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->label, "Direct GW Access");
+        EXPECT_STREQ(root->next->label, "Direct Register Access");
+        EXPECT_STREQ(root->next->next->label, "Miscellaneous");
+        EXPECT_EQ(index.at(port).size(), 152u + 2u);
+        EXPECT_EQ(index.at(port).at(2000011)->port, port);
+    }
+
+    ParameterInfoTree plain(2);
+    FgGwWrapper::ParameterNodeIndex plainIndex;
+    const ExposedGwParameters none;
+    sections = OptionalSections{};
+    sections.registers = registers;  // not used while register access is off
+    sections.exposed = &none;
+    buildParameterTrees(plain, plainIndex, DualAreaVariant::Tavrin, 2, sections);
+    EXPECT_STREQ(plain.getRoot(1)->label, "Miscellaneous");
+    sections.registerAccess = true;
+    sections.registers = {};
+    buildParameterTrees(plain, plainIndex, DualAreaVariant::Dravos, 1, sections);
+    EXPECT_STREQ(plain.getRoot(0)->label, "Direct Register Access");
 }
 
 }  // namespace
