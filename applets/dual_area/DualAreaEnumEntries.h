@@ -471,11 +471,18 @@ constexpr std::size_t enumSymbolCount(DualAreaVariant variant) {
 // A binary search over constant data: safe from any thread, nothing to build first.
 constexpr std::optional<std::int32_t> enumValue(DualAreaVariant variant, std::string_view symbol) {
     const std::span<const detail::SymbolValue> symbols = detail::enumView(variant).symbols;
-    const auto it = std::lower_bound(
-        symbols.begin(), symbols.end(), symbol,
-        [](const detail::SymbolValue& entry, std::string_view key) { return entry.symbol < key; });
-    if (it == symbols.end() || it->symbol != symbol) return std::nullopt;
-    return it->value;
+    std::size_t low = 0;
+    std::size_t high = symbols.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (symbols[middle].symbol < symbol) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == symbols.size() || symbols[low].symbol != symbol) return std::nullopt;
+    return symbols[low].value;
 }
 
 }  // namespace px5::dual_area

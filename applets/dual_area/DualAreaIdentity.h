@@ -12,7 +12,7 @@
 
 namespace px5::dual_area {
 
-struct AppletIdentity {
+struct DualAreaIdentity {
     std::string_view fixedName;    // type name, Info 0x1050, design name
     std::string_view loggerName;   // "orva.wrapper." + fixed name
     std::string_view hapFileName;  // fixed name + ".hap"
@@ -40,7 +40,7 @@ inline constexpr std::string_view kCategory = "Kestrum:Area";
 inline constexpr std::string_view kInfoVersion = "2.1.0.0";
 
 // clang-format off
-inline constexpr std::array<AppletIdentity, 3> kIdentities{{
+inline constexpr std::array<DualAreaIdentity, 3> kIdentities{{
     {"Tavrin", "orva.wrapper.Tavrin", "Tavrin.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 12Bit image processing, high quality extended Bayer (HQe) demosaicing, white balancing and lookup table for two Camera Link BASE configuration grayscale area scan cameras with Bayer CFA and high resolution sensor.",
      kCategory,
@@ -64,7 +64,7 @@ inline constexpr std::array<AppletIdentity, 3> kIdentities{{
 
 }  // namespace detail
 
-constexpr const AppletIdentity& identity(DualAreaVariant variant) {
+constexpr const DualAreaIdentity& identity(DualAreaVariant variant) {
     return detail::kIdentities[static_cast<std::size_t>(variant)];
 }
 
@@ -76,7 +76,7 @@ std::span<const unsigned char> appletIcon(DualAreaVariant variant) noexcept;
 std::string_view infoVersionWithBuildStamp(DualAreaVariant variant) noexcept;
 
 // Info types whose answer is a constant of the family and that write nothing
-// (0x900 also writes 0 to the value; 0x350 is the applet's own, see AppletIdentity).
+// (0x900 also writes 0 to the value; 0x350 is the applet's own, see DualAreaIdentity).
 struct InfoConstant {
     std::int32_t type;
     std::int32_t result;

@@ -271,26 +271,35 @@ constexpr std::span<const SdkParameter> sdkParameters(DualAreaVariant variant) {
     return detail::kTavrinSdkParameters;
 }
 
-// The standard parameter of that name (exact, case-sensitive), if the variant has it.
-constexpr const SdkParameter* findSdkParameter(DualAreaVariant variant, std::string_view name) {
-    for (const SdkParameter& row : sdkParameters(variant)) {
-        if (row.name == name) return &row;
+// The index of the standard parameter of that name (exact, case-sensitive); the
+// table's size when the variant has no such parameter.
+constexpr std::size_t sdkParameterIndex(DualAreaVariant variant, std::string_view name) {
+    const std::span<const SdkParameter> table = sdkParameters(variant);
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        if (table[index].name == name) return index;
     }
-    return nullptr;
+    return table.size();
+}
+
+// The standard parameter of that name, if the variant has it.
+inline const SdkParameter* findSdkParameter(DualAreaVariant variant, std::string_view name) {
+    const std::size_t index = sdkParameterIndex(variant, name);
+    return index < sdkParameters(variant).size() ? &sdkParameters(variant)[index] : nullptr;
 }
 
 // The description of a standard parameter (the same on every port).
 constexpr std::optional<std::string_view> sdkParameterDescription(DualAreaVariant variant,
                                                                   std::string_view name) {
-    const SdkParameter* row = findSdkParameter(variant, name);
-    if (row == nullptr) return std::nullopt;
-    return row->description;
+    const std::size_t index = sdkParameterIndex(variant, name);
+    if (index == sdkParameters(variant).size()) return std::nullopt;
+    return sdkParameters(variant)[index].description;
 }
 
-// The SDK id of a standard parameter; a compile-time constant where the name is.
+// The SDK id of a standard parameter, 0 for none; a compile-time constant where the
+// name is.
 constexpr std::int32_t sdkId(DualAreaVariant variant, std::string_view name) {
-    const SdkParameter* row = findSdkParameter(variant, name);
-    return row == nullptr ? 0 : row->id;
+    const std::size_t index = sdkParameterIndex(variant, name);
+    return index == sdkParameters(variant).size() ? 0 : sdkParameters(variant)[index].id;
 }
 
 }  // namespace px5::dual_area

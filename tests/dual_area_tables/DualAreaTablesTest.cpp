@@ -394,7 +394,7 @@ TEST(DualAreaEnumEntries, RunsPointIntoTheTable) {
 TEST(DualAreaIdentity, TextsAndConstants) {
     for (V v : kAllVariants) {
         SCOPED_TRACE(nameOf(v));
-        const AppletIdentity& id = identity(v);
+        const DualAreaIdentity& id = identity(v);
         EXPECT_EQ(id.fixedName, appletName(v));
         EXPECT_EQ(id.loggerName, "orva.wrapper." + nameOf(v));
         EXPECT_EQ(id.hapFileName, nameOf(v) + ".hap");

@@ -1,0 +1,71 @@
+// How a dual base area applet instance plugs the catalogue and the
+// design-metadata step into its start-up: the parameter trees of all ports in
+// the order the SDK expects, the HAP runtime's register queries, and a
+// DesignHost over the instance's SDK binding.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "DirectAccessSections.h"
+#include "DualAreaCatalogue.h"
+#include "DualAreaDesignMetadata.h"
+#include "DualAreaVariant.h"
+#include "FgGwWrapper.h"
+
+namespace px5::dual_area {
+
+// The register queries of the linked HAP runtime (cfgrun).
+RegisterQueries cfgrunRegisterQueries();
+
+// The two optional sections of every port.
+struct OptionalSections {
+    // Only when direct register access is on: "Direct Register Access" with
+    // these registers (readRegisterList()), possibly none.
+    bool registerAccess = false;
+    std::span<const RegisterDescription> registers;
+    // "Direct GW Access" when `exposed` is not empty, mirrored from the SDK
+    // library's description of the design (null when it gives none).
+    const ParameterInfoNode* designRoot = nullptr;
+    const ExposedGwParameters* exposed = nullptr;
+};
+
+// Port 0, then port 1 (up to `portCount`): the applet's fixed catalogue, then
+// the register section, then the design-parameter section.
+void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                         DualAreaVariant variant, int32_t portCount,
+                         const OptionalSections& sections);
+
+// DesignHost of an applet instance: reads and writes go through the instance's
+// SDK binding on the inner handle, trigger controls take their resolved ids
+// from the instance's design-parameter id slots, nodes come from its index.
+class WrapperDesignHost : public DesignHost {
+public:
+    // `reapplyRate`: sets the port's cached FG_TRIGGER_FRAMESPERSECOND again
+    // through its setter, throwing an int error code. Until the trigger-rate
+    // setter exists an applet may pass an empty function: the generator
+    // sequences then leave the period as it is.
+    WrapperDesignHost(const FgGwWrapper& wrapper, FgGwWrapper::ParameterNodeIndex& index,
+                      DualAreaVariant variant, std::span<const int32_t> gwParameterIds,
+                      std::function<void(int32_t port)> reapplyRate);
+
+    int32_t lookupGwParameterId(const char* name) override;
+    // The text is taken as an SDK-allocated string (type 22), copied with a
+    // bound and given back to the SDK library, so a design text of any length
+    // is read safely; one that does not fit gives px5::error::kNoMemory.
+    int32_t readDesignText(int32_t id, uint32_t dma, std::span<char> buffer) override;
+    int32_t triggerControlId(TriggerControl control, int32_t port) override;
+    int32_t writeDesignValue(int32_t id, uint32_t dma, uint32_t value) override;
+    ParameterInfoNode* findNode(int32_t port, int32_t sdkId) override;
+    void reapplyTriggerFrameRate(int32_t port) override;
+
+private:
+    const FgGwWrapper& wrapper;
+    FgGwWrapper::ParameterNodeIndex& index;
+    const DualAreaVariant variant;
+    const std::span<const int32_t> gwParameterIds;
+    const std::function<void(int32_t)> reapplyRate;
+};
+
+}  // namespace px5::dual_area

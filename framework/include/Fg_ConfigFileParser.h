@@ -1,0 +1,122 @@
+// Camera configuration files (".mcf"): creates one and writes its header, port
+// sections and key lines, or looks single values up in one.
+//
+// Format: every line ends with CR LF on every platform; readers accept CR LF
+// and a lone LF. Numbers always use a decimal point, whatever the host's
+// locale. A line is read in pieces of at most 255 characters (the line break
+// counts as one), each piece matched as a line of its own; every lookup starts
+// again at the beginning of the file and takes the first match.
+//
+//   [Kamerasektion]
+//
+//   ConfigFileVersion=2.0;
+//   Hersteller='Orvane GmbH';
+//   ...
+//
+//   [Port A]
+//   FG_WIDTH=1024;
+//
+// A parser lives for one save or one load.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class Fg_ConfigFileParser {
+public:
+    // Every value buffer handed to a lookup holds at least this many bytes.
+    static constexpr size_t kValueSize = 256;
+    // Longest piece of a line, line break included.
+    static constexpr size_t kPieceSize = 255;
+
+    // Without a file; used for setSaveFile.
+    Fg_ConfigFileParser() = default;
+    // Reads the file when checkFileType and checkFileExist hold for the path
+    // (readOnly false additionally requires that it can be opened for
+    // updating); otherwise the parser has no file.
+    Fg_ConfigFileParser(const char* path, bool readOnly);
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept;
+    Fg_ConfigFileParser& operator=(Fg_ConfigFileParser&&) = delete;
+
+    // Takes a text as the file's content (the lookups then read it).
+    void openText(std::string_view text);
+    // True when a file (or text) is there to read.
+    bool isOpen() const { return readable; }
+
+    // True when the path is given and contains ".mcf" (case-sensitive).
+    static bool checkFileType(const char* path);
+    // True when the file can be opened for reading.
+    static bool checkFileExist(const char* path);
+
+    // Creates or truncates the file for writing; false when checkFileType
+    // fails or the file cannot be created.
+    bool setSaveFile(const char* path);
+
+    // Writers. Each writes one or more whole lines and flushes; 0, or -1 when
+    // no file was set, a write or flush failed, or the line could not be read
+    // back as written: a key that is empty or holds '=', ';', an apostrophe,
+    // a line break or starts with '['; a string value holding an apostrophe,
+    // ';', '=' or a line break; a line longer than one piece. A refused line is
+    // not written. Every failure is remembered and reported by close().
+    int writeConfigFileHeader();
+    int writePortSection(int32_t port);                      // port 0..25: "[Port A]".."[Port Z]"
+    int writeConfigFile(const char* key, const char* text);  // key='text'; (null text: empty)
+    int writeConfigFileValue(const char* key, const char* text);  // key=text;
+    int writeConfigFileIntKey(const char* key, int32_t value);
+    int wrtiteConfigFileDoubleKey(const char* key, double value);
+    int writeConfigFileInt64Key(const char* key, int64_t value);
+
+    // Flushes and closes the file written to. 0 when every write since
+    // setSaveFile succeeded and the file was closed cleanly; -1 otherwise.
+    int close();
+    bool hasWriteError() const { return writeFailed; }
+
+    // Lookups. valueOut holds kValueSize bytes; on a miss it receives
+    // "Error". Results: 0 found; -8000 key or section missing (text lookups);
+    // -1 key missing (numeric lookups, output unchanged) and for a null key
+    // of a port lookup; -2070 for a null output.
+    //
+    // The first piece containing the key anywhere, in any section; its value
+    // is the second run of characters between '=' and apostrophes.
+    int parseKeyFromLine(const char* key, char* valueOut) const;
+    // The first piece after the first piece containing `section` that starts
+    // with the key directly followed by '='; the search ends at the next
+    // section line. The value follows the '=' (leading '=', ';' and
+    // apostrophes skipped) up to the next '=', ';', apostrophe or line break.
+    int parseKey(const char* section, const char* key, char* valueOut) const;
+    int parseIntKey(const char* section, const char* key, int32_t* value) const;
+    int parseInt64Key(const char* section, const char* key, int64_t* value) const;
+    int parseDoubleKey(const char* section, const char* key, double* value) const;
+    // In the header section: "[Kamerasektion]" directly followed by the line break.
+    int parseIntKeyFromHeader(const char* key, int32_t* value) const;
+    // In the section of the port ("[Port A]" for port 0).
+    int parsePortKey(int32_t port, const char* key, char* valueOut) const;
+    int parsePortIntKey(int32_t port, const char* key, int32_t* value) const;
+    int parsePortInt64Key(int32_t port, const char* key, int64_t* value) const;
+    int parsePortDoubleKey(int32_t port, const char* key, double* value) const;
+
+    // The leading decimal integer or number of the text (0 when it has none;
+    // integers clamped to their type's range); always 0.
+    static int getIntValue(const char* text, int32_t* value);
+    static int getInt64Value(const char* text, int64_t* value);
+    static int getDoubleValue(const char* text, double* value);
+
+private:
+    int writePiece(std::string_view piece);
+    int refuse();
+    int writeKeyLine(const char* key, std::string_view value, bool quoted);
+    std::string_view findKey(std::string_view section, std::string_view key) const;
+    template <typename T, typename Convert>
+    int parseNumber(const char* section, const char* key, T* value, Convert convert) const;
+    static bool portSection(int32_t port, char (&name)[9]);
+
+    std::FILE* file = nullptr;  // the file being written
+    bool writeFailed = false;
+    bool readable = false;
+    std::string content;  // the file read, line breaks as single LF
+};

@@ -1,0 +1,298 @@
+#include "Fg_ConfigFileParser.h"
+
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+#include "ErrorCodes.h"
+#include "TextFile.h"
+#include "TextNumbers.h"
+
+namespace {
+
+constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+constexpr std::string_view kMiss = "Error";
+
+void writeValue(char* out, std::string_view value) {
+    const size_t n = value.size() < Fg_ConfigFileParser::kValueSize - 1
+                         ? value.size()
+                         : Fg_ConfigFileParser::kValueSize - 1;
+    std::memcpy(out, value.data(), n);
+    out[n] = '\0';
+}
+
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool isKeyUsable(const char* key) {
+    if (key == nullptr || key[0] == '\0' || key[0] == '[') return false;
+    return std::strpbrk(key, "=;'\r\n") == nullptr;
+}
+
+}  // namespace
+
+Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
+    if (!checkFileType(path) || !checkFileExist(path)) return;
+    if (!readOnly && !px5::text::canOpenForUpdate(path)) return;
+    std::string text;
+    if (!px5::text::readWholeFile(path, text)) return;
+    content = px5::text::normalizeLineBreaks(std::move(text));
+    readable = true;
+}
+
+Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    close();
+}
+
+void Fg_ConfigFileParser::openText(std::string_view text) {
+    content = px5::text::normalizeLineBreaks(std::string(text));
+    readable = true;
+}
+
+bool Fg_ConfigFileParser::checkFileType(const char* path) {
+    return path != nullptr && std::strstr(path, ".mcf") != nullptr;
+}
+
+bool Fg_ConfigFileParser::checkFileExist(const char* path) {
+    return px5::text::canOpenForReading(path);
+}
+
+bool Fg_ConfigFileParser::setSaveFile(const char* path) {
+    if (!checkFileType(path)) return false;
+    close();
+    writeFailed = false;
+    file = std::fopen(path, "wb");
+    return file != nullptr;
+}
+
+int Fg_ConfigFileParser::close() {
+    if (file != nullptr) {
+        if (std::fflush(file) != 0) writeFailed = true;
+        if (std::fclose(file) != 0) writeFailed = true;
+        file = nullptr;
+    }
+    return writeFailed ? -1 : 0;
+}
+
+int Fg_ConfigFileParser::writePiece(std::string_view piece) {
+    if (file == nullptr) return refuse();
+    if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size() ||
+        std::fflush(file) != 0) {
+        return refuse();
+    }
+    return 0;
+}
+
+int Fg_ConfigFileParser::refuse() {
+    writeFailed = true;
+    return -1;
+}
+
+int Fg_ConfigFileParser::writeConfigFileHeader() {
+    // Two pieces: the section line, then an empty line and the version line.
+    if (writePiece("[Kamerasektion]\r\n") != 0) return -1;
+    return writePiece("\r\nConfigFileVersion=2.0;\r\n");
+}
+
+bool Fg_ConfigFileParser::portSection(int32_t port, char (&name)[9]) {
+    if (port < 0 || port > 25) return false;
+    std::memcpy(name, "[Port A]", sizeof name);
+    name[6] = static_cast<char>('A' + port);
+    return true;
+}
+
+int Fg_ConfigFileParser::writePortSection(int32_t port) {
+    char name[9];
+    if (!portSection(port, name)) return refuse();
+    std::string piece = "\r\n";
+    piece += name;
+    piece += "\r\n";
+    return writePiece(piece);
+}
+
+int Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view value, bool quoted) {
+    if (!isKeyUsable(key)) return refuse();
+    if (value.find_first_of("';=\r\n") != std::string_view::npos) {
+        return refuse();
+    }
+    std::string line;
+    line.reserve(std::strlen(key) + value.size() + 8);
+    line += key;
+    line += quoted ? "='" : "=";
+    line += value;
+    line += quoted ? "';" : ";";
+    // The reader sees the line with a single line feed: it must fit one piece.
+    if (line.size() + 1 > kPieceSize) return refuse();
+    line += "\r\n";
+    return writePiece(line);
+}
+
+int Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
+    return writeKeyLine(key, text != nullptr ? text : "", true);
+}
+
+int Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* text) {
+    return writeKeyLine(key, text != nullptr ? text : "", false);
+}
+
+int Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, int32_t value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return writeKeyLine(key, std::string_view(text, static_cast<size_t>(end - text)), false);
+}
+
+int Fg_ConfigFileParser::writeConfigFileInt64Key(const char* key, int64_t value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return writeKeyLine(key, std::string_view(text, static_cast<size_t>(end - text)), false);
+}
+
+int Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
+    char text[px5::text::kDoubleTextSize];
+    const size_t length = px5::text::formatDouble12(value, text);
+    return writeKeyLine(key, std::string_view(text, length), false);
+}
+
+int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* valueOut) const {
+    if (valueOut == nullptr) return px5::error::kInvalidParameter;
+    if (key != nullptr && readable) {
+        px5::text::PieceReader pieces(content, kPieceSize);
+        for (std::string_view piece; !(piece = pieces.next()).empty();) {
+            if (piece.find(key) == std::string_view::npos) continue;
+            // Runs separated by '=' and apostrophes; the second run is the value.
+            const auto isSeparator = [](char c) { return c == '=' || c == '\''; };
+            size_t i = 0;
+            while (i < piece.size() && isSeparator(piece[i]))
+                ++i;
+            while (i < piece.size() && !isSeparator(piece[i]))
+                ++i;
+            while (i < piece.size() && isSeparator(piece[i]))
+                ++i;
+            size_t end = i;
+            while (end < piece.size() && !isSeparator(piece[end]) && !isLineBreak(piece[end])) {
+                ++end;
+            }
+            writeValue(valueOut, piece.substr(i, end - i));
+            return 0;
+        }
+    }
+    writeValue(valueOut, kMiss);
+    return px5::error::kConfigKeyMissing;
+}
+
+// The rest of the key's line after the key, or an empty view on a miss (a
+// found line holds at least its '=').
+std::string_view Fg_ConfigFileParser::findKey(std::string_view section,
+                                              std::string_view key) const {
+    if (!readable || key.empty()) return {};
+    px5::text::PieceReader pieces(content, kPieceSize);
+    std::string_view piece;
+    while (!(piece = pieces.next()).empty()) {
+        if (piece.find(section) != std::string_view::npos) break;
+    }
+    if (piece.empty()) return {};
+    while (!(piece = pieces.next()).empty()) {
+        if (piece.front() == '[') break;  // the next section: the key is not in this one
+        if (piece.size() > key.size() && piece[key.size()] == '=' && piece.starts_with(key)) {
+            return piece.substr(key.size());
+        }
+    }
+    return {};
+}
+
+int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* valueOut) const {
+    if (valueOut == nullptr) return px5::error::kInvalidParameter;
+    if (section == nullptr || key == nullptr) {
+        writeValue(valueOut, kMiss);
+        return px5::error::kConfigKeyMissing;
+    }
+    const std::string_view rest = findKey(section, key);
+    if (rest.empty()) {
+        writeValue(valueOut, kMiss);
+        return px5::error::kConfigKeyMissing;
+    }
+    const auto isStop = [](char c) { return c == '=' || c == ';' || c == '\''; };
+    size_t i = 0;
+    while (i < rest.size() && isStop(rest[i]))
+        ++i;
+    size_t end = i;
+    while (end < rest.size() && !isStop(rest[end]) && !isLineBreak(rest[end]))
+        ++end;
+    writeValue(valueOut, rest.substr(i, end - i));
+    return 0;
+}
+
+template <typename T, typename Convert>
+int Fg_ConfigFileParser::parseNumber(const char* section, const char* key, T* value,
+                                     Convert convert) const {
+    if (value == nullptr) return px5::error::kInvalidParameter;
+    char text[kValueSize];
+    parseKey(section, key, text);
+    if (std::strstr(text, "Error") != nullptr) return px5::error::kFileKeyMissing;
+    *value = convert(std::string_view(text));
+    return 0;
+}
+
+int Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, int32_t* value) const {
+    return parseNumber(section, key, value, px5::text::leadingInt32);
+}
+
+int Fg_ConfigFileParser::parseInt64Key(const char* section, const char* key, int64_t* value) const {
+    return parseNumber(section, key, value, px5::text::leadingInt64);
+}
+
+int Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double* value) const {
+    return parseNumber(section, key, value, px5::text::leadingDouble);
+}
+
+int Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, int32_t* value) const {
+    return parseIntKey(kHeaderSection, key, value);
+}
+
+int Fg_ConfigFileParser::parsePortKey(int32_t port, const char* key, char* valueOut) const {
+    if (valueOut == nullptr) return px5::error::kInvalidParameter;
+    if (key == nullptr) return px5::error::kFileKeyMissing;
+    char section[9];
+    if (!portSection(port, section)) {
+        writeValue(valueOut, kMiss);
+        return px5::error::kConfigKeyMissing;
+    }
+    return parseKey(section, key, valueOut);
+}
+
+int Fg_ConfigFileParser::parsePortIntKey(int32_t port, const char* key, int32_t* value) const {
+    char section[9];
+    if (key == nullptr) return px5::error::kFileKeyMissing;
+    if (!portSection(port, section)) return px5::error::kFileKeyMissing;
+    return parseIntKey(section, key, value);
+}
+
+int Fg_ConfigFileParser::parsePortInt64Key(int32_t port, const char* key, int64_t* value) const {
+    char section[9];
+    if (key == nullptr) return px5::error::kFileKeyMissing;
+    if (!portSection(port, section)) return px5::error::kFileKeyMissing;
+    return parseInt64Key(section, key, value);
+}
+
+int Fg_ConfigFileParser::parsePortDoubleKey(int32_t port, const char* key, double* value) const {
+    char section[9];
+    if (key == nullptr) return px5::error::kFileKeyMissing;
+    if (!portSection(port, section)) return px5::error::kFileKeyMissing;
+    return parseDoubleKey(section, key, value);
+}
+
+int Fg_ConfigFileParser::getIntValue(const char* text, int32_t* value) {
+    if (value != nullptr) *value = text != nullptr ? px5::text::leadingInt32(text) : 0;
+    return 0;
+}
+
+int Fg_ConfigFileParser::getInt64Value(const char* text, int64_t* value) {
+    if (value != nullptr) *value = text != nullptr ? px5::text::leadingInt64(text) : 0;
+    return 0;
+}
+
+int Fg_ConfigFileParser::getDoubleValue(const char* text, double* value) {
+    if (value != nullptr) *value = text != nullptr ? px5::text::leadingDouble(text) : 0.0;
+    return 0;
+}

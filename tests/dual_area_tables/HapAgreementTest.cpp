@@ -1,0 +1,169 @@
+// The family's HAP images agree with the applets' tables: every design parameter of
+// a variant's id table is in its image with a fitting type and access (and nothing
+// else of the table's kind is), every design event of the SDK event table is listed
+// in table order, and the output formats are the variant's FG_FORMAT entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <regex>
+#include <set>
+#include <span>
+#include <string>
+
+#include "DualAreaTables.h"
+#include "HapSource.h"
+#include "px5hap/Dravos.h"
+#include "px5hap/Selvar.h"
+#include "px5hap/Tavrin.h"
+
+namespace {
+
+using namespace px5::dual_area;
+using px5::hapgen::FamilyApplet;
+using px5::hapgen::Mark;
+using px5::hapgen::Param;
+using px5::hapgen::ValueKind;
+
+const std::vector<FamilyApplet>& family() {
+    static const std::vector<FamilyApplet> applets =
+        px5::hapgen::readFamily(PX5_HAP_SOURCE_DIR "/dual_area.hapsrc", PX5_HAP_SOURCE_DIR);
+    return applets;
+}
+
+const FamilyApplet& appletOf(DualAreaVariant variant) {
+    for (const FamilyApplet& applet : family()) {
+        if (applet.design.name == appletName(variant)) return applet;
+    }
+    throw std::runtime_error("applet missing from the family source");
+}
+
+std::span<const std::byte> embeddedImage(DualAreaVariant variant) {
+    switch (variant) {
+        case DualAreaVariant::Selvar:
+            return px5::hap::Selvar::image();
+        case DualAreaVariant::Dravos:
+            return px5::hap::Dravos::image();
+        case DualAreaVariant::Tavrin:
+            break;
+    }
+    return px5::hap::Tavrin::image();
+}
+
+Mark markOf(GwAccess access) {
+    switch (access) {
+        case GwAccess::Read:
+            return Mark::R;
+        case GwAccess::Write:
+            return Mark::W;
+        case GwAccess::ReadWrite:
+            break;
+    }
+    return Mark::RW;
+}
+
+bool typeFits(GwType type, const Param& param) {
+    const bool int32 = param.kind == ValueKind::U32 || param.kind == ValueKind::I32;
+    switch (type) {
+        case GwType::Int:
+        case GwType::Uint:
+            return int32 && !param.isArray();
+        case GwType::Int64:
+            return (param.kind == ValueKind::U64 || param.kind == ValueKind::I64) &&
+                   !param.isArray();
+        case GwType::Double:
+            return param.kind == ValueKind::F64 && !param.isArray();
+        case GwType::Text:
+            return param.kind == ValueKind::Str && !param.isArray();
+        case GwType::Run:
+        case GwType::RunOrElement:
+            return int32 && param.isArray();
+    }
+    return false;
+}
+
+// Parameters that the image carries beyond the id table: the per-camera metadata and
+// the debug module, which the applet looks up by name when it needs them.
+bool isMetadataOrDebug(const std::string& name) {
+    static const std::regex kExtra(
+        "Device1_Process[01]_(Debug_(Entries|Name0|Type0|Path0)|"
+        "OutputFormat_FG_FORMAT_(NoOfInputs|MaxBits|Input[0-9]|InputFlag[0-9])|"
+        "CameraSimulator_(OperationMode|DebugFile|Insert|Inject_WritePixel|Inject_WriteFlag|"
+        "Inject_ReadyForInjection))");
+    return std::regex_match(name, kExtra);
+}
+
+class HapAgreement : public ::testing::TestWithParam<DualAreaVariant> {};
+
+TEST_P(HapAgreement, IdTableAndImageAgree) {
+    const FamilyApplet& applet = appletOf(GetParam());
+    std::set<std::string> tableNames;
+    for (const GwParameter& row : gwParameters(GetParam())) {
+        tableNames.emplace(row.name);
+        const Param* param = applet.design.findParam(std::string(row.name));
+        ASSERT_NE(param, nullptr) << row.name;
+        EXPECT_EQ(param->mark, markOf(row.access)) << row.name;
+        EXPECT_TRUE(typeFits(row.type, *param)) << row.name << " " << typeText(*param);
+    }
+    std::set<std::string> imageNames;
+    for (const Param& param : applet.design.params) {
+        if (!isMetadataOrDebug(param.name)) imageNames.insert(param.name);
+    }
+    EXPECT_EQ(imageNames, tableNames);
+}
+
+TEST_P(HapAgreement, EventsAndOutputFormats) {
+    const FamilyApplet& applet = appletOf(GetParam());
+    const auto events = designEvents(GetParam());
+    ASSERT_EQ(applet.design.events.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(applet.design.events[i].name, events[i]) << "event " << i;
+    }
+    // Every SDK event row finds its design event within the 64 masks.
+    for (const SdkEvent& row : sdkEvents(GetParam())) {
+        EXPECT_LT(std::find(events.begin(), events.end(), row.designName) - events.begin(), 64);
+    }
+
+    std::vector<std::string> formats;
+    for (const EnumEntry& entry : enumRun(GetParam(), EnumRun::OutputFormat)) {
+        formats.emplace_back(entry.symbol);
+    }
+    EXPECT_EQ(applet.outputFormats.formats, formats);
+}
+
+TEST_P(HapAgreement, LookupTablesFitTheApplet) {
+    const FamilyApplet& applet = appletOf(GetParam());
+    const std::string expectedMax = GetParam() == DualAreaVariant::Tavrin   ? "4095"
+                                    : GetParam() == DualAreaVariant::Selvar ? "65535"
+                                                                            : "255";
+    int tables = 0;
+    for (const GwParameter& row : gwParameters(GetParam())) {
+        if (row.type != GwType::RunOrElement) continue;
+        ++tables;
+        const Param& param = *applet.design.findParam(std::string(row.name));
+        EXPECT_EQ(param.arrayLength,
+                  static_cast<std::uint32_t>(portDefaults(GetParam()).lutEntries));
+        ASSERT_EQ(param.attributes.size(), 1U);
+        EXPECT_EQ(param.attributes[0].key, "max");
+        EXPECT_EQ(param.attributes[0].value, expectedMax);
+    }
+    EXPECT_EQ(tables, 2 * portDefaults(GetParam()).lutTables);
+}
+
+TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
+    const FamilyApplet& applet = appletOf(GetParam());
+    px5::hapgen::validate(applet);
+    const std::string expected = px5::hapgen::writeImage(applet.design);
+    const std::span<const std::byte> image = embeddedImage(GetParam());
+    ASSERT_EQ(image.size(), expected.size());
+    EXPECT_EQ(std::memcmp(image.data(), expected.data(), image.size()), 0);
+    EXPECT_EQ(applet.design.name, identity(GetParam()).fixedName);
+    EXPECT_EQ(expected.rfind("design " + applet.design.name + "\n", 20), 9U);
+}
+
+INSTANTIATE_TEST_SUITE_P(DualArea, HapAgreement,
+                         ::testing::Values(DualAreaVariant::Tavrin, DualAreaVariant::Selvar,
+                                           DualAreaVariant::Dravos),
+                         [](const auto& info) { return std::string(appletName(info.param)); });
+
+}  // namespace
