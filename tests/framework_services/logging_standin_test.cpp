@@ -32,13 +32,15 @@ protected:
 };
 
 TEST_F(StandInDispatcher, WithoutDispatcherNothingIsLogged) {
-    for (const std::string& path : {kDispatcherWithoutTable, std::string("/no/such/logvantir.so")}) {
+    for (const std::string& path :
+         {kDispatcherWithoutTable, std::string("/no/such/logvantir.so")}) {
         const std::size_t clientsBefore = log().clientCount();
         Logging service(path.c_str());
         EXPECT_FALSE(service.hasDispatcher()) << path;
         Logger* logger = service.loggerFor(kWrapperLogger);
         EXPECT_EQ(logger, service.rootLogger()) << path;
-        for (uint32_t level : {4u, 5u, 6u}) EXPECT_FALSE(logger->isEnabled(level)) << path;
+        for (uint32_t level : {4u, 5u, 6u})
+            EXPECT_FALSE(logger->isEnabled(level)) << path;
         ORVA_LOG(logger, 7, "not delivered");
         EXPECT_TRUE(log().lines().empty()) << path;
         EXPECT_EQ(log().clientCount(), clientsBefore) << path;
@@ -128,10 +130,9 @@ TEST_F(StandInDispatcher, ProcessWideServiceUsesTheInstallation) {
         section.enter();
     }  // destroyed while held: reported, not thrown
 
-    EXPECT_EQ(log().texts(),
-              (std::vector<std::string>{
-                  prefix() + "through the installation",
-                  prefix() + "GenericLock object destroyed with lock still held"}));
+    EXPECT_EQ(log().texts(), (std::vector<std::string>{
+                                 prefix() + "through the installation",
+                                 prefix() + "GenericLock object destroyed with lock still held"}));
 }
 
 }  // namespace
