@@ -1,6 +1,9 @@
 // The simulated logging dispatcher, reached through its descriptor.
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "boardapi/logvantir.h"
 #include "px5sim/testing.h"
 
@@ -87,6 +90,20 @@ TEST_F(Dispatcher, RecordsMessagesAndCallsBack) {
     sim().reset();  // level override dropped: clients hear the default again
     EXPECT_EQ(levelSeen, 4u);
     EXPECT_TRUE(sim().log().lines().empty());
+}
+
+TEST_F(Dispatcher, AppendsToTheLogFile) {
+    registerSelf();
+    std::string path = ::testing::TempDir() + "/px5sim_log.txt";
+    std::remove(path.c_str());
+    setEnv("PX5SIM_LOG_FILE", path);
+    uint32_t id = 0, level = 0;
+    getLogger("px5sim.test.file", &id, &level);
+    log(id, 6, "to the file", 0, 0);
+    std::ifstream file(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line.substr(line.find('\t')), "\t6\tpx5sim.test.file\tto the file");
 }
 
 TEST_F(Dispatcher, LevelChangeDuringRegisterAndGone) {

@@ -111,10 +111,16 @@ TEST_F(Registers, WritesAreMaskedToTheWidth) {
     EXPECT_EQ(orva_hw_write_register(1, 99, 1, 2), err::UnknownRegister);
     EXPECT_EQ(orva_hw_read_register(1, 16, nullptr), err::NullPointer);
     EXPECT_EQ(orva_hw_read_register(2, 16, &value), err::NoDesign);
+    close();
+    patchHap().add("register 21 Wide 64 rw 0");
+    open();
+    EXPECT_EQ(orva_hw_write_register(1, 21, 0xDEADBEEF, 0xABCDEF12), 0);
+    EXPECT_EQ(orva_hw_read_register(1, 21, &value), 0);
+    EXPECT_EQ(value, 0xABCDEF12DEADBEEFull);
     sim().registers(1).poke(20, 0x1122334455667788ull);
     EXPECT_EQ(sim().registers(1).peek(20), 0x1122334455667788ull);
     auto writes = sim().journal({"orva_hw", "orva_hw_write_register"});
-    ASSERT_EQ(writes.size(), 6u);
+    ASSERT_EQ(writes.size(), 7u);
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0xDEADBEEF, 0xABCDEF12}));
 }
 
