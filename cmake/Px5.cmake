@@ -42,6 +42,30 @@ function(px5_make_plugin target)
             "-Wl,-Bsymbolic" "-Wl,--no-undefined")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PX5_PLUGIN_VERSION_SCRIPT}")
     endif()
+    add_dependencies(px5_plugins ${target})
+endfunction()
+
+# Every plug-in, so that tests on the simulated board can be built after them.
+add_custom_target(px5_plugins)
+
+# px5_add_sim_test(<name> SOURCES ... [LIBS ...] [NO_MAIN])
+# A GoogleTest program on the simulated board: links the fixture
+# px5sim_testing (core, host, GoogleTest), is built after the stand-ins and
+# every plug-in, and registers one CTest test per test case (one process each).
+# The program finds the board's libraries only by preloading them
+# (RUNPATH, which does not reach a plug-in's own dlopen).
+function(px5_add_sim_test name)
+    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE px5::sim_testing ${ARG_LIBS})
+    if(NOT ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
+    add_dependencies(${name} px5sim_stand_ins px5_plugins)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Adds every subdirectory of `dir` that has a CMakeLists.txt, in name order.

@@ -11,6 +11,14 @@ sources=(
     framework/src/InspectionConfigStore.cpp
     framework/src/TextUtilities.cpp
     framework/src/ParameterArrayForms.cpp
+    framework/src/ModuleLoader_win32.cpp
+    framework/src/SdkLibraryBinding.cpp
+    framework/src/FgGwWrapper.cpp
+    framework/src/FgGwWrapperImpl.cpp
+    framework/src/FgGwWrapperImpl_access.cpp
+    framework/src/FgGwWrapperImpl_set.cpp
+    framework/src/exports.cpp
+    framework/src/StdEntry.cpp
 )
 for source in "${sources[@]}"; do
     "$cxx" -std=c++20 -Wall -Wextra -Werror -Iframework/include -Iframework/src \

@@ -71,8 +71,6 @@ public:
 
     int32_t getProcessCount() const { return processCount; }
     const std::string& getAppletName() const { return appletName; }
-    // Number of texts handed out by the typed get and not given back yet.
-    size_t liveStringCount();
 
 protected:
     // Applet-specific start-up steps.

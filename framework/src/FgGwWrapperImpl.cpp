@@ -66,11 +66,6 @@ void FgGwWrapperImpl::freeLiveStrings() noexcept {
     liveParameterStrings.clear();
 }
 
-size_t FgGwWrapperImpl::liveStringCount() {
-    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-    return liveParameterStrings.size();
-}
-
 orva::tools::logging::Logger* FgGwWrapperImpl::getLogger() {
     orva::tools::logging::Logger* logger = appletLogger.load(std::memory_order_acquire);
     if (logger == nullptr) {

@@ -20,82 +20,79 @@ struct RoutingCase {
 
 class RoutingTest : public InstanceFixture, public ::testing::WithParamInterface<RoutingCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstanceFixture::SetUp();
         if (GetParam().directRegisterAccess) {
-            setenv("ORVA_ENABLE_DRA", "On", 1);
+            setEnv("ORVA_ENABLE_DRA", "On");
         }
         startOk();
-        sim().reset();
+        mark = journalMark();
     }
 
-    void expectRoute(const char* designCall, const char* registerCall, int32_t result)
-    {
+    void expectRoute(const char* designCall, const char* registerCall, int32_t result) {
         const RoutingCase& c = GetParam();
-        const auto design = calls(designCall, "grablib5");
-        const auto reg = calls(registerCall, "orva_hw");
+        const auto design = journalSince(mark, designCall);
+        const auto reg = journalSince(mark, registerCall);
         switch (c.route) {
-        case Route::Switchboard:
-            EXPECT_EQ(result, -2070);
-            EXPECT_TRUE(design.empty());
-            EXPECT_TRUE(reg.empty());
-            break;
-        case Route::Design:
-            ASSERT_EQ(design.size(), 1u);
-            EXPECT_EQ(design[0].id, c.routedId);
-            EXPECT_EQ(design[0].dma, 1u);
-            EXPECT_EQ(design[0].type, PX5_TYPE_UINT);
-            EXPECT_TRUE(reg.empty());
-            break;
-        case Route::Register:
-            EXPECT_EQ(result, 0);
-            ASSERT_EQ(reg.size(), 1u);
-            EXPECT_EQ(reg[0].id, c.routedId);
-            EXPECT_TRUE(design.empty());
-            break;
+            case Route::Switchboard:
+                EXPECT_EQ(result, -2070);
+                EXPECT_TRUE(design.empty());
+                EXPECT_TRUE(reg.empty());
+                break;
+            case Route::Design:
+                ASSERT_EQ(design.size(), 1u);
+                EXPECT_EQ(design[0].id, c.routedId);
+                EXPECT_EQ(design[0].dma, 1u);
+                EXPECT_EQ(design[0].type, PX5_TYPE_UINT);
+                EXPECT_TRUE(reg.empty());
+                break;
+            case Route::Register:
+                EXPECT_EQ(result, 0);
+                ASSERT_EQ(reg.size(), 1u);
+                EXPECT_EQ(reg[0].id, c.routedId);
+                EXPECT_TRUE(design.empty());
+                break;
         }
         EXPECT_EQ(lastError(), result);
     }
+
+    size_t mark = 0;
 };
 
-TEST_P(RoutingTest, SetIsRoutedByIdAlone)
-{
+TEST_P(RoutingTest, SetIsRoutedByIdAlone) {
     const uint32_t value = 33;
     const int32_t result =
-        px5->Fg_setParameterWithType(&record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_setParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_setParameterWithType", "orva_hw_write_register", result);
 }
 
-TEST_P(RoutingTest, GetIsRoutedByIdAlone)
-{
+TEST_P(RoutingTest, GetIsRoutedByIdAlone) {
     uint32_t value = 0;
     const int32_t result =
-        px5->Fg_getParameterWithType(&record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_getParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
     expectRoute("Fg_getParameterWithType", "orva_hw_read_register", result);
 }
 
-TEST_P(RoutingTest, NullValueIsRefusedBeforeAnyRoute)
-{
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, GetParam().id, nullptr, 0, 1), -2070);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, GetParam().id, nullptr, 0, 1), -2070);
+TEST_P(RoutingTest, NullValueIsRefusedBeforeAnyRoute) {
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, GetParam().id, nullptr, 0, 1), -2070);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_TRUE(sim().journal().empty());
+    EXPECT_TRUE(journalSince(mark).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, RoutingTest,
-    ::testing::Values(RoutingCase{1000000, false, Route::Switchboard, 0},
-                      RoutingCase{1000001, false, Route::Switchboard, 0},
-                      RoutingCase{2000000, false, Route::Switchboard, 0},
-                      RoutingCase{2000001, false, Route::Design, 1},
-                      RoutingCase{1000000, true, Route::Switchboard, 0},
-                      RoutingCase{1000001, true, Route::Register, 1},
-                      RoutingCase{2000000, true, Route::Register, 1000000},
-                      RoutingCase{2000001, true, Route::Design, 1}),
-    [](const auto& info) {
-        return std::to_string(info.param.id) + (info.param.directRegisterAccess ? "_On" : "_Off");
-    });
+INSTANTIATE_TEST_SUITE_P(Boundaries, RoutingTest,
+                         ::testing::Values(RoutingCase{1000000, false, Route::Switchboard, 0},
+                                           RoutingCase{1000001, false, Route::Switchboard, 0},
+                                           RoutingCase{2000000, false, Route::Switchboard, 0},
+                                           RoutingCase{2000001, false, Route::Design, 1},
+                                           RoutingCase{1000000, true, Route::Switchboard, 0},
+                                           RoutingCase{1000001, true, Route::Register, 1},
+                                           RoutingCase{2000000, true, Route::Register, 1000000},
+                                           RoutingCase{2000001, true, Route::Design, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.id) +
+                                    (info.param.directRegisterAccess ? "_On" : "_Off");
+                         });
 
 struct RegisterCase {
     int32_t registerId;
@@ -104,21 +101,21 @@ struct RegisterCase {
 
 class RegisterTest : public InstanceFixture, public ::testing::WithParamInterface<RegisterCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstanceFixture::SetUp();
-        setenv("ORVA_ENABLE_DRA", "yes", 1);
+        setEnv("ORVA_ENABLE_DRA", "yes");
         startOk();
-        sim().reset();
+        mark = journalMark();
     }
     int32_t sdkId() const { return 1000000 + GetParam().registerId; }
+
+    size_t mark = 0;
 };
 
-TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
-{
+TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters) {
     const uint64_t value = 0x1122334455667788ull;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
-    const auto writes = calls("orva_hw_write_register");
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
+    const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     const uint64_t high = GetParam().width > 32 ? 0x11223344u : 0u;
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0x55667788u, high}));
@@ -127,28 +124,26 @@ TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters)
     EXPECT_EQ(sim().registers(kBoard).peek(GetParam().registerId), value & mask);
 }
 
-TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord)
-{
+TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord) {
     const auto value = std::make_unique<uint32_t>(0xCAFEF00Du);  // exactly four bytes
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
-    const auto writes = calls("orva_hw_write_register");
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
+    const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0xCAFEF00Du, 0u}));
 }
 
-TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds)
-{
+TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds) {
     const uint64_t mask =
         GetParam().width == 64 ? ~uint64_t{0} : (uint64_t{1} << GetParam().width) - 1;
     const uint64_t stored = 0xA1B2C3D4E5F60718ull & mask;
     sim().registers(kBoard).poke(GetParam().registerId, stored);
 
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(cell, stored);
 
     cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000000ull | (stored & 0xFFFFFFFFu));
 }
 
@@ -157,33 +152,31 @@ INSTANTIATE_TEST_SUITE_P(Widths, RegisterTest,
                                            RegisterCase{3, 40}, RegisterCase{4, 64}),
                          [](const auto& info) { return std::to_string(info.param.width); });
 
-TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn)
-{
-    setenv("ORVA_ENABLE_DRA", "1", 1);
+TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn) {
+    setEnv("ORVA_ENABLE_DRA", "1");
     startOk();
-    sim().reset();
+    const size_t mark = journalMark();
     double real = 1.5;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
-    EXPECT_TRUE(sim().journal().empty());
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &real, 0, PX5_TYPE_DOUBLE), -2070);
+    EXPECT_TRUE(journalSince(mark).empty());
 
     px5sim::FaultRule rule;
     rule.function = "orva_hw_read_register";
     rule.result = -77;
     sim().failCall(rule);
     uint64_t cell = 42;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 1000004, &cell, 0, PX5_TYPE_UINT64), -77);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &cell, 0, PX5_TYPE_UINT64), -77);
     EXPECT_EQ(cell, 0u);  // cleared by the export, not written by the failed read
     EXPECT_EQ(lastError(), -77);
 }
 
-TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType)
-{
+TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType) {
     startOk();
-    sim().reset();
+    const size_t mark = journalMark();
     uint32_t value = 0;
-    const int32_t result = px5->Fg_getParameterWithType(&record, 2000002, &value, 1, PX5_TYPE_INT);
-    const auto gets = calls("Fg_getParameterWithType");
+    const int32_t result = px5->Fg_getParameterWithType(record, 2000002, &value, 1, PX5_TYPE_INT);
+    const auto gets = journalSince(mark, "Fg_getParameterWithType");
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].id, kDesignWidthPort1);
     EXPECT_EQ(gets[0].dma, 1u);
@@ -192,19 +185,18 @@ TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType)
     EXPECT_EQ(value, kDefaultWidth);
 }
 
-TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
-{
+TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError) {
     startOk();
     uint32_t value = 0;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 0, 1), -6000);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 0, 1), -6000);
     EXPECT_EQ(lastError(), -6000);
     value = 800;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 1, 1), 0);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 1, 1), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process1_Width"), 800);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kPixelDepthId, &value, 0, 1), -12);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 2, 1), -2070);
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, -5, &value, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kPixelDepthId, &value, 0, 1), -12);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 2, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, -5, &value, 0, 1), -2070);
 
     // A design write that fails passes its code on; the cached value stays.
     px5sim::FaultRule rule;
@@ -212,143 +204,136 @@ TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError)
     rule.result = -4242;
     sim().failCall(rule);
     value = 900;
-    EXPECT_EQ(px5->Fg_setParameterWithType(&record, kWidthId, &value, 1, 1), -4242);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 1, 1), -4242);
     uint32_t width = 0;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kWidthId, &width, 1, 1), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 1, 1), 0);
     EXPECT_EQ(width, 800u);
 }
 
-TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly)
-{
+TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly) {
     startOk();
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000002ull);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, 2u);
-    for (int32_t type : {PX5_TYPE_DOUBLE, PX5_TYPE_CHAR_PTR, PX5_TYPE_CHAR_PTR_PTR, 0x1000}) {
+    for (int32_t type : {int32_t{PX5_TYPE_DOUBLE}, int32_t{PX5_TYPE_CHAR_PTR},
+                         int32_t{PX5_TYPE_CHAR_PTR_PTR}, int32_t{0x1000}}) {
         char buffer[16] = {};
-        EXPECT_EQ(px5->Fg_getParameterWithType(&record, 3070, buffer, 0, type), -2078) << type;
+        EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, buffer, 0, type), -2078) << type;
         EXPECT_EQ(lastError(), -2078);
     }
 }
 
-TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly)
-{
+TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly) {
     startOk();
     char buffer[128] = "FG_WIDTH";
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(buffer, kWidthDescription);
 
     std::strcpy(buffer, "fg_width");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(buffer, "-");
 
     std::strcpy(buffer, "FG_WIDTH");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
     char* owned = nullptr;
     std::memcpy(&owned, buffer, sizeof(owned));
     ASSERT_NE(owned, nullptr);
     EXPECT_STREQ(owned, kWidthDescription);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 24114, owned, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 24114, owned, 0, 22), 0);
 
     std::strcpy(buffer, "FG_WIDTH");
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 0, PX5_TYPE_UINT), -2078);
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_UINT), -2078);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
 }
 
-TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress)
-{
+TEST_F(AccessTest, HandedOutStringIsReleasedOnceByAddress) {
     startOk();
     char* text = nullptr;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, &text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, kAppletIdText);
 
     char buffer[64] = {};
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, buffer, 0, 6), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, buffer, 0, 6), 0);
     EXPECT_STREQ(buffer, kAppletIdText);
 
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
     // Any id of the instance's own range and any port: only the address counts.
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, kWidthId, text, 1, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kWidthId, text, 1, 22), 0);
     EXPECT_EQ(lastError(), -2070);  // a successful release leaves it
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "FG_WIDTH"), kWidthId);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, kAppletIdTextId, text, 0, 22), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, 0, 22), -2070);
     EXPECT_EQ(lastError(), -2070);
 }
 
-TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance)
-{
+TEST_F(AccessTest, StringsNotGivenBackAreFreedWithTheInstance) {
     startOk();
     for (int i = 0; i < 3; ++i) {
         char* text = nullptr;
-        EXPECT_EQ(px5->Fg_getParameterWithType(&record, kAppletIdTextId, &text, i % 2, 22), 0);
+        EXPECT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, i % 2, 22), 0);
     }
     // The leak checker of the sanitizer build sees what the destructor misses.
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), 0);
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), 0);
 }
 
-TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary)
-{
+TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary) {
     startOk();
     char* text = nullptr;
-    ASSERT_EQ(px5->Fg_getParameterWithType(&record, 3050, &text, 0, 22), 0);
+    ASSERT_EQ(px5->Fg_getParameterWithType(record, 3050, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(sim().live().strings, 1u);
 
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
-    sim().reset();
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3050, text, 2, 22), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, text, 2, 22), -2070);
     EXPECT_TRUE(calls("Fg_freeParameterStringWithType").empty());
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "NOPE"), -2070);
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3050, text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, text, 0, 22), 0);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
     EXPECT_EQ(lastError(), -2070);  // the forwarding leaves it
     EXPECT_EQ(sim().live().strings, 0u);
 
     // FG_NR_OF_PROCESSES is the applet's own value: never forwarded.
     char foreign[4] = {};
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 3070, foreign, 0, 22), -2070);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3070, foreign, 0, 22), -2070);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
 }
 
-TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary)
-{
+TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary) {
     startOk();
     char* text = nullptr;
-    ASSERT_EQ(px5->Fg_getParameterWithType(&record, 2000003, &text, 0, 22), 0);
+    ASSERT_EQ(px5->Fg_getParameterWithType(record, 2000003, &text, 0, 22), 0);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, "sim-camera");
-    EXPECT_EQ(px5->Fg_freeParameterStringWithType(&record, 2000003, text, 0, 22), 0);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 2000003, text, 0, 22), 0);
     EXPECT_EQ(lastError(), 0);
 }
 
-TEST_F(AccessTest, NameIdIndexAndEventLookups)
-{
+TEST_F(AccessTest, NameIdIndexAndEventLookups) {
     startOk();
-    EXPECT_EQ(px5->Fg_getNrOfParameter(&record), 4);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, ""), -2070);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, nullptr), -2070);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "FG_WIDTH"), kWidthId);
+    EXPECT_EQ(px5->Fg_getNrOfParameter(record), 4);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, ""), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, nullptr), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
     EXPECT_EQ(lastError(), 0);
-    EXPECT_EQ(px5->Fg_getParameterIdByName(&record, "DGWA_Device1_Process0_Width"), -2070);
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "DGWA_Device1_Process0_Width"), -2070);
 
-    EXPECT_STREQ(px5->Fg_getParameterName(&record, 1), "FG_PIXELDEPTH");
-    EXPECT_EQ(px5->Fg_getParameterName(&record, 4), nullptr);
+    EXPECT_STREQ(px5->Fg_getParameterName(record, 1), "FG_PIXELDEPTH");
+    EXPECT_EQ(px5->Fg_getParameterName(record, 4), nullptr);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_EQ(px5->Fg_getParameterId(&record, 2), kAppletIdTextId);
-    EXPECT_STREQ(px5->Fg_getParameterName(&record, 3), "DGWA_Device1_Process0_Width");
-    EXPECT_EQ(px5->Fg_getParameterId(&record, 3), -2070);
+    EXPECT_EQ(px5->Fg_getParameterId(record, 2), kAppletIdTextId);
+    EXPECT_STREQ(px5->Fg_getParameterName(record, 3), "DGWA_Device1_Process0_Width");
+    EXPECT_EQ(px5->Fg_getParameterId(record, 3), -2070);
 
-    EXPECT_EQ(px5->Fg_getEventMask(&record, "CAM1_EVENT"), 2u);
+    EXPECT_EQ(px5->Fg_getEventMask(record, "CAM1_EVENT"), 2u);
     EXPECT_EQ(lastError(), 0);
-    EXPECT_EQ(px5->Fg_getEventMask(&record, "cam1_event"), 0u);
+    EXPECT_EQ(px5->Fg_getEventMask(record, "cam1_event"), 0u);
     EXPECT_EQ(lastError(), -2070);
-    EXPECT_EQ(px5->Fg_getEventMask(&record, nullptr), 0u);
-    EXPECT_STREQ(px5->Fg_getEventName(&record, 1), "CAM0_EVENT");
-    EXPECT_EQ(px5->Fg_getEventName(&record, 0), nullptr);
-    EXPECT_EQ(px5->Fg_getEventName(&record, 3), nullptr);
+    EXPECT_EQ(px5->Fg_getEventMask(record, nullptr), 0u);
+    EXPECT_STREQ(px5->Fg_getEventName(record, 1), "CAM0_EVENT");
+    EXPECT_EQ(px5->Fg_getEventName(record, 0), nullptr);
+    EXPECT_EQ(px5->Fg_getEventName(record, 3), nullptr);
     EXPECT_EQ(lastError(), -2070);
 }
 

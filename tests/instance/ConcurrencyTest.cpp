@@ -13,19 +13,18 @@ namespace {
 
 using ConcurrencyTest = InstanceFixture;
 
-TEST_F(ConcurrencyTest, ParallelAccessKeepsEveryOutcomeWhole)
-{
+TEST_F(ConcurrencyTest, ParallelAccessKeepsEveryOutcomeWhole) {
     startOk();
     sim().setJournaling(false);
     constexpr int kThreads = 8;
-    constexpr int kRounds = 400;
+    constexpr int kRounds = 1000;
     const std::set<int32_t> outcomes = {0, -6000, -2070};
     std::atomic<int> wrong{0};
     std::atomic<bool> stop{false};
 
     std::thread watcher([&] {
         while (!stop.load()) {
-            if (outcomes.count(px5->Fg_getLastErrorNumber(&record)) == 0) {
+            if (outcomes.count(px5->Fg_getLastErrorNumber(record)) == 0) {
                 ++wrong;
             }
         }
@@ -36,26 +35,26 @@ TEST_F(ConcurrencyTest, ParallelAccessKeepsEveryOutcomeWhole)
             const uint32_t dma = static_cast<uint32_t>(t % 2);
             for (int round = 0; round < kRounds; ++round) {
                 uint32_t width = 100 + static_cast<uint32_t>(round);
-                if (px5->Fg_setParameterWithType(&record, kWidthId, &width, dma, 1) != 0) {
+                if (px5->Fg_setParameterWithType(record, kWidthId, &width, dma, 1) != 0) {
                     ++wrong;
                 }
                 uint32_t bad = 0;
-                if (px5->Fg_setParameterWithType(&record, kWidthId, &bad, dma, 1) != -6000) {
+                if (px5->Fg_setParameterWithType(record, kWidthId, &bad, dma, 1) != -6000) {
                     ++wrong;
                 }
                 uint32_t read = 0;
-                if (px5->Fg_getParameterWithType(&record, kWidthId, &read, dma, 1) != 0 ||
+                if (px5->Fg_getParameterWithType(record, kWidthId, &read, dma, 1) != 0 ||
                     read < 100) {
                     ++wrong;
                 }
                 char* text = nullptr;
-                if (px5->Fg_getParameterWithType(&record, kAppletIdTextId, &text, dma, 22) != 0 ||
-                    px5->Fg_freeParameterStringWithType(&record, kAppletIdTextId, text, dma, 22) !=
+                if (px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, dma, 22) != 0 ||
+                    px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, dma, 22) !=
                         0) {
                     ++wrong;
                 }
-                if (px5->Fg_getParameterIdByName(&record, "NOPE") != -2070 ||
-                    px5->Fg_getParameterIdByName(&record, "FG_WIDTH") != kWidthId) {
+                if (px5->Fg_getParameterIdByName(record, "NOPE") != -2070 ||
+                    px5->Fg_getParameterIdByName(record, "FG_WIDTH") != kWidthId) {
                     ++wrong;
                 }
             }

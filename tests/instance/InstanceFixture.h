@@ -1,69 +1,58 @@
 // Runs the instance-test applet through its exports on the simulated board.
+// The exports are called directly (not through the host's helpers) so that
+// the tests see exactly what the applet answers.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "InstanceTestApplet.h"
-#include "PluginExports.h"
-#include "px5sim/sim.h"
+#include "px5sim/testing.h"
 
 namespace instance_test {
 
-class InstanceFixture : public ::testing::Test {
+class InstanceFixture : public px5sim::testing::SimTest {
 protected:
-    static constexpr uint32_t kBoard = 0;
+    static constexpr uint32_t kBoard = 1;
 
-    void SetUp() override
-    {
-        unsetenv("ORVA_ENABLE_DRA");
-        unsetenv("__ORVA_FORCE_EXTERNAL_HAP");
-        px5sim::Sim::get().reset();
-        px5 = &PluginExports::load(INSTANCE_TEST_PLUGIN);
-    }
-
-    void TearDown() override
-    {
-        if (record.instance != nullptr) {
-            px5->Fg_FreeGrabber(&record);
-        }
-        unsetenv("ORVA_ENABLE_DRA");
-        unsetenv("__ORVA_FORCE_EXTERNAL_HAP");
-        EXPECT_TRUE(sim().live().zero()) << "resources left behind";
-    }
-
-    static px5sim::Sim& sim() { return px5sim::Sim::get(); }
-
-    // Starts an instance on kBoard into `record`; the error word is returned.
-    int32_t start(uint32_t flags = 0)
-    {
-        int32_t error = 12345;
-        record.instance = px5->Std_entry(kBoard, &error, flags);
-        return error;
+    // Starts an instance on kBoard; the error word is returned.
+    int32_t start(uint32_t flags = 0, uint32_t board = kBoard) {
+        instance = &startApplet(kAppletName, board, flags);
+        px5 = &instance->exports();
+        record = instance->record();
+        return instance->startError();
     }
 
     // Starts and expects success.
-    void startOk(uint32_t flags = 0)
-    {
+    void startOk(uint32_t flags = 0) {
         ASSERT_EQ(start(flags), 0);
-        ASSERT_NE(record.instance, nullptr);
+        ASSERT_NE(record->instance, nullptr);
     }
 
-    int32_t lastError() { return px5->Fg_getLastErrorNumber(&record); }
+    int32_t lastError() { return px5->Fg_getLastErrorNumber(record); }
 
-    std::vector<px5sim::JournalEntry> calls(const std::string& call, const std::string& api = {})
-    {
-        px5sim::JournalFilter filter;
-        filter.api = api;
-        filter.call = call;
-        return sim().journal(filter);
+    // Position in the board's journal, for journalSince.
+    size_t journalMark() { return sim().journal().size(); }
+
+    // The journal's entries from `mark` on, of one call (any when empty).
+    std::vector<px5sim::JournalEntry> journalSince(size_t mark, const std::string& call = {}) {
+        std::vector<px5sim::JournalEntry> entries;
+        const auto all = sim().journal();
+        for (size_t i = mark; i < all.size(); ++i) {
+            if (call.empty() || all[i].call == call) {
+                entries.push_back(all[i]);
+            }
+        }
+        return entries;
     }
 
-    const PluginExports* px5 = nullptr;
-    AppletBoardRecord record{nullptr};
+    std::vector<px5sim::JournalEntry> calls(const std::string& call) {
+        return journalSince(0, call);
+    }
+
+    px5sim::host::AppletInstance* instance = nullptr;
+    const px5sim::host::PluginExports* px5 = nullptr;
+    AppletBoardRecord* record = nullptr;
 };
 
 }  // namespace instance_test

@@ -6,8 +6,7 @@
 namespace instance_test {
 namespace {
 
-std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& journal)
-{
+std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& journal) {
     std::vector<std::string> names;
     for (const auto& entry : journal) {
         names.push_back(entry.call);
@@ -17,8 +16,7 @@ std::vector<std::string> callNames(const std::vector<px5sim::JournalEntry>& jour
 
 using StartupTest = InstanceFixture;
 
-TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce)
-{
+TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce) {
     startOk();
     const auto journal = sim().journal();
     ASSERT_FALSE(journal.empty());
@@ -30,47 +28,44 @@ TEST_F(StartupTest, StartsInOrderAndFreesEverythingOnce)
     // The embedded image is handed over whole, under the applet's HAP name.
     EXPECT_EQ(journal[1].name, kHapName);
     EXPECT_EQ(journal[1].board, kBoard);
-    EXPECT_EQ(journal[1].handle == 0, false);
+    EXPECT_NE(journal[1].handle, 0u);
     // The defaults reached the design of both ports.
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process0_Width"), kDefaultWidth);
     EXPECT_EQ(sim().design(kBoard).integer("Device1_Process1_Width"), kDefaultWidth);
     EXPECT_EQ(sim().live().innerHandles, 1u);
     EXPECT_EQ(sim().live().hapHandles, 1u);
 
-    sim().reset();
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), 0);
-    EXPECT_EQ(record.instance, nullptr);
-    EXPECT_EQ(callNames(sim().journal()),
+    const size_t mark = journalMark();
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), 0);
+    EXPECT_EQ(record->instance, nullptr);
+    EXPECT_EQ(callNames(journalSince(mark)),
               (std::vector<std::string>{"Fg_FreeGrabber", "cfgrun_close"}));
     EXPECT_TRUE(sim().live().zero());
-    EXPECT_EQ(px5->Fg_FreeGrabber(&record), -2001);
-    EXPECT_EQ(px5->Fg_getLastErrorNumber(&record), -2001);
+    EXPECT_EQ(px5->Fg_FreeGrabber(record), -2001);
+    EXPECT_EQ(px5->Fg_getLastErrorNumber(record), -2001);
 }
 
-TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults)
-{
+TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults) {
     const uint32_t flags = 0x80000001u;
     startOk(flags);
     const auto init = calls("Fg_InitHandleSlaveAware");
     ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0].value, std::to_string(flags));
+    EXPECT_EQ(init[0].value, "flags=" + std::to_string(flags));
     EXPECT_TRUE(calls("Fg_setParameterWithType").empty());
     uint32_t width = 0;
-    EXPECT_EQ(px5->Fg_getParameterWithType(&record, kWidthId, &width, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(width, kDefaultWidth);
 }
 
-TEST_F(StartupTest, WithoutTheSlaveAwareInitTheOtherInitIsUsed)
-{
+TEST_F(StartupTest, WithoutTheSlaveAwareInitTheOtherInitIsUsed) {
     sim().hideSdkFunction("Fg_InitHandleSlaveAware");
     startOk();
     EXPECT_TRUE(calls("Fg_InitHandleSlaveAware").empty());
     EXPECT_EQ(calls("Fg_InitHandle").size(), 1u);
 }
 
-TEST_F(StartupTest, ExternalHapIsOpenedByBareNameWhateverTheVariableHolds)
-{
-    setenv("__ORVA_FORCE_EXTERNAL_HAP", "", 1);
+TEST_F(StartupTest, ExternalHapIsOpenedByBareNameWhateverTheVariableHolds) {
+    setEnv("__ORVA_FORCE_EXTERNAL_HAP", "");
     start();  // whether the file exists is the HAP runtime's affair
     const auto open = calls("cfgrun_open_file");
     ASSERT_EQ(open.size(), 1u);
@@ -88,14 +83,14 @@ struct FailureCase {
 class StartupFailureTest : public InstanceFixture,
                            public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(StartupFailureTest, FailsWithItsCodeAndLeavesNothing)
-{
+TEST_P(StartupFailureTest, FailsWithItsCodeAndLeavesNothing) {
     const FailureCase& c = GetParam();
     c.arrange();
     EXPECT_EQ(start(), c.expected) << c.what;
-    EXPECT_EQ(record.instance, nullptr);
+    EXPECT_EQ(record->instance, nullptr);
     EXPECT_EQ(calls("cfgrun_close").size(), c.closes);
     EXPECT_TRUE(sim().live().zero());
+    EXPECT_TRUE(calls("Fg_FreeGrabber").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         px5sim::Sim::get().hideSdkFunction("Fg_InitHandle");
                     },
                     -2031, 1},
-        FailureCase{"init yields no handle", [] { px5sim::Sim::get().failInit(-2101); }, -2101,
-                    1},
+        FailureCase{"init yields no handle", [] { px5sim::Sim::get().failInit(-2101); }, -2101, 1},
         FailureCase{"init yields no handle and no code", [] { px5sim::Sim::get().failInit(0); },
                     -100, 1},
         FailureCase{"init yields no handle, no last-error function",
@@ -120,10 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                     -100, 1}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(StartupTest, NullErrorWordIsTolerated)
-{
+TEST_F(StartupTest, NullErrorWordIsTolerated) {
     sim().failOpen();
-    EXPECT_EQ(px5->Std_entry(kBoard, nullptr, 0), nullptr);
+    px5sim::host::AppletInstance bare(library(installation().applet(kAppletName)), kBoard, 0,
+                                      false);
+    EXPECT_FALSE(bare.started());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ int32_t word(int64_t value) {
     return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
-// Calls `visit(row, parentDepth)` for every row the variant has, in table
+// Calls `visit(row)` for every row the variant has, in table
 // order, skipping a missing category together with everything inside it.
 template <class Visit>
 void forEachPresentRow(DualAreaVariant variant, Visit&& visit) {

@@ -1,0 +1,133 @@
+// The simulated logging dispatcher, reached through its descriptor.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "boardapi/logvantir.h"
+#include "px5sim/testing.h"
+
+namespace px5sim::selftest {
+namespace {
+
+uint32_t levelSeen = 0, idSeen = 0, goneCalls = 0;
+void BOARDAPI_CALL onLevel(uint32_t id, uint32_t level) {
+    idSeen = id;
+    levelSeen = level;
+}
+void BOARDAPI_CALL onGone() {
+    ++goneCalls;
+}
+
+class Dispatcher : public testing::SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        lib = dlopen((installation().binDir() + "/logvantir.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(lib, nullptr);
+        descriptor = static_cast<const LoggingDispatcherDescriptor*>(
+            dlsym(lib, LOGVANTIR_DESCRIPTOR_SYMBOL));
+        ASSERT_NE(descriptor, nullptr);
+        levelSeen = idSeen = goneCalls = 0;
+    }
+    void TearDown() override {
+        if (registered) descriptor->unregisterClient(this);
+        dlclose(lib);
+        SimTest::TearDown();
+    }
+    void registerSelf() {
+        ASSERT_EQ(descriptor->registerClient(this, &onGone, &onLevel, &getLogger, &log), 0);
+        registered = true;
+    }
+    void* lib = nullptr;
+    const LoggingDispatcherDescriptor* descriptor = nullptr;
+    LvGetLogger getLogger = nullptr;
+    LvLog log = nullptr;
+    bool registered = false;
+};
+
+TEST_F(Dispatcher, IdsPerNameAndLevels) {
+    registerSelf();
+    ASSERT_NE(getLogger, nullptr);
+    ASSERT_NE(log, nullptr);
+    uint32_t a = 0, b = 0, again = 0, level = 99;
+    getLogger("px5sim.test.a", &a, &level);
+    EXPECT_EQ(level, 4u);  // default
+    getLogger("px5sim.test.b", &b, &level);
+    getLogger("px5sim.test.a", &again, &level);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, again);
+    sim().log().setId("px5sim.test.shared", b);
+    uint32_t shared = 0;
+    getLogger("px5sim.test.shared", &shared, &level);
+    EXPECT_EQ(shared, b);
+    sim().log().setLevel("px5sim.test.c", 6);
+    uint32_t c = 0;
+    getLogger("px5sim.test.c", &c, &level);
+    EXPECT_EQ(level, 6u);
+    setEnv("PX5SIM_LOG_LEVEL", "2");
+    getLogger("px5sim.test.d", &c, &level);
+    EXPECT_EQ(level, 2u);
+}
+
+TEST_F(Dispatcher, RecordsMessagesAndCallsBack) {
+    registerSelf();
+    uint32_t id = 0, level = 0;
+    getLogger("px5sim.test.lines", &id, &level);
+    log(id, 5, "thread-id=1|first", 0, 0);
+    log(id, 3, "second", 1, 2);
+    auto lines = sim().log().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].name, "px5sim.test.lines");
+    EXPECT_EQ(lines[0].text, "thread-id=1|first");
+    EXPECT_EQ(lines[1].a, 1);
+    EXPECT_EQ(lines[1].b, 2);
+    EXPECT_EQ(sim().log().texts(4), (std::vector<std::string>{"thread-id=1|first"}));
+    sim().log().setLevel("px5sim.test.lines", 6);
+    EXPECT_EQ(idSeen, id);
+    EXPECT_EQ(levelSeen, 6u);
+    sim().reset();  // level override dropped: clients hear the default again
+    EXPECT_EQ(levelSeen, 4u);
+    EXPECT_TRUE(sim().log().lines().empty());
+}
+
+TEST_F(Dispatcher, AppendsToTheLogFile) {
+    registerSelf();
+    std::string path = ::testing::TempDir() + "/px5sim_log.txt";
+    std::remove(path.c_str());
+    setEnv("PX5SIM_LOG_FILE", path);
+    uint32_t id = 0, level = 0;
+    getLogger("px5sim.test.file", &id, &level);
+    log(id, 6, "to the file", 0, 0);
+    std::ifstream file(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line.substr(line.find('\t')), "\t6\tpx5sim.test.file\tto the file");
+}
+
+TEST_F(Dispatcher, LevelChangeDuringRegisterAndGone) {
+    sim().log().changeLevelDuringRegister(12, 3);
+    registerSelf();
+    EXPECT_EQ(idSeen, 12u);
+    EXPECT_EQ(levelSeen, 3u);
+    EXPECT_EQ(sim().log().clientCount(), 1u);
+    sim().log().dispatcherGone();
+    EXPECT_EQ(goneCalls, 1u);
+    EXPECT_EQ(sim().log().clientCount(), 0u);
+    registered = false;
+    EXPECT_EQ(descriptor->unregisterClient(this), -1);  // no longer registered
+    EXPECT_EQ(sim().anomalies().size(), 1u);
+    sim().clearAnomalies();
+}
+
+TEST_F(Dispatcher, VariantWithoutDescriptor) {
+    void* variant = dlopen((installation().root() + "/variants/nodesc/bin/logvantir.so").c_str(),
+                           RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(dlsym(variant, LOGVANTIR_DESCRIPTOR_SYMBOL), nullptr);
+    dlclose(variant);
+}
+
+}  // namespace
+}  // namespace px5sim::selftest
