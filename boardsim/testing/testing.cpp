@@ -29,6 +29,7 @@ void SimTest::SetUp() {
 void SimTest::TearDown() {
     instances_.clear();
     libraries_.clear();
+    temporaries_.clear();
     EXPECT_TRUE(sim().live().zero())
         << "left behind: " << sim().live().hapHandles << " HAP handle(s), "
         << sim().live().innerHandles << " inner handle(s), " << sim().live().strings
@@ -50,6 +51,12 @@ std::shared_ptr<host::AppletLibrary> SimTest::library(const std::string& path) {
     auto& lib = libraries_[path];
     if (!lib) lib = host::AppletLibrary::load(path);
     return lib;
+}
+
+std::string SimTest::freshCopy(const std::string& name, const std::string& stem,
+                               host::Dispatcher dispatcher) {
+    temporaries_.push_back(host::Installation::temporary(dispatcher));
+    return temporaries_.back().installCopy(name, stem.empty() ? name : stem);
 }
 
 host::AppletInstance& SimTest::startApplet(const std::string& name, uint32_t board,

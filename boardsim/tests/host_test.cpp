@@ -103,6 +103,8 @@ TEST_F(Host, TemporaryInstallationsAndFreshCopies) {
             dlclose(d);
         }
         auto original = library(installation().applet("SimDemo"));
+        EXPECT_NE(library(freshCopy("SimDemo"))->exports().Std_entry,
+                  original->exports().Std_entry);
         auto fresh = library(copy);
         EXPECT_EQ(fresh->name(), "DemoCopy");
         EXPECT_NE(fresh->exports().Std_entry, original->exports().Std_entry);

@@ -38,6 +38,12 @@ protected:
     host::AppletInstance& startAppletFile(const std::string& path, uint32_t board = 1,
                                           uint32_t flags = 0);
     std::shared_ptr<host::AppletLibrary> library(const std::string& path);
+    // A copy of the build's plug-in `name` in a temporary installation of the
+    // test (removed at the end), as "<stem>.so" (default: the same name). A
+    // copy is a new file, so it loads as an independent library: its own
+    // statics, logging service and installation folder.
+    std::string freshCopy(const std::string& name, const std::string& stem = "",
+                          host::Dispatcher dispatcher = host::Dispatcher::Full);
 
     HapPatch& patchHap() { return sim().patchOpenedImages(); }
     std::vector<JournalEntry> designWrites(uint32_t board = 1) { return sim().designWrites(board); }
@@ -50,6 +56,7 @@ protected:
 
 private:
     host::Installation installation_ = host::Installation::fromEnvironment();
+    std::vector<host::Installation> temporaries_;
     std::map<std::string, std::shared_ptr<host::AppletLibrary>> libraries_;
     std::vector<std::unique_ptr<host::AppletInstance>> instances_;
     std::map<std::string, std::string> environment_;
