@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer. Configures its own clang build in build-fuzz/,
 # runs every target for PX5_FUZZ_SECONDS (default 60) seconds from the seed
 # corpus in tests/fuzz/corpus/, and fails on any crash, leak, timeout or
-# sanitizer report.
+# sanitizer report; the failing input is kept in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${PX5_FUZZ_SECONDS:-60}
@@ -16,6 +16,8 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
 declare -A corpus=([fuzz_config_parser]=config [fuzz_lut_reader]=lut [fuzz_inspect_conf]=inspect)
 targets=(fuzz_config_parser fuzz_lut_reader fuzz_inspect_conf)
 cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+artifacts="$PWD/$dir/artifacts"
+mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
@@ -24,6 +26,7 @@ for target in "${targets[@]}"; do
     echo "fuzzing $target for ${seconds}s"
     (cd "$work" && "$OLDPWD/$dir/bin/$target" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$target-" \
         "$work" "$OLDPWD/tests/fuzz/corpus/${corpus[$target]}")
     rm -rf "$work"
     trap - EXIT

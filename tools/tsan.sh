@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Builds the project under ThreadSanitizer in build-tsan/ and runs every test
-# labelled "tsan". With arguments, only those targets are built (the labelled
-# tests of other programs then cannot run).
+# Builds the thread-safety tests under ThreadSanitizer in build-tsan/ and runs
+# every test labelled "tsan". Targets to build: the arguments, or the default
+# list below; a test program that labels its tests "tsan" belongs in that list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+targets=("$@")
+((${#targets[@]})) || targets=(framework_services_tests framework_logging_standin_tests instance_concurrency_tests)
 cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-if (($#)); then
-    cmake --build build-tsan -j "$(nproc 2>/dev/null || echo 2)" --target "$@"
-else
-    cmake --build build-tsan -j "$(nproc 2>/dev/null || echo 2)"
-fi
+cmake --build build-tsan -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 ctest --test-dir build-tsan --output-on-failure -L tsan
