@@ -23,6 +23,8 @@ std::map<std::string, std::string> snapshotEnvironment() {
 void SimTest::SetUp() {
     installation_.preload(preloadSdk());
     sim().reset();
+    // Whatever an earlier test of this process left behind was its failure.
+    sim().clearAnomalies();
     environment_ = snapshotEnvironment();
 }
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "px5sim/hap.h"
 #include "px5sim/sim.h"
@@ -172,6 +175,29 @@ TEST(HapPatch, EditsEveryOpenedImage) {
     Image again = parse(testing::smallHap());
     EXPECT_THROW(bad.apply(again), ParseError);
     EXPECT_THROW(HapPatch().remove("Nothing").apply(again), std::out_of_range);
+}
+
+// The images the build generates for the applets are valid in this format
+// and survive a round trip through the writer.
+TEST(HapImages, GeneratedImagesParse) {
+    std::filesystem::path dir = PX5SIM_GENERATED_HAP_DIR;
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no generated images";
+    size_t images = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".hap") continue;
+        ++images;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        try {
+            Image img = parse(text.str());
+            EXPECT_EQ(img.design + ".hap", entry.path().filename().string());
+            EXPECT_EQ(parse(write(img)), img) << entry.path();
+        } catch (const ParseError& e) {
+            ADD_FAILURE() << entry.path() << ": " << e.what();
+        }
+    }
+    if (images == 0) GTEST_SKIP() << "no generated images";
 }
 
 }  // namespace

@@ -114,6 +114,33 @@ INSTANTIATE_TEST_SUITE_P(
                     -100, 1}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(StartupTest, WrapperThatCannotBeCreatedAnswersNoMemory) {
+    setEnv(kFailVariable, "create");
+    EXPECT_EQ(start(), -500);
+    EXPECT_FALSE(instance->started());
+    EXPECT_TRUE(sim().journal().empty());
+}
+
+TEST_F(StartupTest, FailureAfterTheInnerHandleReleasesEverything) {
+    setEnv(kFailVariable, "startup");
+    EXPECT_EQ(start(), -500);
+    EXPECT_FALSE(instance->started());
+    EXPECT_EQ(calls("Fg_FreeGrabber").size(), 1u);
+    EXPECT_EQ(calls("cfgrun_close").size(), 1u);
+}
+
+TEST_F(StartupTest, FailedInitIsLoggedWithTheHapName) {
+    sim().log().setLevel(std::string("orva.wrapper.") + kAppletName, 0);
+    sim().failInit(-2101);
+    EXPECT_EQ(start(), -2101);
+    const auto lines = logLines(5);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("|error calling 'Fg_InitHandleSlaveAware' (hapName = "
+                            "'InstanceTest.hap')"),
+              std::string::npos)
+        << lines[0];
+}
+
 TEST_F(StartupTest, NullErrorWordIsTolerated) {
     sim().failOpen();
     px5sim::host::AppletInstance bare(library(installation().applet(kAppletName)), kBoard, 0,

@@ -1,7 +1,9 @@
 // A small applet plug-in for the framework's instance tests: two camera
 // ports, a handful of standard parameters, two events and a HAP image with
 // two design parameters and registers of 16, 32, 40 and 64 bits.
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,12 @@ end
 
 using namespace instance_test;
 
+// The environment variable kFailVariable names a step that runs out of memory.
+bool failureRequested(const char* step) {
+    const char* value = std::getenv(kFailVariable);
+    return value != nullptr && std::strcmp(value, step) == 0;
+}
+
 class InstanceTestWrapper final : public FgGwWrapperImpl {
 public:
     InstanceTestWrapper() : FgGwWrapperImpl(kProcessCount, 2) {}
@@ -57,6 +65,9 @@ public:
 
 protected:
     void buildParameterAndEventRegistries() override {
+        if (failureRequested("startup")) {
+            throw std::bad_alloc();
+        }
         processOfDma = {{0, 0}, {1, 1}};
         parameterIdByName = {{"FG_WIDTH", kWidthId},
                              {"FG_PIXELDEPTH", kPixelDepthId},
@@ -158,6 +169,9 @@ const AppletIdentity& appletIdentity() noexcept {
 }
 
 FgGwWrapperImpl* createAppletWrapper() {
+    if (failureRequested("create")) {
+        throw std::bad_alloc();
+    }
     return new InstanceTestWrapper();
 }
 

@@ -15,6 +15,8 @@ inline constexpr int32_t kAppletIdTextId = 24010;
 inline constexpr int32_t kThrowsLogicErrorId = 77;
 inline constexpr const char* kAppletIdText = "InstanceTest applet 0.1";
 inline constexpr const char* kWidthDescription = "Width of the image in pixels.";
+// "create" or "startup": that step of Std_entry runs out of memory.
+inline constexpr const char* kFailVariable = "INSTANCE_TEST_FAIL";
 inline constexpr int32_t kDesignWidthPort0 = 1;  // design-parameter ids in the HAP image
 inline constexpr int32_t kDesignWidthPort1 = 2;
 
