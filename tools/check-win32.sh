@@ -19,6 +19,14 @@ sources=(
     framework/src/FgGwWrapperImpl_set.cpp
     framework/src/exports.cpp
     framework/src/StdEntry.cpp
+    framework/src/ParameterInfoTree.cpp
+    framework/src/ParameterInfoBuilderXML.cpp
+    framework/src/ParameterInfoBuilderXML_model.cpp
+    framework/src/Fg_ConfigFileParser.cpp
+    framework/src/LutFileParser.cpp
+    framework/src/TextFile.cpp
+    framework/src/TextNumbers.cpp
+    framework/src/FgGwWrapper_files.cpp
 )
 for source in "${sources[@]}"; do
     "$cxx" -std=c++20 -Wall -Wextra -Werror -Iframework/include -Iframework/src \

@@ -88,8 +88,13 @@ SIMDEMO_EXPORT void* Std_entry(uint32_t board, int32_t* error, uint32_t flags) {
     return nullptr;
 }
 
-SIMDEMO_EXPORT int32_t Info(int32_t, uint32_t, int32_t, int32_t*, const char**) {
-    return -2130;
+// Its name and number of camera processes; nothing else.
+SIMDEMO_EXPORT int32_t Info(int32_t type, uint32_t, int32_t, int32_t*, const char** text) {
+    if (type == 0x1050) {
+        if (text) *text = "SimDemo";
+        return 0;
+    }
+    return type == 0x1200 ? 1 : -2130;
 }
 
 SIMDEMO_EXPORT int32_t Fg_setParameterWithType(AppletBoardRecord* r, int32_t id, const void* v,

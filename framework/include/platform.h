@@ -207,6 +207,8 @@ public:
         if (held_) lock_->unlock();
     }
 
+    Mode mode() const noexcept { return mode_; }
+
 private:
     Mode mode_;
 };

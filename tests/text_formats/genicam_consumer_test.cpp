@@ -204,4 +204,34 @@ TEST(GenICamConsumer, ReadsACatalogueSizedTree) {
     checkDocument(tree, 0, "large.xml", 150);
 }
 
+// Every 8-bit byte in every text of a record still gives a well-formed
+// document that the consumer reads.
+TEST(GenICamConsumer, AnyEightBitTextGivesAWellFormedDocument) {
+    std::string bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    ParameterInfoTree tree(1);
+    ParameterInfoNode* category = tree.addCategory(0, nullptr, bytes.c_str());
+    tree.addInteger(category, bytes.c_str(), ("FG_INT" + bytes).c_str(), 0, 1, 1, 7, 1, 1,
+                    bytes.c_str(), 1, 0);
+    tree.addDouble(category, bytes.c_str(), ("FG_DBL" + bytes).c_str(), 0, 1, 0, 7, 1, 1, nullptr,
+                   2, 0);
+    tree.addString(category, bytes.c_str(), ("FG_STR" + bytes).c_str(), bytes.c_str(), 7, 1, 1,
+                   nullptr, 3, 0);
+    ParameterInfoNode* e = tree.addEnumeration(category, bytes.c_str(), ("FG_ENUM" + bytes).c_str(),
+                                               1, 7, 1, 1, nullptr, 4, 0);
+    tree.setEnumEntry(e, 0, bytes.c_str(), 1, ("FG_ENTRY" + bytes).c_str());
+    const std::string xml = ParameterInfoBuilderXML::render(tree, bytes, 0);
+    px5::testing::ScratchDir dir("genicam_bytes");
+    const std::string file = dir.file("bytes.xml");
+    px5::testing::writeFile(file, xml);
+#ifdef PX5_XMLLINT
+    EXPECT_EQ(std::system((std::string(PX5_XMLLINT) + " --noout '" + file + "'").c_str()), 0);
+#endif
+    ArvGc* gc = arv_gc_new(nullptr, xml.data(), xml.size());
+    ASSERT_NE(gc, nullptr);
+    EXPECT_TRUE(ARV_IS_GC_CATEGORY(arv_gc_get_node(gc, "Root")));
+    g_object_unref(gc);
+}
+
 }  // namespace

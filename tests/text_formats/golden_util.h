@@ -1,6 +1,8 @@
 // Reading the checked-in golden files and writing scratch files.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,11 +24,13 @@ inline std::filesystem::path golden(const char* name) {
     return std::filesystem::path(PX5_TEXT_GOLDEN_DIR) / name;
 }
 
-// A fresh folder for one test's files, removed with the object.
+// A fresh folder for one test's files, removed with the object; unique per
+// process, as test cases run in parallel processes.
 class ScratchDir {
 public:
     explicit ScratchDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("px5_text_" + name)) {
+        : path(std::filesystem::temp_directory_path() /
+               ("px5_text_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -49,6 +49,21 @@ TEST(ParameterInfoBuilderXML, OnlyDirectRegisterAccessGivesAnEmptyRoot) {
     EXPECT_EQ(xml.find("DRA_R"), std::string::npos);
 }
 
+// A parameter of a category with an empty name is a feature of the root; a
+// category whose name filters to nothing still gets its own category.
+TEST(ParameterInfoBuilderXML, CategoryNamesAndTheRoot) {
+    ParameterInfoTree tree(1);
+    ParameterInfoNode* unnamed = tree.addCategory(0, nullptr, "");
+    tree.addInteger(unnamed, "A", "FG_A", 0, 1, 1, 7, 1, 1, nullptr, 1, 0);
+    ParameterInfoNode* odd = tree.addCategory(0, nullptr, "-+-");
+    tree.addInteger(odd, "B", "FG_B", 0, 1, 1, 7, 1, 1, nullptr, 2, 0);
+    const std::string xml = ParameterInfoBuilderXML::render(tree, "Tavrin", 0);
+    EXPECT_NE(xml.find("<Category Name='Root' NameSpace='Standard' >\n<pFeature></pFeature>\n"
+                       "<pFeature>FG_A</pFeature>\n</Category>\n<Category Name=''  >\n"
+                       "<pFeature>FG_B</pFeature>\n</Category>\n"),
+              std::string::npos);
+}
+
 TEST(ParameterInfoBuilderXML, ModelNameIsEscaped) {
     ParameterInfoTree tree(1);
     tree.addCategory(0, nullptr, "Empty");

@@ -91,6 +91,27 @@ int32_t typeOf(Session& s, const Line& line, int32_t id) {
 
 int cmdInfo(Session& s, const Line&) {
     out(s) << "  applet " << s.library->name() << " (" << s.library->path() << ")\n";
+    // What the applet says about itself without an instance.
+    enum Answer { Text, Value, Result };
+    static const struct {
+        int32_t type;
+        const char* label;
+        Answer answer;
+    } kInfo[] = {{0x1050, "name", Text},        {0x1060, "version", Text},
+                 {0x1070, "build", Text},       {0x1010, "category", Text},
+                 {0x1020, "tags", Text},        {0x1000, "description", Text},
+                 {0x1200, "processes", Result}, {0x412, "HAP image bytes", Value}};
+    for (const auto& q : kInfo) {
+        int32_t value = 0;
+        const char* text = nullptr;
+        int32_t rc = s.library->info(q.type, 0, 0, &value, &text);
+        if (q.answer == Result ? rc < 0 : rc != 0) continue;
+        out(s) << "  " << q.label << ": ";
+        if (q.answer == Text) out(s) << (text ? text : "(null)");
+        if (q.answer == Value) out(s) << value;
+        if (q.answer == Result) out(s) << rc;
+        out(s) << "\n";
+    }
     if (!needInstance(s)) return 1;
     out(s) << "  board " << s.board << ", parameters " << s.instance->parameterCount()
            << ", applet id " << s.instance->appletId() << ", last error " << s.instance->lastError()
