@@ -1,6 +1,9 @@
 #include "px5sim/testing.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 extern char** environ;
 
@@ -32,6 +35,11 @@ void SimTest::TearDown() {
     instances_.clear();
     libraries_.clear();
     temporaries_.clear();
+    if (!scratch_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+        scratch_.clear();
+    }
     EXPECT_TRUE(sim().live().zero())
         << "left behind: " << sim().live().hapHandles << " HAP handle(s), "
         << sim().live().innerHandles << " inner handle(s), " << sim().live().strings
@@ -77,6 +85,15 @@ std::vector<std::string> SimTest::designWriteTexts(uint32_t board) {
     for (const JournalEntry& e : designWrites(board))
         out.push_back(e.name + "=" + e.value);
     return out;
+}
+
+std::string SimTest::scratchPath(const std::string& name) {
+    if (scratch_.empty()) {
+        scratch_ = (std::filesystem::temp_directory_path() / ("px5sim-" + std::to_string(getpid())))
+                       .string();
+        std::filesystem::create_directories(scratch_);
+    }
+    return scratch_ + "/" + name;
 }
 
 void SimTest::setEnv(const std::string& name, const std::string& value) {

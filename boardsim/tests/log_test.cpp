@@ -94,7 +94,7 @@ TEST_F(Dispatcher, RecordsMessagesAndCallsBack) {
 
 TEST_F(Dispatcher, AppendsToTheLogFile) {
     registerSelf();
-    std::string path = ::testing::TempDir() + "/px5sim_log.txt";
+    std::string path = scratchPath("log.txt");
     std::remove(path.c_str());
     setEnv("PX5SIM_LOG_FILE", path);
     uint32_t id = 0, level = 0;

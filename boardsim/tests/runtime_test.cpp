@@ -1,5 +1,6 @@
 // The simulated hardware-applet runtime and register library.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "boardapi/orva_hw.h"
@@ -32,7 +33,8 @@ TEST_F(Runtime, OpensExactlyTheGivenBytes) {
 }
 
 TEST_F(Runtime, OpensFilesByBareName) {
-    std::string dir = ::testing::TempDir();
+    std::string dir = scratchPath("haps");
+    std::filesystem::create_directories(dir);
     {
         std::ofstream file(dir + "/Filed.hap", std::ios::binary);
         file << testing::smallHap("Filed");

@@ -297,7 +297,7 @@ TEST_F(Values, AcquisitionCounters) {
 }
 
 TEST_F(Values, SaveConfigWritesReadableScalars) {
-    std::string path = ::testing::TempDir() + "/px5sim_inner.cfg";
+    std::string path = scratchPath("inner.cfg");
     EXPECT_EQ(sdk.Fg_saveConfig(h, path.c_str()), 0);
     std::ifstream file(path);
     std::stringstream text;

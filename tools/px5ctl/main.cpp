@@ -4,8 +4,10 @@
 //   px5ctl <Applet> [options] <command...>    one command, e.g. px5ctl Tavrin get FG_WIDTH
 //   px5ctl <Applet> [options] "<cmd>" "<cmd>" several commands, one per argument
 //   px5ctl <Applet> [options] -f <script>     commands from a file, one per line
+//   px5ctl <Applet> [options] <script>        the same, when the one argument is a file
 //   options: --board N (default 1), --flags N (start-up flags, default 0)
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -31,7 +33,7 @@ int usage() {
     std::cerr << "usage: px5ctl demo\n"
                  "       px5ctl <Applet> [--board N] [--flags N] <command> [args...]\n"
                  "       px5ctl <Applet> [--board N] [--flags N] \"<command>\" \"<command>\"...\n"
-                 "       px5ctl <Applet> [--board N] [--flags N] -f <script>\n"
+                 "       px5ctl <Applet> [--board N] [--flags N] [-f] <script>\n"
                  "commands:\n";
     for (const auto& c : px5ctl::commands())
         std::cerr << "  " << c.name << " " << c.arguments << "\n      " << c.help << "\n";
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
             args.push_back(a);
         }
     }
+    if (script.empty() && args.size() == 1 && std::filesystem::is_regular_file(args[0]))
+        script = args[0];
     if (applet == "demo") {
         applet = kDemoApplet;
         lines.assign(std::begin(kDemoScript), std::end(kDemoScript));

@@ -50,6 +50,9 @@ protected:
     // "name=value" of each design write of the board, in order.
     std::vector<std::string> designWriteTexts(uint32_t board = 1);
     std::vector<std::string> logLines(uint32_t minLevel = 0) { return sim().log().texts(minLevel); }
+    // A path in the temporary folder unique to this process ("<name>" inside
+    // a folder of the process, created on first use, removed at the end).
+    std::string scratchPath(const std::string& name);
     // Sets an environment variable for this test only.
     void setEnv(const std::string& name, const std::string& value);
     void unsetEnv(const std::string& name);
@@ -60,6 +63,7 @@ private:
     std::map<std::string, std::shared_ptr<host::AppletLibrary>> libraries_;
     std::vector<std::unique_ptr<host::AppletInstance>> instances_;
     std::map<std::string, std::string> environment_;
+    std::string scratch_;
 };
 
 // The text of a small hand-written HAP image with one camera process.
