@@ -11,7 +11,8 @@ seconds=${PX5_FUZZ_SECONDS:-60}
 jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
-    -DPX5_FUZZ=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPX5_FUZZ=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DPX5_BOARDSIM=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 declare -A corpus=([fuzz_config_parser]=config [fuzz_lut_reader]=lut [fuzz_inspect_conf]=inspect)
 targets=(fuzz_config_parser fuzz_lut_reader fuzz_inspect_conf)

@@ -58,7 +58,7 @@ inline constexpr std::array<SdkEvent, 32> kCamera0Events{{
 }};
 
 // Rows 32 to 63: rows 0 to 31 with the camera-specific rows replaced for camera 1.
-inline constexpr std::array<Piece<SdkEvent>, 9> kCamera1Pieces{{
+inline constexpr std::array<Segment<SdkEvent>, 9> kCamera1Segments{{
     newRow(SdkEvent{"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"}),  // 32
     newRow(SdkEvent{"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameStart"}),  // 33
     newRow(SdkEvent{"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameEnd"}),  // 34
@@ -72,7 +72,7 @@ inline constexpr std::array<Piece<SdkEvent>, 9> kCamera1Pieces{{
 // clang-format on
 
 inline constexpr std::array<SdkEvent, 32> kCamera1Events =
-    splice<32>(kCamera0Events, kCamera1Pieces);
+    splice<32>(kCamera0Events, kCamera1Segments);
 inline constexpr std::array<SdkEvent, 64> kDualEvents = concat<64, SdkEvent, 2>(
     {std::span<const SdkEvent>(kCamera0Events), std::span<const SdkEvent>(kCamera1Events)});
 

@@ -221,11 +221,11 @@ consteval std::array<SdkParameter, N> withDescriptions(
     return table;
 }
 
-using SdkPiece = Piece<SdkParameter>;
+using SdkSegment = Segment<SdkParameter>;
 
 // Selvar (gray): one LUT table and a LUT switch in place of the colour tables; no
 // Bayer stage and no white balance.
-inline constexpr std::array<SdkPiece, 6> kSelvarSdkPieces{{
+inline constexpr std::array<SdkSegment, 6> kSelvarSdkSegments{{
     baseRows<SdkParameter>(0, 77),
     newRow(SdkParameter{"FG_LUT_ENABLE", 12030,
                         "Switch the LUT and processing functionality on or off."}),
@@ -236,7 +236,7 @@ inline constexpr std::array<SdkPiece, 6> kSelvarSdkPieces{{
 }};
 // Dravos (RGB): no bit alignment, no custom shift, no Bayer start pattern; the
 // white-balance gains in the order red, blue, green, described as RGB gains.
-inline constexpr std::array<SdkPiece, 7> kDravosSdkPieces{{
+inline constexpr std::array<SdkSegment, 7> kDravosSdkSegments{{
     baseRows<SdkParameter>(0, 57),
     baseRow<SdkParameter>(59),
     baseRows<SdkParameter>(61, 90),
@@ -252,9 +252,9 @@ inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
 }};
 
 inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
-    splice<154>(kTavrinSdkParameters, kSelvarSdkPieces);
+    splice<154>(kTavrinSdkParameters, kSelvarSdkSegments);
 inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = withDescriptions(
-    splice<156>(kTavrinSdkParameters, kDravosSdkPieces), kDravosDescriptionChanges);
+    splice<156>(kTavrinSdkParameters, kDravosSdkSegments), kDravosDescriptionChanges);
 
 }  // namespace detail
 

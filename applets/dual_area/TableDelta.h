@@ -57,10 +57,10 @@ consteval std::array<Row, N> applyDelta(const std::array<Row, B>& base,
     return out;
 }
 
-// One piece of a spliced table: either the base rows first..last (inclusive) or one
+// One segment of a spliced table: either the base rows first..last (inclusive) or one
 // new row.
 template <typename Row>
-struct Piece {
+struct Segment {
     bool isRange;
     std::size_t first;
     std::size_t last;
@@ -68,31 +68,32 @@ struct Piece {
 };
 
 template <typename Row>
-consteval Piece<Row> baseRows(std::size_t first, std::size_t last) {
+consteval Segment<Row> baseRows(std::size_t first, std::size_t last) {
     return {true, first, last, Row{}};
 }
 template <typename Row>
-consteval Piece<Row> baseRow(std::size_t index) {
+consteval Segment<Row> baseRow(std::size_t index) {
     return {true, index, index, Row{}};
 }
 template <typename Row>
-consteval Piece<Row> newRow(Row row) {
+consteval Segment<Row> newRow(Row row) {
     return {false, 0, 0, row};
 }
 
 template <std::size_t N, typename Row, std::size_t B, std::size_t P>
 consteval std::array<Row, N> splice(const std::array<Row, B>& base,
-                                    const std::array<Piece<Row>, P>& pieces) {
+                                    const std::array<Segment<Row>, P>& segments) {
     std::array<Row, N> out{};
     std::size_t next = 0;
-    for (const Piece<Row>& piece : pieces) {
-        if (!piece.isRange) {
+    for (const Segment<Row>& segment : segments) {
+        if (!segment.isRange) {
             if (next >= N) tableError("splice overflows the declared size");
-            out[next++] = piece.row;
+            out[next++] = segment.row;
             continue;
         }
-        if (piece.first > piece.last || piece.last >= B) tableError("splice range out of base");
-        for (std::size_t i = piece.first; i <= piece.last; ++i) {
+        if (segment.first > segment.last || segment.last >= B)
+            tableError("splice range out of base");
+        for (std::size_t i = segment.first; i <= segment.last; ++i) {
             if (next >= N) tableError("splice overflows the declared size");
             out[next++] = base[i];
         }

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Fg_ConfigFileParser {
 public:
@@ -118,5 +119,20 @@ private:
     std::FILE* file = nullptr;  // the file being written
     bool writeFailed = false;
     bool readable = false;
-    std::string content;  // the file read, line breaks as single LF
+    void takeContent(std::string text);
+    std::string_view piece(size_t index) const {
+        return std::string_view(content).substr(pieces[index].offset, pieces[index].length);
+    }
+
+    struct Piece {
+        size_t offset;
+        size_t length;
+    };
+    std::string content;        // the file read, line breaks as single LF
+    std::vector<Piece> pieces;  // the pieces of its lines, in order
+    // The section looked up last and the index of the first piece holding it
+    // (pieces.size() when none does): the lookups of one port follow each other.
+    mutable std::string lastSection;
+    mutable size_t lastSectionPiece = 0;
+    mutable bool hasLastSection = false;
 };

@@ -37,8 +37,7 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
     if (!readOnly && !px5::text::canOpenForUpdate(path)) return;
     std::string text;
     if (!px5::text::readWholeFile(path, text)) return;
-    content = px5::text::normalizeLineBreaks(std::move(text));
-    readable = true;
+    takeContent(std::move(text));
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
@@ -46,7 +45,17 @@ Fg_ConfigFileParser::~Fg_ConfigFileParser() {
 }
 
 void Fg_ConfigFileParser::openText(std::string_view text) {
-    content = px5::text::normalizeLineBreaks(std::string(text));
+    takeContent(std::string(text));
+}
+
+void Fg_ConfigFileParser::takeContent(std::string text) {
+    content = px5::text::normalizeLineBreaks(std::move(text));
+    pieces.clear();
+    hasLastSection = false;
+    px5::text::PieceReader reader(content, kPieceSize);
+    for (std::string_view p; !(p = reader.next()).empty();) {
+        pieces.push_back({static_cast<size_t>(p.data() - content.data()), p.size()});
+    }
     readable = true;
 }
 
@@ -157,8 +166,8 @@ int Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value
 int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* valueOut) const {
     if (valueOut == nullptr) return px5::error::kInvalidParameter;
     if (key != nullptr && readable) {
-        px5::text::PieceReader pieces(content, kPieceSize);
-        for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            const std::string_view piece = this->piece(index);
             if (piece.find(key) == std::string_view::npos) continue;
             // Runs separated by '=' and apostrophes; the second run is the value.
             const auto isSeparator = [](char c) { return c == '=' || c == '\''; };
@@ -186,16 +195,20 @@ int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* valueOut) const
 std::string_view Fg_ConfigFileParser::findKey(std::string_view section,
                                               std::string_view key) const {
     if (!readable || key.empty()) return {};
-    px5::text::PieceReader pieces(content, kPieceSize);
-    std::string_view piece;
-    while (!(piece = pieces.next()).empty()) {
-        if (piece.find(section) != std::string_view::npos) break;
+    if (!hasLastSection || lastSection != section) {
+        size_t index = 0;
+        while (index < pieces.size() && piece(index).find(section) == std::string_view::npos) {
+            ++index;
+        }
+        lastSection.assign(section);
+        lastSectionPiece = index;
+        hasLastSection = true;
     }
-    if (piece.empty()) return {};
-    while (!(piece = pieces.next()).empty()) {
-        if (piece.front() == '[') break;  // the next section: the key is not in this one
-        if (piece.size() > key.size() && piece[key.size()] == '=' && piece.starts_with(key)) {
-            return piece.substr(key.size());
+    for (size_t index = lastSectionPiece + 1; index < pieces.size(); ++index) {
+        const std::string_view line = piece(index);
+        if (line.front() == '[') break;  // the next section: the key is not in this one
+        if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key)) {
+            return line.substr(key.size());
         }
     }
     return {};

@@ -69,6 +69,13 @@ struct NodeDeleter {
 };
 using NodeHolder = std::unique_ptr<ParameterInfoNode, NodeDeleter>;
 
+// Gives a record made by the add operation of a sibling kind its own kind;
+// both kinds read the kind area alike.
+ParameterInfoNode* withKind(ParameterInfoNode* node, int32_t kind) {
+    if (node != nullptr) node->kind = kind;
+    return node;
+}
+
 NodeHolder makeNode(int32_t kind, int32_t port) {
     NodeHolder node(allocZeroed<ParameterInfoNode>(1));
     node->kind = kind;
@@ -171,10 +178,10 @@ ParameterInfoNode* ParameterInfoTree::addSignedInteger(ParameterInfoNode* parent
                                                        int32_t inc, int32_t access, int32_t flags,
                                                        int32_t exported, const char* unit,
                                                        int32_t sdkId, int32_t port) {
-    return addParameter(parent, PX5_KIND_SIGNED_INTEGER, label, name, access, flags, exported, unit,
-                        sdkId, port, [&](ParameterInfoNode& n) {
-                            n.u.integer = {min, max, inc};
-                        });
+    // The same record as kind 1; only the kind tells how its range is read.
+    return withKind(
+        addInteger(parent, label, name, min, max, inc, access, flags, exported, unit, sdkId, port),
+        PX5_KIND_SIGNED_INTEGER);
 }
 
 ParameterInfoNode* ParameterInfoTree::addEnumeration(ParameterInfoNode* parent, const char* label,
@@ -228,12 +235,11 @@ ParameterInfoNode* ParameterInfoTree::addIntegerArray(ParameterInfoNode* parent,
 
 ParameterInfoNode* ParameterInfoTree::addIntegerArrayKind13(
     ParameterInfoNode* parent, const char* label, const char* name, uint32_t elementCount,
-    int32_t min, int32_t max, int32_t /*inc*/, int32_t access, int32_t flags, int32_t exported,
+    int32_t min, int32_t max, int32_t inc, int32_t access, int32_t flags, int32_t exported,
     const char* unit, int32_t sdkId, int32_t port) {
-    return addParameter(parent, PX5_KIND_INTEGER_ARRAY_2, label, name, access, flags, exported,
-                        unit, sdkId, port, [&](ParameterInfoNode& n) {
-                            n.u.integerArray = {min, max, elementCount, min};
-                        });
+    return withKind(addIntegerArray(parent, label, name, elementCount, min, max, inc, access, flags,
+                                    exported, unit, sdkId, port),
+                    PX5_KIND_INTEGER_ARRAY_2);
 }
 
 ParameterInfoNode* ParameterInfoTree::addDoubleArray(ParameterInfoNode* parent, const char* label,
@@ -265,10 +271,9 @@ ParameterInfoNode* ParameterInfoTree::addInteger64Kind12(ParameterInfoNode* pare
                                                          int32_t access, int32_t flags,
                                                          int32_t exported, const char* unit,
                                                          int32_t sdkId, int32_t port) {
-    return addParameter(parent, PX5_KIND_INTEGER64_MIRRORED, label, name, access, flags, exported,
-                        unit, sdkId, port, [&](ParameterInfoNode& n) {
-                            n.u.integer64 = {min, max, inc};
-                        });
+    return withKind(addInteger64(parent, label, name, min, max, inc, access, flags, exported, unit,
+                                 sdkId, port),
+                    PX5_KIND_INTEGER64_MIRRORED);
 }
 
 int32_t ParameterInfoTree::setEnumEntry(ParameterInfoNode* node, int32_t index, const char* label,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <span>
@@ -16,6 +17,16 @@
 #include "px5hap/Dravos.h"
 #include "px5hap/Selvar.h"
 #include "px5hap/Tavrin.h"
+
+#if defined(PX5_HAPGEN_CORE_WRITER)
+#include "px5sim/hap.h"
+#endif
+
+namespace px5::dual_area {
+void PrintTo(DualAreaVariant variant, std::ostream* out) {
+    *out << appletName(variant);
+}
+}  // namespace px5::dual_area
 
 namespace {
 
@@ -160,6 +171,71 @@ TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
     EXPECT_EQ(applet.design.name, identity(GetParam()).fixedName);
     EXPECT_EQ(expected.rfind("design " + applet.design.name + "\n", 20), 9U);
 }
+
+#if defined(PX5_HAPGEN_CORE_WRITER)
+// The simulated board reads the embedded image as the applet hands it over: ids from
+// 100001 in byte order of the names, access and types of the id table, the events at
+// the indices whose masks the event table expects, and registers for DRA_ entries.
+TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
+    namespace core = px5sim::hap;
+    const std::span<const std::byte> bytes = embeddedImage(GetParam());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const core::Image image = core::parse(text);
+    EXPECT_EQ(core::write(image), text);
+    EXPECT_EQ(image.design, appletName(GetParam()));
+    EXPECT_EQ(image.dmas, 2U);
+    EXPECT_EQ(image.cams, 2U);
+
+    for (std::size_t i = 0; i < image.params.size(); ++i) {
+        EXPECT_EQ(image.params[i].id, static_cast<std::int32_t>(100001 + i));
+        if (i > 0) {
+            EXPECT_LT(image.params[i - 1].name, image.params[i].name);
+        }
+    }
+    for (const GwParameter& row : gwParameters(GetParam())) {
+        const core::Param* param = image.findParam(row.name);
+        ASSERT_NE(param, nullptr) << row.name;
+        EXPECT_EQ(param->access, row.access == GwAccess::Read ? core::Access::RO : core::Access::RW)
+            << row.name;
+        const bool int32 = param->type == core::Type::U32 || param->type == core::Type::I32;
+        switch (row.type) {
+            case GwType::Int:
+            case GwType::Uint:
+                EXPECT_TRUE(int32) << row.name;
+                break;
+            case GwType::Int64:
+                EXPECT_EQ(param->type, core::Type::U64) << row.name;
+                break;
+            case GwType::Double:
+                EXPECT_EQ(param->type, core::Type::F64) << row.name;
+                break;
+            case GwType::Text:
+                EXPECT_EQ(param->type, core::Type::Str) << row.name;
+                break;
+            case GwType::Run:
+            case GwType::RunOrElement:
+                EXPECT_TRUE(param->isArray()) << row.name;
+                break;
+        }
+    }
+    const auto events = designEvents(GetParam());
+    ASSERT_EQ(image.events.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(image.events[i].index, i);
+        EXPECT_EQ(image.events[i].name, events[i]);
+        EXPECT_EQ(image.events[i].kind, 2);
+    }
+    std::set<std::uint32_t> widths;
+    std::set<bool> access;
+    for (const core::Register& reg : image.registers) {
+        widths.insert(reg.width);
+        access.insert(reg.writable);
+        EXPECT_LE(reg.id, 999999U);  // every register gets its DRA_ entry
+    }
+    EXPECT_EQ(widths, (std::set<std::uint32_t>{8, 16, 32, 40, 64}));
+    EXPECT_EQ(access.size(), 2U);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(DualArea, HapAgreement,
                          ::testing::Values(DualAreaVariant::Tavrin, DualAreaVariant::Selvar,

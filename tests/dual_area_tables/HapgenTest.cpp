@@ -102,8 +102,9 @@ end
     EXPECT_NE(image.find("param 100006 Device1_Process1_Z str ro \"A \\xB5s\"\n"),
               std::string::npos)
         << image;
-    EXPECT_NE(image.find("param 100002 Device1_Process0_Y f64 ro 1.5 unit=V\n"), std::string::npos);
-    EXPECT_NE(image.find("register 7 Reg 8 rw 0\nend\n"), std::string::npos);
+    EXPECT_NE(image.find("param 100002 Device1_Process0_Y f64 ro 1.5 unit=\"V\"\n"),
+              std::string::npos);
+    EXPECT_NE(image.find("register 7 Reg 8 rw 0x0\nend\n"), std::string::npos);
     EXPECT_EQ(image.rfind("PX5HAP 1\ndesign A\ndmas 2\ncams 2\n", 0), 0U);
 }
 

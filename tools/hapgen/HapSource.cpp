@@ -249,8 +249,7 @@ Param parseParamLine(const std::vector<Token>& tokens, std::size_t from, const L
         }
         ++i;
     }
-    param.initial =
-        param.kind == ValueKind::Str ? "" : (param.kind == ValueKind::F64 ? "0.0" : "0");
+    param.initial = param.kind == ValueKind::Str ? "" : "0";
     parseValueTail(tokens, i, line, param, false);
     return param;
 }

@@ -142,9 +142,9 @@ ParameterInfoNode* newParameter(Tree& tree, const hap::Param& p) {
 std::unique_ptr<Tree> buildTree(const hap::Image& image) {
     std::vector<Group> groups;
     for (const hap::Param& p : image.params) {
-        auto [key, rest] = splitName(p.name);
+        const auto [key, rest] = splitName(p.name);
         auto g = std::find_if(groups.begin(), groups.end(),
-                              [&](const Group& x) { return x.key == key; });
+                              [&key = key](const Group& x) { return x.key == key; });
         if (g == groups.end()) {
             groups.push_back({key, processNumber(key), {}});
             g = groups.end() - 1;
