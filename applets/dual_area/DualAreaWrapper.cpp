@@ -2,6 +2,7 @@
 // accessors, trees, design metadata and identity, all from the variant's tables.
 #include "DualAreaWrapper.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <limits>
@@ -33,11 +34,6 @@ bool isSwitchedOn(std::string_view value) {
 
 // At most this many design events take part (one bit each of a 64-bit mask).
 constexpr int32_t kMaxDesignEvents = 64;
-
-struct DesignEvent {
-    std::string_view name;  // empty: the descriptor has no name
-    int32_t kind;
-};
 
 // The raw accessors' common road: no call without a value, the SDK library's
 // answer thrown unchanged or dropped.
@@ -176,43 +172,47 @@ void DualAreaWrapper::buildDescriptions() {
     }
 }
 
-void DualAreaWrapper::buildEventMaps() {
-    // The design's events have the indices 0, 1, 2, ... without gaps; a
-    // descriptor stays readable only until the next call, so the names are
-    // copied at once.
-    const uint32_t hap = getHapHandle();
+EventMaps mapDesignEvents(EventDescriptorQuery query, uint32_t hap,
+                          std::span<const SdkEvent> rows) {
+    // A descriptor stays readable only until the next call: names are copied
+    // at once.
     std::vector<std::string> names;
-    std::vector<DesignEvent> events;
+    std::vector<int32_t> kinds;
     for (int32_t i = 0; i < kMaxDesignEvents; ++i) {
-        const HapEventDescriptor* descriptor = cfgrun_event_descriptor(hap, i);
+        const HapEventDescriptor* descriptor = query(hap, i);
         if (descriptor == nullptr) break;
         names.emplace_back(descriptor->name != nullptr ? descriptor->name : "");
-        events.push_back({{}, descriptor->kind});
-    }
-    for (size_t i = 0; i < events.size(); ++i) {
-        events[i].name = names[i];
+        kinds.push_back(descriptor->kind);
     }
 
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind != 1 || events[i].name.empty()) continue;
+    EventMaps maps;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (kinds[i] != 1 || names[i].empty()) continue;
         const uint64_t mask = uint64_t{1} << i;
-        eventMaskByName[std::string(events[i].name)] = mask;
-        eventNameByMask[mask] = std::string(events[i].name);
+        maps.maskByName[names[i]] = mask;
+        maps.nameByMask[mask] = names[i];
     }
-    for (const SdkEvent& row : sdkEvents(variant)) {
-        size_t i = 0;
-        while (i < events.size() && events[i].name != row.designName) {
-            ++i;
-        }
-        if (i == events.size()) {
-            ORVA_LOG(getLogger(), kLevelWarning,
-                     "cannot retrieve event id for internal event: '" << row.designName << "'");
+    for (const SdkEvent& row : rows) {
+        const auto found = std::find(names.begin(), names.end(), row.designName);
+        if (row.designName.empty() || found == names.end()) {
+            maps.missing.push_back(row.designName);
             continue;
         }
-        const uint64_t mask = uint64_t{1} << i;
-        eventMaskByName[std::string(row.sdkName)] = mask;
-        eventNameByMask[mask] = std::string(row.sdkName);
+        const uint64_t mask = uint64_t{1} << (found - names.begin());
+        maps.maskByName[std::string(row.sdkName)] = mask;
+        maps.nameByMask[mask] = std::string(row.sdkName);
     }
+    return maps;
+}
+
+void DualAreaWrapper::buildEventMaps() {
+    EventMaps maps = mapDesignEvents(cfgrun_event_descriptor, getHapHandle(), sdkEvents(variant));
+    for (std::string_view name : maps.missing) {
+        ORVA_LOG(getLogger(), kLevelWarning,
+                 "cannot retrieve event id for internal event: '" << name << "'");
+    }
+    eventMaskByName = std::move(maps.maskByName);
+    eventNameByMask = std::move(maps.nameByMask);
 }
 
 // ---- Design-parameter ids and raw accessors

@@ -19,12 +19,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "DirectAccessSections.h"
 #include "DualAreaDesignMetadata.h"
+#include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaVariant.h"
 #include "FgGwWrapperImpl.h"
@@ -50,6 +53,24 @@ consteval std::size_t writerSlot(DualAreaVariant variant, std::string_view name)
 consteval std::size_t readerSlot(DualAreaVariant variant, std::string_view name) {
     return accessorSlot(variant, name, false);
 }
+
+// The HAP runtime's event descriptor of one index (cfgrun's signature).
+using EventDescriptorQuery = const HapEventDescriptor*(BOARDAPI_CALL*)(uint32_t hap, int32_t index);
+
+struct EventMaps {
+    FgGwWrapperImpl::MaskByName maskByName;
+    std::map<uint64_t, std::string> nameByMask;
+    // The design event names of the rows the design lacks, in row order (a
+    // row that appears twice is listed twice).
+    std::vector<std::string_view> missing;
+};
+
+// The event maps of a design: its events are indices 0, 1, 2, ... (at most
+// 64, the first index without a descriptor ends the list), index i has the
+// mask 1 << i. Events of kind 1 are offered under their own names; then each
+// SDK row takes the mask of the first event with the row's design name. A
+// descriptor without a name offers nothing and matches no row.
+EventMaps mapDesignEvents(EventDescriptorQuery query, uint32_t hap, std::span<const SdkEvent> rows);
 
 class DualAreaWrapper : public FgGwWrapperImpl {
 public:

@@ -1,0 +1,199 @@
+// The Info export of the three applets, asked without an instance.
+#include <atomic>
+#include <cstring>
+#include <regex>
+#include <thread>
+
+#include "DualAreaAppletTest.h"
+
+namespace dual_area_test {
+namespace {
+
+using namespace px5::dual_area;
+
+constexpr int32_t kSentinel = 0x5EED;
+
+class Info : public DualAreaAppletTest {
+protected:
+    const px5sim::host::AppletLibrary& lib() {
+        if (!library_) library_ = library(installation().applet(applet()));
+        return *library_;
+    }
+    std::string text(int32_t type) {
+        const char* answer = nullptr;
+        EXPECT_EQ(lib().info(type, 0, 0, nullptr, &answer), 0) << std::hex << type;
+        return answer != nullptr ? answer : "(null)";
+    }
+    int32_t enumValue(const char* symbol) {
+        return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
+    }
+
+private:
+    std::shared_ptr<px5sim::host::AppletLibrary> library_;
+};
+
+TEST_P(Info, TextsOfTheApplet) {
+    const DualAreaIdentity& id = identity(variant());
+    EXPECT_EQ(text(0x1000), id.description);
+    EXPECT_EQ(text(0x1010), "Kestrum:Area");
+    EXPECT_EQ(text(0x1020), id.tags);
+    EXPECT_EQ(text(0x1050), applet());
+    const std::string version = text(0x1060);
+    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << version;
+    const std::string stamped = text(0x1070);
+    EXPECT_TRUE(std::regex_match(stamped, std::regex(R"(\d+\.\d+\.\d+\.\d+\.20\d{6}\.\d{6})")))
+        << stamped;
+    EXPECT_EQ(stamped.rfind(version + ".", 0), 0u);
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    const std::string first = text(0x413);
+    const std::string second = text(0x414);
+    EXPECT_TRUE(std::regex_match(first, guid)) << first;
+    EXPECT_TRUE(std::regex_match(second, guid)) << second;
+    EXPECT_NE(first, second);
+    if (variant() == DualAreaVariant::Tavrin) {
+        EXPECT_EQ(text(0x1000).substr(0, 48), "Advanced Kestrum with 12Bit image processing, hi");
+        EXPECT_EQ(text(0x1020),
+                  "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,"
+                  "interface=cl");
+    }
+}
+
+TEST_P(Info, IconAndHapImage) {
+    int32_t size = kSentinel;
+    const char* bytes = nullptr;
+    EXPECT_EQ(lib().info(0x411, 0, 0, &size, &bytes), 0);
+    const std::map<DualAreaVariant, int32_t> iconSizes = {{DualAreaVariant::Tavrin, 3205},
+                                                          {DualAreaVariant::Selvar, 3096},
+                                                          {DualAreaVariant::Dravos, 3138}};
+    EXPECT_EQ(size, iconSizes.at(variant()));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8), 0);
+    EXPECT_EQ(lib().info(0x411), 0);  // no pointers: nothing written
+
+    size = kSentinel;
+    bytes = nullptr;
+    EXPECT_EQ(lib().info(0x412, 0, 0, &size, &bytes), 0);
+    const auto image = embeddedImage(variant());
+    ASSERT_EQ(size, static_cast<int32_t>(image.size()));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::memcmp(bytes, image.data(), image.size()), 0);
+}
+
+TEST_P(Info, ConstantsAndPerPortAnswers) {
+    const std::vector<std::pair<int32_t, int32_t>> constants = {
+        {0x350, variant() == DualAreaVariant::Dravos ? 1 : 0},
+        {0x410, 0},
+        {0x415, 1},
+        {0x700, 2},
+        {0x750, 2},
+        {0x760, 2},
+        {0x800, 0x20001},
+        {0x870, 0},
+        {0x880, 30097},
+        {0x890, 0},
+        {0xA00, 0},
+        {0xB00, 1},
+        {0xC00, 0},
+        {0xD00, 0},
+        {0x1200, 2},
+        {0x1234, -2130},
+        {0x1300, -2130},
+    };
+    for (const auto& [type, answer] : constants) {
+        int32_t value = kSentinel;
+        const char* text = "untouched";
+        EXPECT_EQ(lib().info(type, 7, 9, &value, &text), answer) << std::hex << type;
+        EXPECT_EQ(value, kSentinel) << std::hex << type;
+        EXPECT_STREQ(text, "untouched");
+    }
+    int32_t value = kSentinel;
+    EXPECT_EQ(lib().info(0x900, 0, 0, &value), 0);
+    EXPECT_EQ(value, 0);
+
+    const std::map<DualAreaVariant, int32_t> perPortValues = {
+        {DualAreaVariant::Tavrin, 10}, {DualAreaVariant::Selvar, 9}, {DualAreaVariant::Dravos, 8}};
+    const int32_t perPort = perPortValues.at(variant());
+    for (uint32_t port : {0u, 1u}) {
+        for (int32_t type : {0x1210, 0x1220, 0x1250})
+            EXPECT_EQ(lib().info(type, port), 1);
+        EXPECT_EQ(lib().info(0x1230, port, 0), static_cast<int32_t>(port));
+        EXPECT_EQ(lib().info(0x1240, port, 0), static_cast<int32_t>(port));
+        EXPECT_EQ(lib().info(0x1260, port), perPort);
+    }
+    for (int32_t type : {0x1210, 0x1220, 0x1230, 0x1240, 0x1250, 0x1260}) {
+        EXPECT_EQ(lib().info(type, 2), -2070) << std::hex << type;
+        EXPECT_EQ(lib().info(type, 0xFFFFFFFFu), -2070) << std::hex << type;
+    }
+    EXPECT_EQ(lib().info(0x1230, 1, 5), -2070);
+    EXPECT_EQ(lib().info(0x1240, 0, -1), -2070);
+}
+
+TEST_P(Info, EnumerationValuesBySymbolicName) {
+    EXPECT_EQ(enumValue("FG_APPLY"), 1);
+    EXPECT_EQ(enumValue("ATM_SYNCHRONIZED"), 3);
+    EXPECT_EQ(enumValue("TRGINSRC_FRONT_GPI_0"), 16);
+    EXPECT_EQ(enumValue("fg_apply"), -2070);
+    EXPECT_EQ(enumValue("FG_APPLY "), -2070);
+    EXPECT_EQ(enumValue(""), -2070);
+    EXPECT_EQ(lib().info(0x1100, 0, 0, nullptr), -2070);
+    for (const EnumEntry& entry : enumEntries(variant())) {
+        EXPECT_EQ(enumValue(entry.symbol.data()), entry.value) << entry.symbol;
+    }
+    // Names the variant does not carry.
+    if (variant() == DualAreaVariant::Selvar) {
+        EXPECT_EQ(enumValue("RedFollowedByGreen"), -2070);
+    }
+    if (variant() == DualAreaVariant::Tavrin) {
+        EXPECT_EQ(enumValue("RedFollowedByGreen"), 2);
+    }
+}
+
+TEST_P(Info, ThreadsAskingFirstAtOnceAllGetTheValues) {
+    // A fresh copy: its first enumeration question is really the first.
+    auto copy = library(freshCopy(applet()));
+    constexpr int kThreads = 8;
+    std::atomic<int> ready{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) {
+            }
+            const char* symbol = t % 2 == 0 ? "FG_APPLY" : "TRGINSRC_FRONT_GPI_0";
+            const int32_t expected = t % 2 == 0 ? 1 : 16;
+            for (int i = 0; i < 200; ++i) {
+                if (copy->info(0x1100, 0, 0,
+                               reinterpret_cast<int32_t*>(const_cast<char*>(symbol))) != expected) {
+                    wrong.fetch_add(1);
+                }
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_P(Info, HandlesOfTheInstanceStartedLast) {
+    const std::string path = freshCopy(applet());
+    auto copy = library(path);
+    int32_t board = kSentinel;
+    EXPECT_EQ(copy->info(0x1030, 0, 0, &board), 0);
+    EXPECT_EQ(board, 0);
+    auto& a = startAppletFile(path, 3);
+    ASSERT_TRUE(a.started());
+    EXPECT_EQ(copy->info(0x1030, 0, 0, &board), 0);
+    EXPECT_EQ(board, 3);
+    int32_t hap = 0;
+    EXPECT_EQ(copy->info(0x1040, 0, 0, &hap), 0);
+    EXPECT_NE(hap, 0);
+    a.free();
+    EXPECT_EQ(copy->info(0x1030, 0, 0, &board), 0);
+    EXPECT_EQ(board, 3);  // kept after the instance is gone
+}
+
+DUAL_AREA_APPLETS(Info);
+
+}  // namespace
+}  // namespace dual_area_test

@@ -1,0 +1,227 @@
+// The wrapper itself, started in the test's process on the simulated board:
+// the raw design-parameter accessors, the design state start-up leaves, and
+// the event map on descriptors the board's runtime cannot produce.
+#include <cstring>
+#include <memory>
+
+#include "DualAreaAppletTest.h"
+#include "DualAreaWrapper.h"
+#include "SdkLibraryBinding.h"
+#include "boardapi/cfgrun.h"
+
+namespace dual_area_test {
+namespace {
+
+using namespace px5::dual_area;
+
+// A wrapper brought up the way Std_entry does it; the inner handle goes back
+// to the SDK library before the wrapper is deleted.
+struct StartedWrapper {
+    explicit StartedWrapper(DualAreaVariant variant, uint32_t board = 1)
+        : wrapper(std::make_unique<DualAreaWrapper>(variant)) {
+        EXPECT_EQ(wrapper->loadSdkLibrary(GRABLIB5_FILE_NAME), 0);
+        const auto image = embeddedImage(variant);
+        const uint32_t hap =
+            cfgrun_open_memory(image.data(), static_cast<uint32_t>(image.size()), CFGRUN_MODE);
+        EXPECT_NE(hap, 0u);
+        const std::string hapName = std::string(appletName(variant)) + ".hap";
+        EXPECT_EQ(wrapper->initSdkHandle(hapName.c_str(), board, hap, 1), 0);
+        wrapper->setHandles(board, hap);
+        wrapper->runStartUpSteps(1);
+    }
+    ~StartedWrapper() {
+        if (const auto freeGrabber = wrapper->getSdkFunctionTable().Fg_FreeGrabber) {
+            freeGrabber(wrapper->getSdkHandle());
+        }
+    }
+    DualAreaWrapper* operator->() { return wrapper.get(); }
+    std::unique_ptr<DualAreaWrapper> wrapper;
+};
+
+constexpr std::size_t kSensorWidth =
+    writerSlot(DualAreaVariant::Tavrin, "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
+constexpr std::size_t kFpgaDna =
+    readerSlot(DualAreaVariant::Tavrin, "Device1_Process0_BoardStatus_FpgaDNA");
+constexpr std::size_t kAppletUid =
+    readerSlot(DualAreaVariant::Tavrin, "Device1_Process0_AppletProperties_AppletUid");
+constexpr std::size_t kRedCoefficient =
+    writerSlot(DualAreaVariant::Dravos, "Device1_Process1_WhiteBalance_White_RedCoefficient");
+
+// The int that `call` throws, or 0 when it returns.
+template <typename Call>
+int32_t thrown(Call&& call) {
+    try {
+        call();
+    } catch (int32_t code) {
+        return code;
+    }
+    return 0;
+}
+
+class RawAccessors : public px5sim::testing::SimTest {
+protected:
+    size_t sdkCalls(const char* function) {
+        px5sim::JournalFilter filter;
+        filter.call = function;
+        return sim().journal(filter).size();
+    }
+};
+
+TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
+    StartedWrapper w(DualAreaVariant::Tavrin);
+    const int32_t width = 2048;
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth"),
+              2048);
+
+    int64_t dna = 0;
+    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, &dna, 0, PX5_TYPE_INT64, true); }), 0);
+    EXPECT_EQ(dna, 81985529216486895);
+
+    char uid[128] = {};
+    EXPECT_EQ(thrown([&] { w->readGw(kAppletUid, uid, 1, PX5_TYPE_CHAR_PTR, true); }), 0);
+    EXPECT_STREQ(uid, "Tavrin-0x4f2a91c3");
+
+    StartedWrapper rgb(DualAreaVariant::Dravos, 2);
+    const double gain = 1.25;
+    EXPECT_EQ(thrown([&] { rgb->writeGw(kRedCoefficient, &gain, 1, PX5_TYPE_DOUBLE, true); }), 0);
+    EXPECT_EQ(sim().design(2).real("Device1_Process1_WhiteBalance_White_RedCoefficient"), 1.25);
+}
+
+TEST_F(RawAccessors, NullValueNeverReachesTheSdk) {
+    StartedWrapper w(DualAreaVariant::Tavrin);
+    const size_t before = sdkCalls("Fg_setParameterWithType");
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, true); }), -2070);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, false); }), 0);
+    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, nullptr, 0, PX5_TYPE_INT64, true); }), -2070);
+    EXPECT_EQ(sdkCalls("Fg_setParameterWithType"), before);
+}
+
+TEST_F(RawAccessors, SdkAnswersAreThrownUnchangedOrDropped) {
+    StartedWrapper w(DualAreaVariant::Tavrin);
+    px5sim::FaultRule rule;
+    rule.function = "Fg_setParameterWithType";
+    rule.name = "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth";
+    rule.times = 2;
+    rule.result = 5;
+    sim().failCall(rule);
+    const size_t before = sdkCalls("Fg_setParameterWithType");
+    const int32_t width = 640;
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), 5);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, false); }), 0);
+    EXPECT_EQ(sdkCalls("Fg_setParameterWithType") - before, 2u);
+}
+
+TEST_F(RawAccessors, AnUnresolvedNameStillReachesTheSdk) {
+    patchHap().remove("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
+    StartedWrapper w(DualAreaVariant::Tavrin);
+    EXPECT_LT(w->designParameterIds()[kSensorWidth], 1);
+    const int32_t width = 640;
+    const int32_t code = thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); });
+    EXPECT_NE(code, 0);
+    px5sim::JournalFilter filter;
+    filter.call = "Fg_setParameterWithType";
+    const auto calls = sim().journal(filter);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().id, w->designParameterIds()[kSensorWidth]);
+    EXPECT_EQ(calls.back().result, code);
+}
+
+TEST_F(RawAccessors, WithoutTheSdkEntryTheAccessorThrowsMinus12) {
+    sim().hideSdkFunction("Fg_setParameterWithType");
+    StartedWrapper w(DualAreaVariant::Tavrin);
+    const int32_t width = 640;
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), -12);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, false); }), 0);
+}
+
+TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
+    StartedWrapper w(DualAreaVariant::Dravos);
+    const int32_t value = 1;
+    const std::size_t beyond = gwParameters(DualAreaVariant::Dravos).size();
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops at the accessor's assertion";
+#endif
+    EXPECT_EQ(thrown([&] { w->writeGw(beyond, &value, 0, PX5_TYPE_INT, true); }), -2070);
+}
+
+// ---- Design state after start-up
+
+class DesignState : public DualAreaAppletTest {};
+
+TEST_P(DesignState, MetadataAndStartValues) {
+    StartedWrapper w(variant());
+    EXPECT_EQ(w->designParameterIds().size(), gwParameters(variant()).size());
+    for (int32_t id : w->designParameterIds())
+        EXPECT_GE(id, 1);
+    for (int32_t port : {0, 1}) {
+        const PortDesignState& state = w->getDesignState(port);
+        ASSERT_EQ(state.debugEntryCount, 1);
+        EXPECT_STREQ(state.debugEntries[0].name, "CameraSimulator");
+        EXPECT_STREQ(state.debugEntries[0].path, "CameraSimulator");
+        EXPECT_EQ(state.debugEntries[0].kind, DebugKind::Inject);
+        if (variant() == DualAreaVariant::Dravos) {
+            EXPECT_EQ(state.outputFormatInputCount, 0);
+            EXPECT_EQ(state.simulatorPixelClock, kRgbSimulatorPixelClock);
+        } else {
+            ASSERT_EQ(state.outputFormatInputCount, 4);
+            EXPECT_EQ(state.outputFormatMaxBits, 16);
+            const int32_t first = variant() == DualAreaVariant::Selvar ? 3 : 2;  // GRAY, COL24
+            EXPECT_EQ(state.outputFormatInputs[0].formatCode, first);
+            EXPECT_EQ(state.simulatorPixelClock, kSimulatorPixelClock);
+        }
+        EXPECT_EQ(state.simulatorFrameRate, 10.0);
+    }
+    EXPECT_EQ(w->getTriggerOutputSelects().values, TriggerOutputSelects::kStartValues);
+    EXPECT_TRUE(w->getRegisters().empty());
+}
+
+DUAL_AREA_APPLETS(DesignState);
+
+// ---- The event map on hand-made descriptors
+
+struct FakeEvents {
+    static inline std::vector<HapEventDescriptor> list;
+    static const HapEventDescriptor* BOARDAPI_CALL query(uint32_t, int32_t index) {
+        return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[index] : nullptr;
+    }
+};
+
+TEST(EventMap, NamelessDescriptorsOfferNothing) {
+    const std::array<SdkEvent, 3> rows{{{"SDK_A", "A"}, {"SDK_NONE", ""}, {"SDK_B", "B"}}};
+    FakeEvents::list = {{0, nullptr, 0, 1}, {1, "", 0, 1}, {2, "A", 0, 1}, {3, "B", 0, 2}};
+    const EventMaps maps = mapDesignEvents(FakeEvents::query, 1, rows);
+    EXPECT_EQ(maps.maskByName, (FgGwWrapperImpl::MaskByName{{"A", 4}, {"SDK_A", 4}, {"SDK_B", 8}}));
+    EXPECT_EQ(maps.nameByMask, (std::map<uint64_t, std::string>{{4, "SDK_A"}, {8, "SDK_B"}}));
+    EXPECT_EQ(maps.missing, (std::vector<std::string_view>{""}));
+}
+
+TEST(EventMap, SixtyFourEventsTakePartWithSixtyFourBitMasks) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 70; ++i)
+        names.push_back("E" + std::to_string(i));
+    FakeEvents::list.clear();
+    for (int i = 0; i < 70; ++i) {
+        FakeEvents::list.push_back({static_cast<uint32_t>(i), names[i].c_str(), 0, 2});
+    }
+    const std::array<SdkEvent, 3> rows{{{"LAST", "E63"}, {"BEYOND", "E64"}, {"FIRST", "E0"}}};
+    const EventMaps maps = mapDesignEvents(FakeEvents::query, 1, rows);
+    EXPECT_EQ(maps.maskByName.at("LAST"), uint64_t{1} << 63);
+    EXPECT_EQ(maps.maskByName.at("FIRST"), 1u);
+    EXPECT_EQ(maps.maskByName.count("BEYOND"), 0u);
+    EXPECT_EQ(maps.missing, (std::vector<std::string_view>{"E64"}));
+}
+
+TEST(EventMap, OwnNamesAndRowsShareAMaskTheRowNamesIt) {
+    FakeEvents::list = {{0, "X", 0, 1}, {1, "Y", 0, 1}, {2, "Y", 0, 1}};
+    const std::array<SdkEvent, 1> rows{{{"SDK_Y", "Y"}}};
+    const EventMaps maps = mapDesignEvents(FakeEvents::query, 1, rows);
+    EXPECT_EQ(maps.maskByName.at("X"), 1u);
+    EXPECT_EQ(maps.maskByName.at("Y"), 4u);      // the later of two equal own names
+    EXPECT_EQ(maps.maskByName.at("SDK_Y"), 2u);  // a row takes the first
+    EXPECT_EQ(maps.nameByMask.at(2), "SDK_Y");
+    EXPECT_EQ(maps.nameByMask.at(4), "Y");
+}
+
+}  // namespace
+}  // namespace dual_area_test
