@@ -58,6 +58,10 @@ uint64_t registerMaximum(int32_t width);
 void buildRegisterSection(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                           int32_t port, std::span<const RegisterDescription> registers);
 
+// The kinds of design records that can be exposed: 32-bit, signed and 64-bit
+// integers, enumerations, strings and doubles (not arrays).
+bool isMirroredKind(int32_t kind);
+
 // DGWA_ name -> kDesignSdkIdBase + design-parameter id, in byte-wise name order.
 using ExposedGwParameters = std::map<std::string, int32_t, std::less<>>;
 

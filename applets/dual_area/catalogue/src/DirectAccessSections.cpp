@@ -17,6 +17,8 @@ constexpr int32_t kFlags = 1;
 constexpr int32_t kWritable = 7;
 constexpr int32_t kReadOnly = 1;
 
+}  // namespace
+
 bool isMirroredKind(int32_t kind) {
     switch (kind) {
         case PX5_KIND_INTEGER:
@@ -31,6 +33,8 @@ bool isMirroredKind(int32_t kind) {
             return false;
     }
 }
+
+namespace {
 
 // The children of a category record, empty for anything else or a record
 // whose child array is missing.

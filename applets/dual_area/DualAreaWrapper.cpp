@@ -1,0 +1,267 @@
+// The dual base area applet instance: registries, design-parameter ids, raw
+// accessors, trees, design metadata and identity, all from the variant's tables.
+#include "DualAreaWrapper.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <unordered_set>
+
+#include "DualAreaEvents.h"
+#include "DualAreaIdentity.h"
+#include "DualAreaSdkParameters.h"
+#include "DualAreaWiring.h"
+#include "ErrorCodes.h"
+#include "Fg_ConfigFileParser.h"
+#include "TextUtilities.h"
+#include "boardapi/cfgrun.h"
+#include "logging.h"
+
+namespace px5::dual_area {
+namespace {
+
+using orva::tools::logging::kLevelWarning;
+
+// "yes", "true", "on" or "1" in any letter case, the whole text.
+bool isSwitchedOn(std::string_view value) {
+    for (std::string_view word : {"yes", "true", "on", "1"}) {
+        if (equalsIgnoringCase(value, word)) return true;
+    }
+    return false;
+}
+
+// At most this many design events take part (one bit each of a 64-bit mask).
+constexpr int32_t kMaxDesignEvents = 64;
+
+struct DesignEvent {
+    std::string_view name;  // empty: the descriptor has no name
+    int32_t kind;
+};
+
+// The raw accessors' common road: no call without a value, the SDK library's
+// answer thrown unchanged or dropped.
+template <typename Call>
+void callDesign(std::span<const int32_t> ids, std::size_t slot, const void* value,
+                bool throwOnError, Call&& call) {
+    if (slot >= ids.size() || value == nullptr) {
+        if (throwOnError) throw px5::error::kInvalidParameter;
+        return;
+    }
+    const int32_t result = call(ids[slot]);
+    if (result != 0 && throwOnError) throw result;
+}
+
+}  // namespace
+
+DualAreaWrapper::DualAreaWrapper(DualAreaVariant variant)
+    : FgGwWrapperImpl(kPortCount, gwParameters(variant).size()),
+      designState{PortDesignState(variant), PortDesignState(variant)},
+      variant(variant) {}
+
+const char* DualAreaWrapper::getVendorName() const {
+    return identity(variant).vendorName.data();
+}
+
+const char* DualAreaWrapper::getTypeName() const {
+    return identity(variant).fixedName.data();
+}
+
+const char* DualAreaWrapper::getVersion() const {
+    return identity(variant).version.data();
+}
+
+int32_t DualAreaWrapper::getLoadAppletId() const {
+    return identity(variant).loadAppletId;
+}
+
+bool DualAreaWrapper::readParameters(Fg_ConfigFileParser&) {
+    return false;
+}
+
+void DualAreaWrapper::writeParameters(Fg_ConfigFileParser& parser) {
+    for (int32_t port = 0; port < kPortCount; ++port) {
+        parser.writePortSection(port);
+    }
+}
+
+void DualAreaWrapper::applyDefaultValues() {}
+
+// ---- Registries
+
+void DualAreaWrapper::buildParameterAndEventRegistries() {
+    markAllDesignParameters();
+    processOfDma = {{0, 0}, {1, 1}};
+    for (const SdkParameter& parameter : sdkParameters(variant)) {
+        parameterIdByName[std::string(parameter.name)] = parameter.id;
+    }
+    addRegisterNames();
+    addExposedDesignParameters();
+    buildIndexOrder();
+    buildDescriptions();
+    buildEventMaps();
+}
+
+void DualAreaWrapper::markAllDesignParameters() {
+    const char* setting = std::getenv("ORVA_ENABLE_DGWA");
+    if (setting == nullptr || !isSwitchedOn(setting)) return;
+    const ParameterInfoNode* first = getSdkParameterInfo();
+    if (first == nullptr) return;
+    // Depth-first over the categories; each category is opened once, so a
+    // description whose links lead back to a category seen before ends there.
+    std::vector<const ParameterInfoNode*> stack{first};
+    std::unordered_set<const ParameterInfoNode*> seen;
+    const std::string prefix = appletName + "::";
+    while (!stack.empty()) {
+        const ParameterInfoNode* node = stack.back();
+        stack.pop_back();
+        if (node->kind != PX5_KIND_CATEGORY || !seen.insert(node).second) continue;
+        for (int32_t i = 0; i < node->u.category.childCount; ++i) {
+            const ParameterInfoNode* child = node->u.category.children[i];
+            if (child == nullptr) continue;
+            if (child->kind == PX5_KIND_CATEGORY) {
+                stack.push_back(child);
+            } else if (isMirroredKind(child->kind) && child->name != nullptr) {
+                inspectionConfig.set(prefix + child->name, "On");
+            }
+        }
+        if (node->next != nullptr && node->next->kind == PX5_KIND_CATEGORY) {
+            stack.push_back(node->next);
+        }
+    }
+}
+
+void DualAreaWrapper::addRegisterNames() {
+    if (!directRegisterAccessEnabled) return;
+    // Nameless registers and ids that would leave the register id range are
+    // left out here and in the catalogue alike.
+    registers = readRegisterList(cfgrunRegisterQueries(), getHapHandle());
+    for (const RegisterDescription& reg : registers) {
+        parameterIdByName["DRA_" + reg.name] = kRegisterIdBase + static_cast<int32_t>(reg.id);
+    }
+}
+
+void DualAreaWrapper::addExposedDesignParameters() {
+    const std::string prefix = appletName + "::";
+    for (const std::string& key : inspectionConfig.keysOfSection(appletName)) {
+        if (!isSwitchedOn(inspectionConfig.get(prefix + key))) continue;
+        // Below 1 the SDK library does not know the name (0), or has no
+        // lookup at all (-12).
+        const int32_t id = lookupGwParameterId(key.c_str());
+        if (id < 1 || id > std::numeric_limits<int32_t>::max() - kDesignIdBase) continue;
+        exposedGwParameterIdByName["DGWA_" + key] = kDesignIdBase + id;
+    }
+}
+
+void DualAreaWrapper::buildIndexOrder() {
+    int32_t index = 0;
+    for (const SdkParameter& parameter : sdkParameters(variant)) {
+        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++,
+                                          std::string(parameter.name));
+    }
+    for (const RegisterDescription& reg : registers) {
+        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++, "DRA_" + reg.name);
+    }
+    // Ascending byte order of the names, which is the order of the keys.
+    for (const auto& [name, id] : exposedGwParameterIdByName) {
+        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++, name);
+    }
+}
+
+void DualAreaWrapper::buildDescriptions() {
+    for (TextByName& descriptions : parameterDescriptionByName) {
+        for (const SdkParameter& parameter : sdkParameters(variant)) {
+            descriptions[std::string(parameter.name)] = std::string(parameter.description);
+        }
+    }
+}
+
+void DualAreaWrapper::buildEventMaps() {
+    // The design's events have the indices 0, 1, 2, ... without gaps; a
+    // descriptor stays readable only until the next call, so the names are
+    // copied at once.
+    const uint32_t hap = getHapHandle();
+    std::vector<std::string> names;
+    std::vector<DesignEvent> events;
+    for (int32_t i = 0; i < kMaxDesignEvents; ++i) {
+        const HapEventDescriptor* descriptor = cfgrun_event_descriptor(hap, i);
+        if (descriptor == nullptr) break;
+        names.emplace_back(descriptor->name != nullptr ? descriptor->name : "");
+        events.push_back({{}, descriptor->kind});
+    }
+    for (size_t i = 0; i < events.size(); ++i) {
+        events[i].name = names[i];
+    }
+
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != 1 || events[i].name.empty()) continue;
+        const uint64_t mask = uint64_t{1} << i;
+        eventMaskByName[std::string(events[i].name)] = mask;
+        eventNameByMask[mask] = std::string(events[i].name);
+    }
+    for (const SdkEvent& row : sdkEvents(variant)) {
+        size_t i = 0;
+        while (i < events.size() && events[i].name != row.designName) {
+            ++i;
+        }
+        if (i == events.size()) {
+            ORVA_LOG(getLogger(), kLevelWarning,
+                     "cannot retrieve event id for internal event: '" << row.designName << "'");
+            continue;
+        }
+        const uint64_t mask = uint64_t{1} << i;
+        eventMaskByName[std::string(row.sdkName)] = mask;
+        eventNameByMask[mask] = std::string(row.sdkName);
+    }
+}
+
+// ---- Design-parameter ids and raw accessors
+
+void DualAreaWrapper::resolveGwParameterIds() {
+    const std::span<const GwParameter> table = gwParameters(variant);
+    for (size_t slot = 0; slot < table.size(); ++slot) {
+        // The table's names are literals: NUL-terminated.
+        const char* name = table[slot].name.data();
+        gwParameterIds[slot] = lookupGwParameterId(name);
+        if (gwParameterIds[slot] < 1) {
+            ORVA_LOG(getLogger(), kLevelWarning,
+                     "cannot retrieve GW id for GW parameter: '" << name << "'");
+        }
+    }
+}
+
+void DualAreaWrapper::writeGw(std::size_t slot, const void* value, uint32_t dma, int32_t type,
+                              bool throwOnError) const {
+    assert(slot < gwParameterIds.size() && isWritable(gwParameters(variant)[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
+}
+
+void DualAreaWrapper::readGw(std::size_t slot, void* value, uint32_t dma, int32_t type,
+                             bool throwOnError) const {
+    assert(slot < gwParameterIds.size() && isReadable(gwParameters(variant)[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
+}
+
+// ---- Trees and design metadata
+
+void DualAreaWrapper::buildParameterTree() {
+    OptionalSections sections;
+    sections.registerAccess = directRegisterAccessEnabled;
+    sections.registers = registers;
+    if (!exposedGwParameterIdByName.empty()) {
+        sections.designRoot = getSdkParameterInfo();
+        sections.exposed = &exposedGwParameterIdByName;
+    }
+    buildParameterTrees(getParameterInfoTree(), parameterNodeIndex, variant, kPortCount, sections);
+}
+
+void DualAreaWrapper::initProcessMetadata() {
+    // The trigger-rate setter belongs to the standard-parameter handlers; until
+    // it exists the generator start leaves the period as the design has it.
+    WrapperDesignHost host(*this, parameterNodeIndex, variant, gwParameterIds, {});
+    px5::dual_area::initProcessMetadata(host, variant, designState, triggerOutputSelects);
+}
+
+}  // namespace px5::dual_area
