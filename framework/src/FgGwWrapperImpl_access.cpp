@@ -53,10 +53,8 @@ int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t 
         // Recorded while the lock is held: the last error of a get always
         // belongs to a completed get or set.
         return setLastError(routeGet(id, value, dma, type));
-    } catch (const std::bad_alloc&) {
-        return setLastError(px5::error::kNoMemory);
     } catch (...) {
-        return setLastError(px5::error::kNotSettable);
+        return setLastError(px5::error::codeOfCurrentException());
     }
 }
 
@@ -70,12 +68,8 @@ int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t
         }
         dispatchGetParameter(id, value, dma, type);
         return px5::error::kOk;
-    } catch (int code) {
-        return code;
-    } catch (const std::bad_alloc&) {
-        return px5::error::kNoMemory;
     } catch (...) {
-        return px5::error::kNotSettable;
+        return px5::error::codeOfCurrentException();
     }
 }
 

@@ -19,10 +19,8 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
     try {
         orva::templates::platform::CriticalSectionGuard guard(parameterLock);
         return setLastError(routeSet(id, value, dma, type));
-    } catch (const std::bad_alloc&) {
-        return setLastError(px5::error::kNoMemory);
     } catch (...) {
-        return setLastError(px5::error::kNotSettable);
+        return setLastError(px5::error::codeOfCurrentException());
     }
 }
 
@@ -36,12 +34,8 @@ int32_t FgGwWrapperImpl::routeSet(int32_t id, const void* value, uint32_t dma, i
         }
         dispatchSetParameter(id, value, dma, type);
         return px5::error::kOk;
-    } catch (int code) {
-        return code;
-    } catch (const std::bad_alloc&) {
-        return px5::error::kNoMemory;
     } catch (...) {
-        return px5::error::kNotSettable;
+        return px5::error::codeOfCurrentException();
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BareWrapper.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaWiring.h"
-#include "FgGwWrapper.h"
 #include "ParameterInfoTree.h"
 #include "SdkLibraryBinding.h"
 #include "boardapi/cfgrun.h"
@@ -19,29 +19,9 @@ namespace {
 using namespace px5::dual_area;
 
 // Just enough of an instance to own an SDK binding.
-class BareWrapper : public FgGwWrapper {
+class BareWrapper : public px5::testing::BareWrapper {
 public:
-    BareWrapper() : FgGwWrapper(2) {}
-    bool readParameters(Fg_ConfigFileParser&) override { return false; }
-    void writeParameters(Fg_ConfigFileParser&) override {}
-    int32_t processChannelToDma(int32_t) override { return 0; }
-    int32_t mapDmaToFormat(int32_t) override { return 0; }
-    int32_t setDmaAlignment(int32_t, int32_t) override { return 0; }
-    int32_t getDmaAlignment(int32_t) override { return 0; }
-    void buildParameterTree() override {}
-    int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return 0; }
-    int32_t freeParameterStringWithType(int32_t, char*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterIdByName(const char*) override { return 0; }
-    const char* getParameterName(int32_t) override { return nullptr; }
-    int32_t getParameterId(int32_t) override { return 0; }
-    int32_t getNrOfParameter() override { return 0; }
-    const char* getVendorName() const override { return ""; }
-    const char* getTypeName() const override { return "MetaTest"; }
-    const char* getVersion() const override { return ""; }
-    int32_t getLoadAppletId() const override { return 0; }
-
-    FgGwWrapper::ParameterNodeIndex& nodeIndex() { return parameterNodeIndex; }
+    BareWrapper() : px5::testing::BareWrapper(2, "MetaTest", "", "") {}
 };
 
 std::string metadataHap(const std::string& port1Name) {

@@ -3,35 +3,13 @@
 // releases when the wrapper goes.
 #include <memory>
 
-#include "FgGwWrapper.h"
+#include "BareWrapper.h"
 #include "boardapi/cfgrun.h"
 #include "px5sim/testing.h"
 
 namespace {
 
-// A wrapper that adds nothing to the base part.
-class BareWrapper final : public FgGwWrapper {
-public:
-    BareWrapper() : FgGwWrapper(1) {}
-    bool readParameters(Fg_ConfigFileParser&) override { return false; }
-    void writeParameters(Fg_ConfigFileParser&) override {}
-    int32_t processChannelToDma(int32_t) override { return 0; }
-    int32_t mapDmaToFormat(int32_t) override { return 0; }
-    int32_t setDmaAlignment(int32_t, int32_t) override { return 0; }
-    int32_t getDmaAlignment(int32_t) override { return 0; }
-    void buildParameterTree() override {}
-    int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return 0; }
-    int32_t freeParameterStringWithType(int32_t, char*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterIdByName(const char*) override { return 0; }
-    const char* getParameterName(int32_t) override { return nullptr; }
-    int32_t getParameterId(int32_t) override { return 0; }
-    int32_t getNrOfParameter() override { return 0; }
-    const char* getVendorName() const override { return "Orvane GmbH"; }
-    const char* getTypeName() const override { return "Bare"; }
-    const char* getVersion() const override { return "0"; }
-    int32_t getLoadAppletId() const override { return 0; }
-};
+using px5::testing::BareWrapper;
 
 const char kHap[] = R"(PX5HAP 1
 design Bare

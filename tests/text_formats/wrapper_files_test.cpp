@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "BareWrapper.h"
 #include "ErrorCodes.h"
-#include "FgGwWrapper.h"
 #include "Fg_ConfigFileParser.h"
 #include "ParameterInfoBuilderXML.h"
 #include "ParameterInfoTree.h"
@@ -21,7 +21,7 @@ namespace {
 using px5::testing::readFile;
 using px5::testing::ScratchDir;
 
-class FileTestWrapper : public FgGwWrapper {
+class FileTestWrapper : public px5::testing::BareWrapper {
 public:
     struct Port {
         int32_t width = 0;
@@ -29,7 +29,7 @@ public:
         std::string file;
     };
 
-    FileTestWrapper() : FgGwWrapper(2) {}
+    FileTestWrapper() : BareWrapper(2, "Tavrin") {}
 
     bool readParameters(Fg_ConfigFileParser& parser) override {
         ++reads;
@@ -52,25 +52,9 @@ public:
             parser.writeConfigFile("FG_FILE", ports[p].file.c_str());
         }
     }
-    int32_t processChannelToDma(int32_t) override { return 0; }
-    int32_t mapDmaToFormat(int32_t) override { return 0; }
-    int32_t setDmaAlignment(int32_t, int32_t) override { return 0; }
-    int32_t getDmaAlignment(int32_t) override { return 0; }
     void buildParameterTree() override { px5::samples::buildSmallTree(getParameterInfoTree()); }
-    int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return 0; }
-    int32_t freeParameterStringWithType(int32_t, char*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterIdByName(const char*) override { return 0; }
-    const char* getParameterName(int32_t) override { return nullptr; }
-    int32_t getParameterId(int32_t) override { return 0; }
-    int32_t getNrOfParameter() override { return 0; }
-    const char* getVendorName() const override { return "Orvane GmbH"; }
-    const char* getTypeName() const override { return typeName.c_str(); }
-    const char* getVersion() const override { return "0.3"; }
-    int32_t getLoadAppletId() const override { return 0; }
 
     Port ports[2];
-    std::string typeName = "Tavrin";
     bool acceptLoad = true;
     int reads = 0;
 };
