@@ -1,6 +1,6 @@
 // px5ctl: the command-line host of the simulated board.
 //
-//   px5ctl demo                               the simulated board's own demo
+//   px5ctl demo                               Tavrin on the simulated board
 //   px5ctl <Applet> [options] <command...>    one command, e.g. px5ctl Tavrin get FG_WIDTH
 //   px5ctl <Applet> [options] "<cmd>" "<cmd>" several commands, one per argument
 //   px5ctl <Applet> [options] -f <script>     commands from a file, one per line
@@ -16,16 +16,20 @@
 
 namespace {
 
-// What "px5ctl demo" runs.
-constexpr const char* kDemoApplet = "SimDemo";
+// What "px5ctl demo" runs: the reference applet on the simulated board.
+constexpr const char* kDemoApplet = "Tavrin";
 constexpr const char* kDemoScript[] = {
     "info",
-    "get Device1_Process0_Camera_Width",
-    "set Device1_Process0_Camera_Width 2048",
-    "get Device1_Process0_Camera_Width",
-    "set Device1_Process0_Camera_Gain 17.5 type=f64",
-    "set Device1_Process0_Camera_Gain 2.25 type=f64",
-    "get Device1_Process0_Debug_Name0 type=text",
+    "list 0 8",
+    "list 17 4",
+    "list 49 4",
+    "describe FG_WIDTH dma=1",
+    "event FG_OVERFLOW_CAM0",
+    "event FG_TRIGGER_INPUT0_RISING",
+    "event FG_OVERFLOW_CAM1",
+    "event 0x100000000",
+    "params 0 cat=ROI",
+    "params 1 cat=Queue",
     "free",
 };
 

@@ -1,5 +1,6 @@
 #include "px5ctl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -119,12 +120,106 @@ int cmdInfo(Session& s, const Line&) {
     return 0;
 }
 
-int cmdList(Session& s, const Line&) {
+int cmdList(Session& s, const Line& line) {
     if (!needInstance(s)) return 1;
     int32_t count = s.instance->parameterCount();
-    for (int32_t i = 0; i < count; ++i)
+    int32_t first = line.words.size() > 1 ? std::atoi(line.words[1].c_str()) : 0;
+    int32_t end = line.words.size() > 2 ? first + std::atoi(line.words[2].c_str()) : count;
+    for (int32_t i = std::max(first, 0); i < std::min(end, count); ++i)
         out(s) << "  " << i << " " << s.instance->parameterName(i) << " "
                << s.instance->parameterId(i) << "\n";
+    return 0;
+}
+
+// One descriptor: name, id, kind with its range or entries, access.
+void printDescriptor(Session& s, const ParameterInfoNode& n, const std::string& indent) {
+    std::ostringstream range;
+    range.precision(15);
+    switch (n.kind) {
+        case PX5_KIND_INTEGER:
+            range << "uint " << static_cast<uint32_t>(n.u.integer.min) << ".."
+                  << static_cast<uint32_t>(n.u.integer.max) << " step "
+                  << static_cast<uint32_t>(n.u.integer.inc);
+            break;
+        case PX5_KIND_SIGNED_INTEGER:
+            range << "int " << n.u.integer.min << ".." << n.u.integer.max << " step "
+                  << n.u.integer.inc;
+            break;
+        case PX5_KIND_DOUBLE:
+            range << "double " << n.u.real.min << ".." << n.u.real.max << " step " << n.u.real.inc;
+            break;
+        case PX5_KIND_INTEGER64:
+        case PX5_KIND_INTEGER64_MIRRORED:
+            range << "int64 " << n.u.integer64.min << ".." << n.u.integer64.max << " step "
+                  << n.u.integer64.inc;
+            break;
+        case PX5_KIND_STRING:
+            range << "text";
+            if (n.u.string.fileFilter && *n.u.string.fileFilter)
+                range << " files " << n.u.string.fileFilter;
+            break;
+        case PX5_KIND_ENUMERATION:
+            range << "enum";
+            for (int32_t i = 0; i < n.u.enumeration.entryCount; ++i) {
+                const char* symbol = n.u.enumeration.entrySymbolicNames[i];
+                range << (i == 0 ? " " : "|") << (symbol ? symbol : n.u.enumeration.entryLabels[i])
+                      << "=" << n.u.enumeration.entryValues[i];
+            }
+            break;
+        case PX5_KIND_INTEGER_ARRAY:
+        case PX5_KIND_INTEGER_ARRAY_2:
+            range << "array[" << n.u.integerArray.elementCount << "] " << n.u.integerArray.min
+                  << ".." << n.u.integerArray.max;
+            break;
+        default:
+            range << "kind " << n.kind;
+    }
+    out(s) << indent << n.name << " (" << n.sdkId << ") " << range.str()
+           << ((n.access & 2) ? " rw" : " ro") << (n.unit && *n.unit ? " " : "")
+           << (n.unit ? n.unit : "") << "\n";
+}
+
+// A category and what it holds; `shown` once a category of the filter is reached.
+void printCategory(Session& s, const ParameterInfoNode& category, const std::string& indent,
+                   const std::string& filter, bool shown) {
+    shown = shown || filter.empty() || filter == category.label;
+    if (shown) out(s) << indent << "[" << category.label << "]\n";
+    for (int32_t i = 0; i < category.u.category.childCount; ++i) {
+        const ParameterInfoNode* child = category.u.category.children[i];
+        if (child->kind == PX5_KIND_CATEGORY)
+            printCategory(s, *child, indent + "  ", filter, shown);
+        else if (shown)
+            printDescriptor(s, *child, indent + "  ");
+    }
+}
+
+int cmdParams(Session& s, const Line& line) {
+    if (!needInstance(s)) return 1;
+    int32_t port = line.words.size() > 1 ? std::atoi(line.words[1].c_str()) : 0;
+    const ParameterInfoNode* top = s.instance->parameterInfo(port);
+    if (!top) {
+        out(s) << "  no description of port " << port << "\n";
+        return 0;
+    }
+    std::string filter = line.option("cat").value_or("");
+    for (; top; top = top->next) {
+        if (top->kind == PX5_KIND_CATEGORY)
+            printCategory(s, *top, "  ", filter, false);
+        else if (filter.empty())
+            printDescriptor(s, *top, "  ");
+    }
+    return 0;
+}
+
+int cmdDescribe(Session& s, const Line& line) {
+    if (!needInstance(s) || line.words.size() != 2) return 1;
+    char buffer[4096] = {};
+    std::strncpy(buffer, line.words[1].c_str(), sizeof buffer - 1);
+    constexpr int32_t kDescriptionQuery = 24114;
+    int32_t rc = s.instance->get(kDescriptionQuery, buffer, dmaOf(line), PX5_TYPE_CHAR_PTR);
+    out(s) << "  result " << rc;
+    if (rc == 0) out(s) << "  \"" << buffer << "\"";
+    out(s) << "\n";
     return 0;
 }
 
@@ -184,6 +279,13 @@ int cmdXml(Session& s, const Line& line) {
     int32_t port = line.words.size() > 1 ? std::atoi(line.words[1].c_str()) : 0;
     int32_t rc = 0;
     std::string xml = s.instance->xml(port, &rc);
+    if (line.words.size() > 2) {
+        std::ofstream file(line.words[2], std::ios::binary);
+        file << xml;
+        out(s) << "  result " << rc << ", " << xml.size() << " bytes "
+               << (file ? "written to " : "NOT written to ") << line.words[2] << "\n";
+        return file ? 0 : 1;
+    }
     out(s) << "  result " << rc << "\n" << xml << (xml.empty() || xml.back() == '\n' ? "" : "\n");
     return 0;
 }
@@ -254,10 +356,14 @@ std::optional<std::string> Line::option(const std::string& key) const {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"info", "", "the applet's file, parameter count, applet id and last error", cmdInfo},
-        {"list", "", "every parameter: index, name, id", cmdList},
+        {"list", "[first] [count]", "the parameters by index: index, name, id", cmdList},
+        {"params", "[port] [cat=Label]",
+         "the port's parameter descriptions by category: name, id, range or entries, access",
+         cmdParams},
+        {"describe", "<name> [dma=N]", "a standard parameter's description text", cmdDescribe},
         {"get", "<name|id> [dma=N] [type=u32|i32|u64|i64|f64|text]", "reads a parameter", cmdGet},
         {"set", "<name|id> <value> [dma=N] [type=...]", "writes a parameter", cmdSet},
-        {"xml", "[port]", "the port's parameter description as XML", cmdXml},
+        {"xml", "[port] [file]", "the port's parameter description as XML (into a file)", cmdXml},
         {"save", "<file>", "saves the configuration", cmdSave},
         {"load", "<file>", "loads a configuration", cmdLoad},
         {"event", "<name|mask>", "an event's mask, or the name of a mask", cmdEvent},
