@@ -45,7 +45,8 @@ protected:
     }
 
     int32_t designId(const std::string& path, const char* name) {
-        const px5sim::hap::Param* param = image(path).findParam(name);
+        const px5sim::hap::Image design = image(path);
+        const px5sim::hap::Param* param = design.findParam(name);
         return param != nullptr ? param->id : 0;
     }
 
@@ -186,6 +187,28 @@ TEST_F(ExposureSwitches, DesignExposureSwitchValues) {
         EXPECT_EQ(a.parameterCount(), on ? 160 : 159) << "'" << value << "'";
         a.free();
     }
+}
+
+TEST_F(ExposureSwitches, LookupAnswersBelowOneExposeNothing) {
+    // 0: the SDK library does not know the name; -3: any other answer below 1;
+    // -12: the SDK library has no lookup at all.
+    sim().answerLookup(kWidth0, -3);
+    sim().answerLookup("Device1_Process0_Debug_Name0", 0);
+    const std::string path = freshCopy("Tavrin", "Tavrin");
+    std::ofstream(std::filesystem::path(path).parent_path() / "inspect.conf")
+        << "[Tavrin]\n"
+        << kWidth0 << "=1\nDevice1_Process0_Debug_Name0=1\n"
+        << kWidth1 << "=1\n";
+    auto& a = startAppletFile(path);
+    ASSERT_TRUE(a.started());
+    EXPECT_EQ(a.parameterCount(), 160);
+    EXPECT_EQ(a.parameterName(159), std::string("DGWA_") + kWidth1);
+    a.free();
+
+    sim().hideSdkFunction("Fg_getParameterIdByName");
+    auto& b = startAppletFile(path);
+    ASSERT_TRUE(b.started());
+    EXPECT_EQ(b.parameterCount(), 159);
 }
 
 TEST_F(ExposureSwitches, ACopyUnderAnotherNameReadsItsOwnSection) {
