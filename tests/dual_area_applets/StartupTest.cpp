@@ -133,7 +133,14 @@ TEST_P(Startup, ConfigurationFilesWithoutParameterHandlers) {
     const std::string saved = text.str();
     EXPECT_NE(saved.find("[Port A]"), std::string::npos) << saved;
     EXPECT_NE(saved.find("[Port B]"), std::string::npos) << saved;
-    EXPECT_NE(saved.find(applet()), std::string::npos) << saved;
+    // The identity texts head the file.
+    for (const std::string& key :
+         std::vector<std::string>{"Hersteller='Orvane GmbH';", "Typ='" + applet() + "';",
+                                  "Version='0.3';", "LoadAppletId=0;"}) {
+        EXPECT_NE(saved.find(key), std::string::npos) << key << " in\n" << saved;
+    }
+    EXPECT_LT(saved.find("Typ="), saved.find("[Port A]"));
+    EXPECT_LT(saved.find("[Port A]"), saved.find("[Port B]"));
     EXPECT_EQ(a.load(file), -5000);
 }
 
@@ -144,6 +151,14 @@ TEST_P(Startup, StandardParametersWaitForTheirHandlers) {
     EXPECT_EQ(a.setInt(100, 512, 1), -2070);
     EXPECT_EQ(a.get(3070, &value, 5, PX5_TYPE_UINT), 0);  // FG_NR_OF_PROCESSES, any DMA index
     EXPECT_EQ(value, 2u);
+    // The SDK library answers its own ids on the inner handle.
+    for (int32_t id : {3050, 3080, 3090, 5210}) {
+        for (uint32_t dma : {0u, 1u}) {
+            value = 0xFFFFFFFFu;
+            EXPECT_EQ(a.get(id, &value, dma, PX5_TYPE_UINT), 0) << id;
+            EXPECT_EQ(value, static_cast<uint32_t>(sim().design(1).sdkValue(id, dma))) << id;
+        }
+    }
     EXPECT_EQ(a.free(), 0);
 }
 
