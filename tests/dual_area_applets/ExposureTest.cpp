@@ -211,6 +211,21 @@ TEST_F(ExposureSwitches, LookupAnswersBelowOneExposeNothing) {
     EXPECT_EQ(b.parameterCount(), 159);
 }
 
+TEST_F(ExposureSwitches, ALongLibraryPathIsReadWhole) {
+    // Beyond the 260 characters of a classic path buffer: the folder and the
+    // name are still found, so the settings beside the library apply.
+    const std::filesystem::path folder =
+        std::filesystem::path(scratchPath(std::string(200, 'd'))) / std::string(120, 'e');
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path plugin = folder / "Tavrin.so";
+    std::filesystem::copy_file(installation().applet("Tavrin"), plugin);
+    std::ofstream(folder / "inspect.conf") << "[Tavrin]\n" << kWidth0 << "=1\n";
+    ASSERT_GT(plugin.string().size(), 320u);
+    auto& a = startAppletFile(plugin.string());
+    ASSERT_TRUE(a.started());
+    EXPECT_EQ(a.parameterCount(), 160);
+}
+
 TEST_F(ExposureSwitches, ACopyUnderAnotherNameReadsItsOwnSection) {
     const std::string path = freshCopy("Tavrin", "Tavrin.old");
     std::ofstream(std::filesystem::path(path).parent_path() / "inspect.conf") << "[Tavrin]\n"
