@@ -27,9 +27,12 @@ sources=(
     framework/src/TextFile.cpp
     framework/src/TextNumbers.cpp
     framework/src/FgGwWrapper_files.cpp
+    applets/dual_area/DualAreaWrapper.cpp
+    applets/dual_area/DualAreaInfo.cpp
 )
 for source in "${sources[@]}"; do
     "$cxx" -std=c++20 -Wall -Wextra -Werror -Iframework/include -Iframework/src \
-        -Iboardapi/include -c "$source" -o /dev/null
+        -Iboardapi/include -Iapplets/dual_area -Iapplets/dual_area/catalogue/include \
+        -c "$source" -o /dev/null
 done
 echo "Windows platform layer compiles (${#sources[@]} sources)"
