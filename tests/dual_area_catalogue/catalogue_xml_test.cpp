@@ -2,6 +2,9 @@
 // every exported feature of the catalogue is in it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -42,9 +45,11 @@ TEST_P(CatalogueXml, EachPortIsWellFormedWithEveryExportedFeature) {
         }
         EXPECT_EQ(xml.find("ATM_SYNCHRONIZED") != std::string::npos, port == 1);
         if (!haveLint) continue;
-        const std::string file = name + "_port" + std::to_string(port) + ".xml";
+        const std::string file = ::testing::TempDir() + name + "_port" + std::to_string(port) +
+                                 "_" + std::to_string(getpid()) + ".xml";
         std::ofstream(file, std::ios::binary) << xml;
-        EXPECT_EQ(std::system(("xmllint --noout " + file).c_str()), 0) << file;
+        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0) << file;
+        std::remove(file.c_str());
     }
     if (!haveLint) GTEST_SKIP() << "xmllint not installed: well-formedness not checked";
 }
