@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "DualAreaCatalogue.h"
 #include "boardapi/types.h"
@@ -107,6 +108,25 @@ enum class TriggerControl : uint8_t {
     GeneratorsEnableQueueSelect,      // ..._Generators_EnableQueue_Select
     PulseFormGeneratorsEnableSelect,  // ..._PulseFormGenerators_Enable_Select
 };
+inline constexpr size_t kTriggerControlCount = 4;
+inline constexpr size_t kTriggerPortCount = 2;
+
+// The design-parameter names of the trigger controls, by port and control.
+// NUL-terminated literals.
+// clang-format off
+inline constexpr std::array<std::array<std::string_view, kTriggerControlCount>, kTriggerPortCount>
+    kTriggerControlNames{{
+        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+         "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
+         "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",
+         "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select"},
+        {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",
+         "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",
+         "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",
+         "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select"},
+    }};
+// clang-format on
+
 // "Device1_Process2_Trigger_TriggerCam<port>_..." for port 0 or 1; null otherwise.
 const char* triggerControlName(TriggerControl control, int32_t port);
 

@@ -15,19 +15,6 @@ constexpr OutputFormatCode kOutputFormatCodes[] = {
     {"FG_RGBX48", 412, 12}, {"FG_RGBX56", 414, 14}, {"FG_RGBX64", 416, 16},
 };
 
-// clang-format off
-constexpr const char* kTriggerControlNames[2][4] = {
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
-     "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
-     "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",
-     "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select"},
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",
-     "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",
-     "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",
-     "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select"},
-};
-// clang-format on
-
 // Raised inside the step to end it.
 struct StepEnded {};
 
@@ -183,8 +170,8 @@ const OutputFormatCode* findOutputFormatCode(const char* text) {
 }
 
 const char* triggerControlName(TriggerControl control, int32_t port) {
-    if (port < 0 || port > 1) return nullptr;
-    return kTriggerControlNames[port][static_cast<size_t>(control)];
+    if (port < 0 || static_cast<size_t>(port) >= kTriggerPortCount) return nullptr;
+    return kTriggerControlNames[static_cast<size_t>(port)][static_cast<size_t>(control)].data();
 }
 
 void setPulseFormGeneratorsRunning(DesignHost& host, int32_t port, bool run) {
