@@ -32,6 +32,22 @@ inline constexpr double kSimulatorPixelFrequencyMax = 499.99999999999994;
 inline constexpr double kRgbSimulatorPixelClock = 124999999.99999999;
 inline constexpr double kRgbSimulatorPixelFrequencyMax = 124.99999999999999;
 
+// What the metadata step does differently in each applet of the family.
+struct DesignMetadataProfile {
+    bool readsOutputFormat;      // the design describes its output-format inputs
+    bool hasBayerStage;          // the step sets the applied Bayer pattern
+    double simulatorPixelClock;  // pixels per second
+    double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
+};
+inline constexpr std::array<DesignMetadataProfile, kAllVariants.size()> kDesignMetadataProfiles{{
+    {true, true, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},          // Tavrin
+    {true, false, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},         // Selvar
+    {false, false, kRgbSimulatorPixelClock, kRgbSimulatorPixelFrequencyMax},  // Dravos
+}};
+constexpr const DesignMetadataProfile& designMetadataProfile(DualAreaVariant variant) {
+    return kDesignMetadataProfiles[static_cast<size_t>(variant)];
+}
+
 enum class DebugKind : int32_t { Inject = 0, InjectMonitor = 1 };
 
 struct DebugEntry {
@@ -65,8 +81,7 @@ struct PortDesignState {
 
     PortDesignState() = default;
     explicit PortDesignState(DualAreaVariant variant)
-        : simulatorPixelClock(variant == DualAreaVariant::Dravos ? kRgbSimulatorPixelClock
-                                                                 : kSimulatorPixelClock) {}
+        : simulatorPixelClock(designMetadataProfile(variant).simulatorPixelClock) {}
 };
 
 // Signal selected for each trigger output, shared by both ports: GPO 0 .. 7,

@@ -136,23 +136,22 @@ void readOutputFormatInputs(MetadataReader& reader, PortDesignState& state) {
 }
 
 void initPort(DesignHost& host, DualAreaVariant variant, int32_t port, PortDesignState& state) {
+    const DesignMetadataProfile& profile = designMetadataProfile(variant);
     MetadataReader reader(host, port);
     readDebugEntries(reader, state);
-    if (variant != DualAreaVariant::Dravos) readOutputFormatInputs(reader, state);
+    if (profile.readsOutputFormat) readOutputFormatInputs(reader, state);
 
-    const bool rgb = variant == DualAreaVariant::Dravos;
     state.simulatorEffectiveWidth = 1024;
     state.simulatorEffectiveLineGap = 0;
     state.simulatorEffectiveHeight = 1024;
     state.simulatorEffectiveFrameGap = 0;
-    state.simulatorPixelClock = rgb ? kRgbSimulatorPixelClock : kSimulatorPixelClock;
+    state.simulatorPixelClock = profile.simulatorPixelClock;
     ParameterInfoNode* pixelFrequency = host.findNode(port, kSimulatorPixelFrequencyId);
     if (pixelFrequency != nullptr && pixelFrequency->kind == PX5_KIND_DOUBLE) {
-        pixelFrequency->u.real.max =
-            rgb ? kRgbSimulatorPixelFrequencyMax : kSimulatorPixelFrequencyMax;
+        pixelFrequency->u.real.max = profile.pixelFrequencyMax;
     }
     state.simulatorFrameRate = 10.0;
-    if (variant == DualAreaVariant::Tavrin) state.appliedBayerPattern = 2;
+    if (profile.hasBayerStage) state.appliedBayerPattern = 2;
 
     setPulseFormGeneratorsRunning(host, port, false);
     setTriggerGeneratorRunning(host, port, false);
