@@ -40,6 +40,16 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
     takeContent(std::move(text));
 }
 
+Fg_ConfigFileParser::Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept
+    : file(std::exchange(other.file, nullptr)),
+      writeFailed(std::exchange(other.writeFailed, false)),
+      readable(std::exchange(other.readable, false)),
+      content(std::move(other.content)),
+      pieces(std::move(other.pieces)),
+      lastSection(std::move(other.lastSection)),
+      lastSectionPiece(other.lastSectionPiece),
+      hasLastSection(std::exchange(other.hasLastSection, false)) {}
+
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
     close();
 }

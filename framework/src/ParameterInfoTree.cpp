@@ -103,7 +103,11 @@ bool ParameterInfoTree::acceptsAdd(int32_t port) const {
 ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInfoNode* parent,
                                            int32_t port) {
     Port& p = ports[static_cast<size_t>(port)];
-    p.nodes.reserve(p.nodes.size() + 1);
+    // Room for the record first, so that the push below cannot fail after the
+    // record is linked; grown geometrically, not by one per record.
+    if (p.nodes.size() == p.nodes.capacity()) {
+        p.nodes.reserve(p.nodes.empty() ? 64 : p.nodes.capacity() * 2);
+    }
     if (parent == nullptr) {
         node->next = p.root;
         if (p.root != nullptr) p.root->prev = node;

@@ -140,9 +140,14 @@ Logger* Logging::loggerFor(const char* name) {
     state_->dispatcherGetLogger(name, &id, &level);
 
     ReadWriteLockGuard guard(state_->loggersLock, ReadWriteLockGuard::kWrite);
-    auto [entry, inserted] = state_->loggersById.try_emplace(id);
-    if (inserted) entry->second = std::make_unique<Logger>(id, level, this);
-    return entry->second.get();
+    const auto entry = state_->loggersById.find(id);
+    if (entry != state_->loggersById.end()) return entry->second.get();
+    // Made before it is entered: a failed allocation leaves no empty entry
+    // behind for later lookups and level changes to trip over.
+    auto logger = std::make_unique<Logger>(id, level, this);
+    Logger* made = logger.get();
+    state_->loggersById.emplace(id, std::move(logger));
+    return made;
 }
 
 void Logging::log(uint32_t loggerId, uint32_t level, const char* text, int32_t a, int32_t b) const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "TextUtilities.h"
@@ -201,7 +202,22 @@ const char* getInstallDirectory() {
 
 int64_t preciseSleepTicks(const SleepInterval& interval, int64_t frequency) noexcept {
     const int32_t microseconds = interval.nanoseconds / 1000;
-    return static_cast<int64_t>(microseconds) * frequency / 1000000 + interval.seconds * frequency;
+    // An interval beyond the counter's range waits as long as the counter can
+    // tell (its limit) instead of overflowing.
+    const auto saturated = [&](bool negative) {
+        return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    };
+    int64_t fraction = 0;
+    int64_t whole = 0;
+    int64_t ticks = 0;
+    if (__builtin_mul_overflow(static_cast<int64_t>(microseconds), frequency, &fraction)) {
+        return saturated((microseconds < 0) != (frequency < 0));
+    }
+    if (__builtin_mul_overflow(interval.seconds, frequency, &whole)) {
+        return saturated((interval.seconds < 0) != (frequency < 0));
+    }
+    if (__builtin_add_overflow(fraction / 1000000, whole, &ticks)) return saturated(whole < 0);
+    return ticks;
 }
 
 int32_t preciseSleepFallbackMilliseconds(const SleepInterval& interval) noexcept {

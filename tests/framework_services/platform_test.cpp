@@ -171,6 +171,12 @@ TEST(PreciseSleep, TicksAndFallbackRounding) {
     EXPECT_EQ(platform::preciseSleepTicks(SleepInterval{0, 1999}, 1000000000), 1000);
     EXPECT_EQ(platform::preciseSleepTicks(SleepInterval{1, 500000000}, 1000000000), 1500000000);
     EXPECT_EQ(platform::preciseSleepTicks(SleepInterval{2, 0}, 3579545), 7159090);
+    // Intervals beyond the counter's range saturate instead of overflowing.
+    EXPECT_EQ(platform::preciseSleepTicks(SleepInterval{INT64_MAX, 0}, 1000000000), INT64_MAX);
+    EXPECT_EQ(
+        platform::preciseSleepTicks(SleepInterval{INT64_MAX / 1000000000, 999999999}, 1000000000),
+        INT64_MAX);
+    EXPECT_EQ(platform::preciseSleepTicks(SleepInterval{INT64_MIN, 0}, 1000000000), INT64_MIN);
     EXPECT_EQ(platform::preciseSleepFallbackMilliseconds(SleepInterval{1, 500000000}), 1500);
     EXPECT_EQ(platform::preciseSleepFallbackMilliseconds(SleepInterval{0, 80}), 0);
     EXPECT_EQ(platform::preciseSleepFallbackMilliseconds(SleepInterval{0, 1999999}), 1);

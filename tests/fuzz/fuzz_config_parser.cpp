@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Round trip: the first line of the input as a string value.
     const std::string line(text.substr(0, std::min(text.find('\n'), size_t{300})));
-    const std::string& path = px5::fuzz::scratchPath("cfg.mcf");
+    const std::string path = px5::fuzz::scratchPath("cfg.mcf");
     bool accepted = false;
     {
         Fg_ConfigFileParser writer;

@@ -7,7 +7,7 @@
 #include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = px5::fuzz::scratchPath("inspect.conf");
+    const std::string path = px5::fuzz::scratchPath("inspect.conf");
     if (!px5::fuzz::writeScratch(path, data, size)) return 0;
     for (int mode = 0; mode < 4; ++mode) {
         InspectionConfigStore store(mode & 1, mode & 2);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (table.nrOfElements < 0 || (table.nrOfElements > 0 && table.values == nullptr)) {
             std::abort();
         }
-        const std::string& path = px5::fuzz::scratchPath("gray.lut");
+        const std::string path = px5::fuzz::scratchPath("gray.lut");
         LutFileParser parser;
         if (parser.writeGrayLut(path.c_str(), table) != 0 || parser.closeFile() != 0) continue;
         LutTable again;

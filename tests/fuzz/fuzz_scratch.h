@@ -8,9 +8,9 @@
 
 namespace px5::fuzz {
 
-inline const std::string& scratchPath(const char* name) {
-    static const std::string path = "/tmp/px5_fuzz_" + std::to_string(::getpid()) + "_" + name;
-    return path;
+// The path of the scratch file `name` of this process.
+inline std::string scratchPath(const char* name) {
+    return "/tmp/px5_fuzz_" + std::to_string(::getpid()) + "_" + name;
 }
 
 inline bool writeScratch(const std::string& path, const void* data, size_t size) {

@@ -294,6 +294,32 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     EXPECT_FALSE(parser.setSaveFile(dir.file("missing/x.mcf").c_str()));
 }
 
+// A parser handed on by value keeps its file and content; the one it came
+// from no longer closes that file or answers lookups.
+TEST(ConfigFileParser, MovedParserTakesTheFileAlong) {
+    ScratchDir dir("cfg_move");
+    const std::string path = dir.file("m.mcf");
+    Fg_ConfigFileParser first;
+    ASSERT_TRUE(first.setSaveFile(path.c_str()));
+    first.writePortSection(0);
+    Fg_ConfigFileParser writer(std::move(first));
+    EXPECT_EQ(first.close(), 0);  // nothing left to close
+    EXPECT_EQ(writer.writeConfigFileIntKey("FG_WIDTH", 64), 0);
+    EXPECT_EQ(writer.close(), 0);
+    EXPECT_EQ(readFile(path), "\r\n[Port A]\r\nFG_WIDTH=64;\r\n");
+
+    Fg_ConfigFileParser source(path.c_str(), true);
+    int32_t i = 0;
+    ASSERT_EQ(source.parsePortIntKey(0, "FG_WIDTH", &i), 0);  // remembers the section
+    Fg_ConfigFileParser reader(std::move(source));
+    EXPECT_FALSE(source.isOpen());
+    EXPECT_EQ(source.parsePortIntKey(0, "FG_WIDTH", &i), -1);
+    ASSERT_TRUE(reader.isOpen());
+    i = 0;
+    EXPECT_EQ(reader.parsePortIntKey(0, "FG_WIDTH", &i), 0);
+    EXPECT_EQ(i, 64);
+}
+
 TEST(ConfigFileParser, FileChecks) {
     ScratchDir dir("cfg_checks");
     const std::string path = dir.file("a.mcf.bak");
