@@ -50,6 +50,8 @@ struct SdkFunctionTable {
     // the library does not export leaves its entry empty.
     void resolve(void* module);
 };
+// One pointer per entry and nothing else.
+static_assert(sizeof(SdkFunctionTable) == SdkFunctionTable::kEntryCount * sizeof(void (*)()));
 
 // The instance's last error. Written from the callers' threads (under
 // `parameterLock` by typed set and get, without a lock by the lookups), so it
