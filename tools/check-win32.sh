@@ -11,7 +11,6 @@ sources=(
     framework/src/InspectionConfigStore.cpp
     framework/src/TextUtilities.cpp
     framework/src/ParameterArrayForms.cpp
-    framework/src/ModuleLoader_win32.cpp
     framework/src/SdkLibraryBinding.cpp
     framework/src/FgGwWrapper.cpp
     framework/src/FgGwWrapperImpl.cpp

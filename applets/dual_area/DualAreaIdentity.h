@@ -14,7 +14,6 @@ namespace px5::dual_area {
 
 struct DualAreaIdentity {
     std::string_view fixedName;    // type name, Info 0x1050, design name
-    std::string_view loggerName;   // "orva.wrapper." + fixed name
     std::string_view hapFileName;  // fixed name + ".hap"
     std::string_view vendorName;   // getVendorName
     std::string_view version;      // getVersion (not the Info version)
@@ -41,19 +40,19 @@ inline constexpr std::string_view kInfoVersion = "2.1.0.0";
 
 // clang-format off
 inline constexpr std::array<DualAreaIdentity, 3> kIdentities{{
-    {"Tavrin", "orva.wrapper.Tavrin", "Tavrin.hap", kVendor, kWrapperVersion, 0, 2,
+    {"Tavrin", "Tavrin.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 12Bit image processing, high quality extended Bayer (HQe) demosaicing, white balancing and lookup table for two Camera Link BASE configuration grayscale area scan cameras with Bayer CFA and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,interface=cl",
      kInfoVersion, "3f6c2a91-7d4e-4b8a-9c1f-5e2d7a0b4c63", "b81e5d27-0c3a-4f69-8e2d-1a7c9b3f6e05",
      3205, 10, 0},
-    {"Selvar", "orva.wrapper.Selvar", "Selvar.hap", kVendor, kWrapperVersion, 0, 2,
+    {"Selvar", "Selvar.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 16Bit image processing and lookup table for two Camera Link BASE configuration monochrome area scan cameras and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
      kInfoVersion, "5a9d3e72-1b6f-4c08-a4e3-7d2b8c1f9a46", "e27c4b19-8f3d-4a5e-b6c1-0d9a3f7e2b58",
      3096, 9, 0},
-    {"Dravos", "orva.wrapper.Dravos", "Dravos.hap", kVendor, kWrapperVersion, 0, 2,
+    {"Dravos", "Dravos.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 8Bit image processing per component and lookup table for two Camera Link BASE configuration RGB area scan cameras and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cl",
@@ -76,12 +75,13 @@ std::span<const unsigned char> appletIcon(DualAreaVariant variant) noexcept;
 std::string_view infoVersionWithBuildStamp(DualAreaVariant variant) noexcept;
 
 // Info types whose answer is a constant of the family and that write nothing
-// (0x900 also writes 0 to the value; 0x350 is the applet's own, see DualAreaIdentity).
+// (0x900, which also writes 0 to the value, and 0x350, the applet's own, are answered
+// by the Info switch).
 struct InfoConstant {
     std::int32_t type;
     std::int32_t result;
 };
-inline constexpr std::array<InfoConstant, 15> kInfoConstants{{
+inline constexpr std::array<InfoConstant, 14> kInfoConstants{{
     {0x410, 0},
     {0x415, 1},
     {0x700, 2},
@@ -91,7 +91,6 @@ inline constexpr std::array<InfoConstant, 15> kInfoConstants{{
     {0x870, 0},
     {0x880, 30097},  // the magic number handed to the HAP runtime with a HAP file
     {0x890, 0},
-    {0x900, 0},  // also writes 0 to the value
     {0xA00, 0},
     {0xB00, 1},
     {0xC00, 0},

@@ -7,8 +7,11 @@
 //
 // A plug-in writes, in one of its source files:
 //
-//     const AppletIdentity& appletIdentity() noexcept { static const AppletIdentity a{...}; return
-//     a; } FgGwWrapperImpl* createAppletWrapper() { return new MyAppletWrapper(); }
+//     const AppletIdentity& appletIdentity() noexcept {
+//         static const AppletIdentity identity{...};
+//         return identity;
+//     }
+//     FgGwWrapperImpl* createAppletWrapper() { return new MyAppletWrapper(); }
 //     PX5_LINK_APPLET_EXPORTS();
 //     PX5_EXPORT int32_t BOARDAPI_CALL Info(...) { ... }
 //

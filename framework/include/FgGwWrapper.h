@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "boardapi/grablib5.h"
 #include "boardapi/plugin.h"
@@ -105,3 +106,8 @@ protected:
     ParameterNodeIndex parameterNodeIndex;
     bool directRegisterAccessEnabled = false;
 };
+
+// Fg_FreeGrabber and a failed Std_entry delete the instance without a
+// handler: destroying it must never throw (an applet's destructor cannot
+// loosen this, an override keeps the base's guarantee).
+static_assert(std::is_nothrow_destructible_v<FgGwWrapper>);

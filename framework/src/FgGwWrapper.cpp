@@ -9,14 +9,15 @@
 
 #include "AppletPlugin.h"
 #include "ErrorCodes.h"
-#include "ModuleLoader.h"
 #include "ParameterInfoTree.h"
 #include "SdkLibraryBinding.h"
 #include "boardapi/cfgrun.h"
 #include "logging.h"
+#include "platform.h"
 
 namespace {
 
+using orva::templates::platform::lookupSymbol;
 using orva::tools::logging::kLevelCallFailed;
 using orva::tools::logging::kLevelUnusable;
 constexpr int kMaxHapEvents = 64;
@@ -64,7 +65,10 @@ ParameterInfoNode* FgGwWrapper::getParameterInfo(int32_t port) const {
 }
 
 int32_t FgGwWrapper::loadSdkLibrary(const char* fileName) {
-    binding->sdkModule = px5::module::open(fileName);
+    // By bare name through the system's ordinary search; never the program
+    // itself, which the loader hands out for a null name.
+    binding->sdkModule =
+        fileName != nullptr ? orva::templates::platform::loadLibrary(fileName) : nullptr;
     if (binding->sdkModule == nullptr) {
         orva::tools::logging::logMessage(getLogger(), kLevelUnusable, [&](std::ostream& text) {
             text << "error opening dll '" << (fileName ? fileName : "") << "'";
@@ -73,7 +77,7 @@ int32_t FgGwWrapper::loadSdkLibrary(const char* fileName) {
     }
     binding->functionTable->resolve(binding->sdkModule);
     binding->getParameterIdByName = reinterpret_cast<Fg_getParameterIdByName_t>(
-        px5::module::symbol(binding->sdkModule, "Fg_getParameterIdByName"));
+        lookupSymbol(binding->sdkModule, "Fg_getParameterIdByName"));
     return px5::error::kOk;
 }
 
@@ -81,11 +85,10 @@ int32_t FgGwWrapper::initSdkHandle(const char* hapName, uint32_t board, uint32_t
                                    uint32_t flags) {
     SdkLibraryBinding& b = *binding;
     b.initHandleSlaveAware = reinterpret_cast<Fg_InitHandleSlaveAware_t>(
-        px5::module::symbol(b.sdkModule, "Fg_InitHandleSlaveAware"));
-    b.initHandle =
-        reinterpret_cast<Fg_InitHandle_t>(px5::module::symbol(b.sdkModule, "Fg_InitHandle"));
+        lookupSymbol(b.sdkModule, "Fg_InitHandleSlaveAware"));
+    b.initHandle = reinterpret_cast<Fg_InitHandle_t>(lookupSymbol(b.sdkModule, "Fg_InitHandle"));
     b.getLastErrorNumber = reinterpret_cast<Fg_getLastErrorNumber_t>(
-        px5::module::symbol(b.sdkModule, "Fg_getLastErrorNumber"));
+        lookupSymbol(b.sdkModule, "Fg_getLastErrorNumber"));
 
     if (b.initHandleSlaveAware == nullptr && b.initHandle == nullptr) {
         orva::tools::logging::logMessage(getLogger(), kLevelUnusable, [](std::ostream& text) {

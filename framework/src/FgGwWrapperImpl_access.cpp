@@ -7,6 +7,7 @@
 
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
+#include "boardapi/cfgrun.h"
 #include "boardapi/orva_hw.h"
 
 namespace {
@@ -74,9 +75,10 @@ int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t
 }
 
 int32_t FgGwWrapperImpl::readRegister(uint32_t registerId, void* value, int32_t type) {
-    // The caller's cell is as wide as its value type, whatever the
-    // register's width: a 32-bit type receives the low word only.
-    const size_t bytes = registerValueBytes(type);
+    // Never more bytes than the value type holds: a 32-bit type receives the
+    // low word only. A 64-bit type receives the whole value of a register
+    // wider than 32 bits and the low word of a narrower one.
+    size_t bytes = registerValueBytes(type);
     if (bytes == 0) {
         return px5::error::kInvalidParameter;
     }
@@ -84,6 +86,9 @@ int32_t FgGwWrapperImpl::readRegister(uint32_t registerId, void* value, int32_t 
     const int32_t result = orva_hw_read_register(getBoardHandle(), registerId, &cell);
     if (result != px5::error::kOk) {
         return result;
+    }
+    if (bytes == 8 && cfgrun_register_width(getHapHandle(), registerId) <= 32) {
+        bytes = 4;
     }
     if (bytes == 4) {
         const auto low = static_cast<uint32_t>(cell);

@@ -1,8 +1,8 @@
 #include "SdkLibraryBinding.h"
 
-#include "ModuleLoader.h"
 #include "ParameterInfoTree.h"
 #include "boardapi/cfgrun.h"
+#include "platform.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ template <typename Entry>
 void resolveEntry(void* module, Entry& entry, const char* name) {
     // Function pointers and data pointers have the same size on every
     // platform that the board SDK library runs on.
-    entry = reinterpret_cast<Entry>(px5::module::symbol(module, name));
+    entry = reinterpret_cast<Entry>(orva::templates::platform::lookupSymbol(module, name));
 }
 
 }  // namespace
@@ -53,8 +53,10 @@ SdkLibraryBinding::SdkLibraryBinding(int32_t processCount)
 
 SdkLibraryBinding::~SdkLibraryBinding() {
     // The inner handle is released by the export before the instance goes.
-    px5::module::close(sdkModule);
-    sdkModule = nullptr;
+    if (sdkModule != nullptr) {
+        orva::templates::platform::freeLibrary(sdkModule);
+        sdkModule = nullptr;
+    }
     if (hapHandle != 0) {
         cfgrun_close(hapHandle);
         hapHandle = 0;

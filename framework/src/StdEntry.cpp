@@ -22,17 +22,9 @@ uint32_t openHapImage(const AppletIdentity& applet) {
     return cfgrun_open_memory(applet.hapImage, applet.hapImageSize, CFGRUN_MODE);
 }
 
-// Deletes a wrapper without letting anything escape.
-void destroyWrapper(FgGwWrapperImpl* wrapper) noexcept {
-    try {
-        delete wrapper;
-    } catch (...) {
-    }
-}
-
 void* startInstance(uint32_t board, int32_t& error, uint32_t flags) {
     const AppletIdentity& applet = appletIdentity();
-    std::unique_ptr<FgGwWrapperImpl, decltype(&destroyWrapper)> wrapper(nullptr, &destroyWrapper);
+    std::unique_ptr<FgGwWrapperImpl> wrapper;
     try {
         wrapper.reset(createAppletWrapper());
     } catch (const std::bad_alloc&) {

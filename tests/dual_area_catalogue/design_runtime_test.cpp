@@ -151,4 +151,26 @@ TEST_F(DesignRuntime, TooLongDesignTextEndsTheStep) {
     EXPECT_EQ(designWriteTexts(kBoard), generatorStops(0));
 }
 
+TEST(TriggerControlSlots, NameTheWritableControlsOfEachApplet) {
+    constexpr TriggerControl kControls[] = {TriggerControl::PulseFormGeneratorsClearMode,
+                                            TriggerControl::GeneratorsClearQueuePulseMode,
+                                            TriggerControl::GeneratorsEnableQueueSelect,
+                                            TriggerControl::PulseFormGeneratorsEnableSelect};
+    for (const DualAreaVariant variant : kAllVariants) {
+        const auto table = gwParameters(variant);
+        for (int32_t port = 0; port < 2; ++port) {
+            for (const TriggerControl control : kControls) {
+                const std::size_t slot = triggerControlSlot(variant, control, port);
+                ASSERT_LT(slot, table.size());
+                EXPECT_EQ(table[slot].name, triggerControlName(control, port));
+                EXPECT_TRUE(isWritable(table[slot].access));
+            }
+        }
+        EXPECT_EQ(triggerControlSlot(variant, TriggerControl::PulseFormGeneratorsClearMode, 2),
+                  table.size());
+        EXPECT_EQ(triggerControlSlot(variant, TriggerControl::PulseFormGeneratorsClearMode, -1),
+                  table.size());
+    }
+}
+
 }  // namespace

@@ -396,7 +396,6 @@ TEST(DualAreaIdentity, TextsAndConstants) {
         SCOPED_TRACE(nameOf(v));
         const DualAreaIdentity& id = identity(v);
         EXPECT_EQ(id.fixedName, appletName(v));
-        EXPECT_EQ(id.loggerName, "orva.wrapper." + nameOf(v));
         EXPECT_EQ(id.hapFileName, nameOf(v) + ".hap");
         EXPECT_EQ(id.vendorName, "Orvane GmbH");
         EXPECT_EQ(id.version, "0.3");

@@ -2,6 +2,7 @@
 // and the name, id, index and event lookups.
 #include <cstring>
 
+#include "FgGwWrapper.h"
 #include "InstanceFixture.h"
 
 namespace instance_test {
@@ -145,6 +146,19 @@ TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds) {
     cell = ~uint64_t{0};
     EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000000ull | (stored & 0xFFFFFFFFu));
+}
+
+TEST_P(RegisterTest, SixtyFourBitReadIntoAnUnclearedCellWritesTheLowWordOfANarrowRegister) {
+    // The operation itself: the export would clear a 64-bit cell first.
+    FgGwWrapper& wrapper = *static_cast<FgGwWrapper*>(record->instance);
+    const uint64_t mask =
+        GetParam().width == 64 ? ~uint64_t{0} : (uint64_t{1} << GetParam().width) - 1;
+    const uint64_t stored = 0xA1B2C3D4E5F60718ull & mask;
+    sim().registers(kBoard).poke(GetParam().registerId, stored);
+
+    uint64_t cell = ~uint64_t{0};
+    EXPECT_EQ(wrapper.getParameterWithType(sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(cell, GetParam().width > 32 ? stored : 0xFFFFFFFF00000000ull | stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RegisterTest,

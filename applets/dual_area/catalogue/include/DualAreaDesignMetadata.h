@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "DualAreaCatalogue.h"
 #include "boardapi/types.h"
@@ -30,6 +31,22 @@ inline constexpr double kSimulatorPixelClock = 499999999.99999994;
 inline constexpr double kSimulatorPixelFrequencyMax = 499.99999999999994;
 inline constexpr double kRgbSimulatorPixelClock = 124999999.99999999;
 inline constexpr double kRgbSimulatorPixelFrequencyMax = 124.99999999999999;
+
+// What the metadata step does differently in each applet of the family.
+struct DesignMetadataProfile {
+    bool readsOutputFormat;      // the design describes its output-format inputs
+    bool hasBayerStage;          // the step sets the applied Bayer pattern
+    double simulatorPixelClock;  // pixels per second
+    double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
+};
+inline constexpr std::array<DesignMetadataProfile, kAllVariants.size()> kDesignMetadataProfiles{{
+    {true, true, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},          // Tavrin
+    {true, false, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},         // Selvar
+    {false, false, kRgbSimulatorPixelClock, kRgbSimulatorPixelFrequencyMax},  // Dravos
+}};
+constexpr const DesignMetadataProfile& designMetadataProfile(DualAreaVariant variant) {
+    return kDesignMetadataProfiles[static_cast<size_t>(variant)];
+}
 
 enum class DebugKind : int32_t { Inject = 0, InjectMonitor = 1 };
 
@@ -64,8 +81,7 @@ struct PortDesignState {
 
     PortDesignState() = default;
     explicit PortDesignState(DualAreaVariant variant)
-        : simulatorPixelClock(variant == DualAreaVariant::Dravos ? kRgbSimulatorPixelClock
-                                                                 : kSimulatorPixelClock) {}
+        : simulatorPixelClock(designMetadataProfile(variant).simulatorPixelClock) {}
 };
 
 // Signal selected for each trigger output, shared by both ports: GPO 0 .. 7,
@@ -107,6 +123,25 @@ enum class TriggerControl : uint8_t {
     GeneratorsEnableQueueSelect,      // ..._Generators_EnableQueue_Select
     PulseFormGeneratorsEnableSelect,  // ..._PulseFormGenerators_Enable_Select
 };
+inline constexpr size_t kTriggerControlCount = 4;
+inline constexpr size_t kTriggerPortCount = 2;
+
+// The design-parameter names of the trigger controls, by port and control.
+// NUL-terminated literals.
+// clang-format off
+inline constexpr std::array<std::array<std::string_view, kTriggerControlCount>, kTriggerPortCount>
+    kTriggerControlNames{{
+        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+         "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
+         "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",
+         "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select"},
+        {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",
+         "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",
+         "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",
+         "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select"},
+    }};
+// clang-format on
+
 // "Device1_Process2_Trigger_TriggerCam<port>_..." for port 0 or 1; null otherwise.
 const char* triggerControlName(TriggerControl control, int32_t port);
 

@@ -4,6 +4,7 @@
 // DesignHost over the instance's SDK binding.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -36,6 +37,10 @@ struct OptionalSections {
 void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                          DualAreaVariant variant, int32_t portCount,
                          const OptionalSections& sections);
+
+// The slot of a trigger control of `port` in the variant's design-parameter id
+// table (a constant of the library); the table's size for a port outside 0 .. 1.
+std::size_t triggerControlSlot(DualAreaVariant variant, TriggerControl control, int32_t port);
 
 // DesignHost of an applet instance: reads and writes go through the instance's
 // SDK binding on the inner handle, trigger controls take their resolved ids

@@ -15,19 +15,6 @@ constexpr OutputFormatCode kOutputFormatCodes[] = {
     {"FG_RGBX48", 412, 12}, {"FG_RGBX56", 414, 14}, {"FG_RGBX64", 416, 16},
 };
 
-// clang-format off
-constexpr const char* kTriggerControlNames[2][4] = {
-    {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
-     "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
-     "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",
-     "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select"},
-    {"Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",
-     "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",
-     "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",
-     "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select"},
-};
-// clang-format on
-
 // Raised inside the step to end it.
 struct StepEnded {};
 
@@ -149,23 +136,22 @@ void readOutputFormatInputs(MetadataReader& reader, PortDesignState& state) {
 }
 
 void initPort(DesignHost& host, DualAreaVariant variant, int32_t port, PortDesignState& state) {
+    const DesignMetadataProfile& profile = designMetadataProfile(variant);
     MetadataReader reader(host, port);
     readDebugEntries(reader, state);
-    if (variant != DualAreaVariant::Dravos) readOutputFormatInputs(reader, state);
+    if (profile.readsOutputFormat) readOutputFormatInputs(reader, state);
 
-    const bool rgb = variant == DualAreaVariant::Dravos;
     state.simulatorEffectiveWidth = 1024;
     state.simulatorEffectiveLineGap = 0;
     state.simulatorEffectiveHeight = 1024;
     state.simulatorEffectiveFrameGap = 0;
-    state.simulatorPixelClock = rgb ? kRgbSimulatorPixelClock : kSimulatorPixelClock;
+    state.simulatorPixelClock = profile.simulatorPixelClock;
     ParameterInfoNode* pixelFrequency = host.findNode(port, kSimulatorPixelFrequencyId);
     if (pixelFrequency != nullptr && pixelFrequency->kind == PX5_KIND_DOUBLE) {
-        pixelFrequency->u.real.max =
-            rgb ? kRgbSimulatorPixelFrequencyMax : kSimulatorPixelFrequencyMax;
+        pixelFrequency->u.real.max = profile.pixelFrequencyMax;
     }
     state.simulatorFrameRate = 10.0;
-    if (variant == DualAreaVariant::Tavrin) state.appliedBayerPattern = 2;
+    if (profile.hasBayerStage) state.appliedBayerPattern = 2;
 
     setPulseFormGeneratorsRunning(host, port, false);
     setTriggerGeneratorRunning(host, port, false);
@@ -183,8 +169,8 @@ const OutputFormatCode* findOutputFormatCode(const char* text) {
 }
 
 const char* triggerControlName(TriggerControl control, int32_t port) {
-    if (port < 0 || port > 1) return nullptr;
-    return kTriggerControlNames[port][static_cast<size_t>(control)];
+    if (port < 0 || static_cast<size_t>(port) >= kTriggerPortCount) return nullptr;
+    return kTriggerControlNames[static_cast<size_t>(port)][static_cast<size_t>(control)].data();
 }
 
 void setPulseFormGeneratorsRunning(DesignHost& host, int32_t port, bool run) {

@@ -1,5 +1,7 @@
 // The design-metadata step's view of an applet instance. Kept apart from the
 // tree building so that only an instance links the SDK binding through it.
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -8,6 +10,41 @@
 #include "ErrorCodes.h"
 
 namespace px5::dual_area {
+namespace {
+
+// The id-table slots of the trigger controls of every applet, by port and
+// control, found when the program is built: the generator sequences run on
+// trigger-mode and trigger-state sets and look no name up on the way.
+using TriggerControlSlots =
+    std::array<std::array<std::size_t, kTriggerControlCount>, kTriggerPortCount>;
+
+consteval TriggerControlSlots triggerControlSlots(DualAreaVariant variant) {
+    TriggerControlSlots slots{};
+    for (std::size_t port = 0; port < kTriggerPortCount; ++port) {
+        for (std::size_t control = 0; control < kTriggerControlCount; ++control) {
+            const std::size_t slot = gwSlot(variant, kTriggerControlNames[port][control]);
+            if (slot == gwParameters(variant).size()) {
+                detail::tableError("trigger control missing from the id table");
+            }
+            slots[port][control] = slot;
+        }
+    }
+    return slots;
+}
+
+constexpr std::array<TriggerControlSlots, kAllVariants.size()> kTriggerControlSlots{
+    triggerControlSlots(DualAreaVariant::Tavrin), triggerControlSlots(DualAreaVariant::Selvar),
+    triggerControlSlots(DualAreaVariant::Dravos)};
+
+}  // namespace
+
+std::size_t triggerControlSlot(DualAreaVariant variant, TriggerControl control, int32_t port) {
+    if (port < 0 || static_cast<std::size_t>(port) >= kTriggerPortCount) {
+        return gwParameters(variant).size();
+    }
+    return kTriggerControlSlots[static_cast<std::size_t>(variant)][static_cast<std::size_t>(port)]
+                               [static_cast<std::size_t>(control)];
+}
 
 WrapperDesignHost::WrapperDesignHost(const FgGwWrapper& wrapper,
                                      FgGwWrapper::ParameterNodeIndex& index,
@@ -38,9 +75,7 @@ int32_t WrapperDesignHost::readDesignText(int32_t id, uint32_t dma, std::span<ch
 }
 
 int32_t WrapperDesignHost::triggerControlId(TriggerControl control, int32_t port) {
-    const char* name = triggerControlName(control, port);
-    if (name == nullptr) return 0;
-    const size_t slot = gwSlot(variant, name);
+    const size_t slot = triggerControlSlot(variant, control, port);
     return slot < gwParameterIds.size() ? gwParameterIds[slot] : 0;
 }
 
