@@ -25,7 +25,7 @@ public:
     // Reads `path`: '#' starts a comment, "[name]" opens a section, other
     // lines are key '=' value split at the first '='. Without `merge` the
     // store is emptied first; without `overwrite` a key already held keeps its
-    // value. False (store unchanged) when the file cannot be opened.
+    // value. False (store unchanged) when the file cannot be opened or read.
     bool load(const std::string& path, bool merge, bool overwrite);
 
     // Stores the pair; false for an empty key or, with sections enabled, a key

@@ -1,6 +1,6 @@
 #include "InspectionConfigStore.h"
 
-#include <fstream>
+#include "TextFile.h"
 
 using orva::templates::platform::RecursiveMutexGuard;
 
@@ -27,13 +27,18 @@ std::string InspectionConfigStore::foldCase(std::string_view text) const {
 
 bool InspectionConfigStore::load(const std::string& path, bool merge, bool overwrite) {
     RecursiveMutexGuard guard(mutex_);
-    std::ifstream file(path);
-    if (!file) return false;
+    // Read whole before anything changes: a path that opens but cannot be
+    // read (a folder, a read error) fails the load and keeps the store.
+    std::string text;
+    if (!px5::text::readWholeFile(path.c_str(), text)) return false;
     if (!merge) entries_.clear();
 
     std::string section;
     std::string line;
-    while (std::getline(file, line)) {
+    for (std::string_view rest(text); !rest.empty();) {
+        const std::size_t lineEnd = rest.find('\n');
+        line.assign(rest.substr(0, lineEnd));
+        rest.remove_prefix(lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
         const std::size_t comment = line.find('#');
         if (comment != std::string::npos) line.erase(comment);
         trimWhitespace(line);

@@ -130,6 +130,13 @@ TEST(InspectionConfigStore, UnreadableFileKeepsTheStore) {
     ASSERT_TRUE(store.set("S::k", "v"));
     EXPECT_FALSE(store.load("/no/such/folder/inspect.conf", false, true));
     EXPECT_EQ(valueOf(store, "S::k"), "v");
+    // A folder opens but cannot be read: no load, nothing cleared.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("inspect_folder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(store.load(folder.string(), false, true));
+    std::filesystem::remove(folder);
+    EXPECT_EQ(valueOf(store, "S::k"), "v");
 }
 
 TEST(InspectionConfigStore, SetChecksTheKeyForm) {
