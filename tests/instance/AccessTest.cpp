@@ -224,6 +224,23 @@ TEST_F(AccessTest, SetterOutcomesBecomeResultAndLastError) {
     EXPECT_EQ(width, 800u);
 }
 
+TEST_F(AccessTest, UnknownIdsAreLoggedWithTheirPortAndUnknownDmaIndexesAreNot) {
+    sim().log().setLevel(std::string("orva.wrapper.") + kAppletName, 0);
+    startOk();
+    uint32_t value = 1;
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, 1000001, &value, 1, 1), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, -5, &value, 0, 1), -2070);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, kWidthId, &value, 2, 1), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &value, 7, 1), -2070);
+    const auto lines = logLines(4);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("thread-id=")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("|trying to set unknown SDK parameter '1000001' on process 1!"))
+        << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("|trying to get unknown SDK parameter '-5' on process 0!"))
+        << lines[1];
+}
+
 TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly) {
     startOk();
     uint64_t cell = ~uint64_t{0};
