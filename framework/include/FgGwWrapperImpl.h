@@ -140,7 +140,8 @@ private:
     int32_t routeSet(int32_t id, const void* value, uint32_t dma, int32_t type);
     int32_t readRegister(uint32_t registerId, void* value, int32_t type);
     int32_t writeRegister(uint32_t registerId, const void* value, int32_t type);
-    int32_t releaseLiveString(char* text);
+    // Frees `text` when the instance handed it out and it is still live.
+    bool releaseLiveString(char* text);
     void answerDescription(int32_t port, void* value, int32_t type);
     void freeLiveStrings() noexcept;
 

@@ -172,31 +172,41 @@ void FgGwWrapperImpl::handOutText(std::string_view text, void* value) {
 
 int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, char* text, uint32_t dma,
                                                      int32_t type) {
-    if (id > kDesignIdBase) {
-        return setLastError(freeSdkParameterStringWithType(id - kDesignIdBase, text, dma, type));
-    }
-    if (portOfDma(dma) < 0) {
-        return setLastError(px5::error::kInvalidParameter);
-    }
-    if (isSdkLevelParameter(id)) {
-        // The SDK library allocated these texts; FG_NR_OF_PROCESSES is the
-        // applet's own integer and never reaches the library.
-        return freeSdkParameterStringWithType(id, text, dma, type);
-    }
+    // A text that this instance handed out is freed here whatever id it comes
+    // back with: the SDK library is never asked to free memory it did not
+    // allocate. Only the SDK library's own texts are forwarded to it.
     try {
-        return releaseLiveString(text);
+        if (id > kDesignIdBase) {
+            if (releaseLiveString(text)) {
+                return px5::error::kOk;
+            }
+            return setLastError(
+                freeSdkParameterStringWithType(id - kDesignIdBase, text, dma, type));
+        }
+        if (portOfDma(dma) < 0) {
+            return setLastError(px5::error::kInvalidParameter);
+        }
+        if (releaseLiveString(text)) {
+            return px5::error::kOk;
+        }
     } catch (...) {
         return setLastError(px5::error::kNotSettable);
     }
+    if (isSdkLevelParameter(id)) {
+        // FG_NR_OF_PROCESSES is the applet's own integer and never reaches
+        // the library.
+        return freeSdkParameterStringWithType(id, text, dma, type);
+    }
+    return setLastError(px5::error::kInvalidParameter);
 }
 
-int32_t FgGwWrapperImpl::releaseLiveString(char* text) {
+bool FgGwWrapperImpl::releaseLiveString(char* text) {
     orva::templates::platform::CriticalSectionGuard guard(parameterLock);
     const auto found = liveParameterStrings.find(text);
     if (found == liveParameterStrings.end()) {
-        return setLastError(px5::error::kInvalidParameter);
+        return false;
     }
     liveParameterStrings.erase(found);
     delete[] text;
-    return px5::error::kOk;
+    return true;
 }

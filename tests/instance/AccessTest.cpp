@@ -331,6 +331,20 @@ TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary) {
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
 }
 
+TEST_F(AccessTest, OwnTextGivenBackUnderAnSdkLibraryIdIsFreedByTheInstance) {
+    startOk();
+    // The SDK library must never be asked to free memory it did not allocate.
+    for (const int32_t id : {3050, 2000003}) {
+        SCOPED_TRACE(id);
+        char* text = nullptr;
+        ASSERT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, 0, 22), 0);
+        EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, id, text, 0, 22), 0);
+        EXPECT_TRUE(calls("Fg_freeParameterStringWithType").empty());
+        EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, 0, 22),
+                  -2070);
+    }
+}
+
 TEST_F(AccessTest, DesignParameterStringReleaseGoesToTheSdkLibrary) {
     startOk();
     char* text = nullptr;
