@@ -141,6 +141,23 @@ TEST_F(StartupTest, FailedInitIsLoggedWithTheHapName) {
         << lines[0];
 }
 
+TEST_F(StartupTest, InitFailuresNameTheFunctionsInTheirMessages) {
+    sim().log().setLevel(std::string("orva.wrapper.") + kAppletName, 0);
+    sim().hideSdkFunction("Fg_InitHandleSlaveAware");
+    sim().failInit(-2101);
+    EXPECT_EQ(start(), -2101);
+    sim().hideSdkFunction("Fg_InitHandle");
+    EXPECT_EQ(start(), -2031);
+    const auto lines = logLines(5);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("|error calling 'Fg_InitHandle' (hapName = 'InstanceTest.hap')"))
+        << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(
+        "|cannot resolve function 'Fg_InitHandle' and/or 'Fg_InitHandleSlaveAware'"))
+        << lines[1];
+    EXPECT_EQ(logLines(6).size(), 1u);
+}
+
 TEST_F(StartupTest, NullErrorWordIsTolerated) {
     sim().failOpen();
     px5sim::host::AppletInstance bare(library(installation().applet(kAppletName)), kBoard, 0,
