@@ -40,19 +40,19 @@ inline constexpr std::string_view kInfoVersion = "2.1.0.0";
 
 // clang-format off
 inline constexpr std::array<DualAreaIdentity, 3> kIdentities{{
-    {"Tavrin", "Tavrin.hap", kVendor, kWrapperVersion, 0, 2,
+    {appletName(DualAreaVariant::Tavrin), "Tavrin.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 12Bit image processing, high quality extended Bayer (HQe) demosaicing, white balancing and lookup table for two Camera Link BASE configuration grayscale area scan cameras with Bayer CFA and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,interface=cl",
      kInfoVersion, "3f6c2a91-7d4e-4b8a-9c1f-5e2d7a0b4c63", "b81e5d27-0c3a-4f69-8e2d-1a7c9b3f6e05",
      3205, 10, 0},
-    {"Selvar", "Selvar.hap", kVendor, kWrapperVersion, 0, 2,
+    {appletName(DualAreaVariant::Selvar), "Selvar.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 16Bit image processing and lookup table for two Camera Link BASE configuration monochrome area scan cameras and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
      kInfoVersion, "5a9d3e72-1b6f-4c08-a4e3-7d2b8c1f9a46", "e27c4b19-8f3d-4a5e-b6c1-0d9a3f7e2b58",
      3096, 9, 0},
-    {"Dravos", "Dravos.hap", kVendor, kWrapperVersion, 0, 2,
+    {appletName(DualAreaVariant::Dravos), "Dravos.hap", kVendor, kWrapperVersion, 0, 2,
      "Advanced Kestrum with 8Bit image processing per component and lookup table for two Camera Link BASE configuration RGB area scan cameras and high resolution sensor.",
      kCategory,
      "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cl",
@@ -60,6 +60,19 @@ inline constexpr std::array<DualAreaIdentity, 3> kIdentities{{
      3138, 8, 1},
 }};
 // clang-format on
+
+// Each row belongs to its variant, and the HAP file is named after the applet.
+consteval bool identitiesAgree() {
+    for (std::size_t i = 0; i < kIdentities.size(); ++i) {
+        const DualAreaIdentity& row = kIdentities[i];
+        if (row.fixedName != appletName(kAllVariants[i])) return false;
+        if (row.hapFileName.size() != row.fixedName.size() + 4 ||
+            !row.hapFileName.starts_with(row.fixedName) || !row.hapFileName.ends_with(".hap"))
+            return false;
+    }
+    return true;
+}
+static_assert(identitiesAgree());
 
 }  // namespace detail
 

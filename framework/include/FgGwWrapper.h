@@ -28,6 +28,11 @@ public:
     // port -> SDK id -> description node (nodes belong to the tree).
     using ParameterNodeIndex = std::map<int32_t, std::map<int32_t, ParameterInfoNode*>>;
 
+    // Start of the raw register ids (DRA_) and of the exposed design
+    // parameters (DGWA_) in the SDK id space.
+    static constexpr int32_t kRegisterIdBase = 1000000;
+    static constexpr int32_t kDesignIdBase = 2000000;
+
     explicit FgGwWrapper(int32_t processCount);
     FgGwWrapper(const FgGwWrapper&) = delete;
     FgGwWrapper& operator=(const FgGwWrapper&) = delete;

@@ -27,10 +27,6 @@ public:
     using TextByName = std::map<std::string, std::string, std::less<>>;
     using MaskByName = std::map<std::string, uint64_t, std::less<>>;
 
-    // Start of the raw register ids (DRA_) and of the exposed design
-    // parameters (DGWA_) in the SDK id space.
-    static constexpr int32_t kRegisterIdBase = 1000000;
-    static constexpr int32_t kDesignIdBase = 2000000;
     // The parameter-description query: the buffer holds a parameter name.
     static constexpr int32_t kParameterDescriptionId = 24114;
     // Capacity of the scratch buffer that text getters write into for type 22.

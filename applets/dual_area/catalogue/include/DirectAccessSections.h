@@ -21,10 +21,10 @@ class ParameterInfoTree;
 namespace px5::dual_area {
 
 // SDK ids of the two sections: base + register id, base + design-parameter id.
-inline constexpr int32_t kRegisterSdkIdBase = 1000000;
-inline constexpr int32_t kDesignSdkIdBase = 2000000;
+inline constexpr int32_t kRegisterSdkIdBase = FgGwWrapper::kRegisterIdBase;
+inline constexpr int32_t kDesignSdkIdBase = FgGwWrapper::kDesignIdBase;
 // Register ids that fit below kDesignSdkIdBase after the base is added.
-inline constexpr uint32_t kMaxRegisterId = 999999;
+inline constexpr uint32_t kMaxRegisterId = kDesignSdkIdBase - kRegisterSdkIdBase - 1;
 
 struct RegisterDescription {
     std::string name;
