@@ -13,6 +13,7 @@
 
 namespace px5sim::selftest {
 
+// clang-format off
 #define PX5SIM_SDK_FNS(X)                                                                       \
     X(Fg_InitHandleSlaveAware)                                                                  \
     X(Fg_InitHandle) X(Fg_getLastErrorNumber) X(Fg_getParameterIdByName)                        \
@@ -20,6 +21,7 @@ namespace px5sim::selftest {
             X(Fg_getParameterInfo) X(Fg_saveConfig) X(Fg_FreeGrabber) X(Fg_getAppletId)         \
                 X(Fg_AcquireEx) X(Fg_stopAcquireEx) X(Fg_getLastPicNumberEx)                    \
                     X(Fg_getLastPicNumberBlockingEx) X(Fg_getStatusEx)
+// clang-format on
 
 // Loaded after the fixture's preload: a sanitizer's dlopen interceptor makes
 // the runtime the caller, so a bare name finds only libraries already loaded.

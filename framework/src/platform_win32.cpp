@@ -8,7 +8,9 @@
 
 namespace orva::templates::platform {
 
-uint32_t currentThreadId() noexcept { return static_cast<uint32_t>(::GetCurrentThreadId()); }
+uint32_t currentThreadId() noexcept {
+    return static_cast<uint32_t>(::GetCurrentThreadId());
+}
 
 RecursiveMutex::RecursiveMutex() {
     auto* native = ::new (detail::nativeObject<detail::NativeRecursiveMutex>(native_))
@@ -44,11 +46,17 @@ CriticalSection::~CriticalSection() {
     section_->~Native();
 }
 
-void CriticalSection::lock() { ::EnterCriticalSection(&section_->section); }
+void CriticalSection::lock() {
+    ::EnterCriticalSection(&section_->section);
+}
 
-bool CriticalSection::tryLock() { return ::TryEnterCriticalSection(&section_->section) != FALSE; }
+bool CriticalSection::tryLock() {
+    return ::TryEnterCriticalSection(&section_->section) != FALSE;
+}
 
-void CriticalSection::unlock() { ::LeaveCriticalSection(&section_->section); }
+void CriticalSection::unlock() {
+    ::LeaveCriticalSection(&section_->section);
+}
 
 ReadWriteLock::ReadWriteLock() {
     auto* native = ::new (detail::nativeObject<detail::NativeReadWriteLock>(native_))
@@ -123,7 +131,9 @@ int32_t ReadWriteLock::waitingWriterCount() const {
     return count;
 }
 
-void* loadLibrary(const char* path) noexcept { return ::LoadLibraryA(path); }
+void* loadLibrary(const char* path) noexcept {
+    return ::LoadLibraryA(path);
+}
 
 int32_t freeLibrary(void* module) noexcept {
     return ::FreeLibrary(static_cast<HMODULE>(module)) != FALSE ? 0 : -1;
@@ -167,11 +177,15 @@ std::string modulePath(bool keepLoaded) {
 
 }  // namespace
 
-std::string ownModulePath() { return modulePath(false); }
+std::string ownModulePath() {
+    return modulePath(false);
+}
 
 namespace detail {
 
-void spinWaitHint() noexcept { YieldProcessor(); }
+void spinWaitHint() noexcept {
+    YieldProcessor();
+}
 
 LoadResult loadLibraryReportingError(const char* path) {
     HMODULE module = ::LoadLibraryA(path);
@@ -180,7 +194,9 @@ LoadResult loadLibraryReportingError(const char* path) {
     return {nullptr, code, systemErrorText(code)};
 }
 
-std::string ownModulePathKeepingLoaded() { return modulePath(true); }
+std::string ownModulePathKeepingLoaded() {
+    return modulePath(true);
+}
 
 }  // namespace detail
 

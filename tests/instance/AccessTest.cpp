@@ -340,8 +340,7 @@ TEST_F(AccessTest, OwnTextGivenBackUnderAnSdkLibraryIdIsFreedByTheInstance) {
         ASSERT_EQ(px5->Fg_getParameterWithType(record, kAppletIdTextId, &text, 0, 22), 0);
         EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, id, text, 0, 22), 0);
         EXPECT_TRUE(calls("Fg_freeParameterStringWithType").empty());
-        EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, 0, 22),
-                  -2070);
+        EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, kAppletIdTextId, text, 0, 22), -2070);
     }
 }
 

@@ -18,9 +18,11 @@ extern "C" {
 #endif
 
 /* 143: opens an image held in memory; mode must be 1. 0 on failure. */
-CFGRUN_API uint32_t BOARDAPI_CALL cfgrun_open_memory(const void* image, uint32_t size, int32_t mode);
+CFGRUN_API uint32_t BOARDAPI_CALL cfgrun_open_memory(const void* image, uint32_t size,
+                                                     int32_t mode);
 /* 37: opens a HAP file by bare name; magic 30097, mode 1. 0 on failure. */
-CFGRUN_API uint32_t BOARDAPI_CALL cfgrun_open_file(const char* hapName, int32_t magic, int32_t mode);
+CFGRUN_API uint32_t BOARDAPI_CALL cfgrun_open_file(const char* hapName, int32_t magic,
+                                                   int32_t mode);
 /* 38 */
 CFGRUN_API int32_t BOARDAPI_CALL cfgrun_close(uint32_t hap);
 /* 42: registers are numbered 1..n */

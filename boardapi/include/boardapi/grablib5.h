@@ -21,18 +21,17 @@ typedef struct Grablib5Handle Grablib5Handle;
 #endif
 
 typedef Grablib5Handle*(BOARDAPI_CALL* Fg_InitHandleSlaveAware_t)(const char* hapName,
-                                                                 uint32_t board, uint32_t hap,
-                                                                 uint32_t flags);
+                                                                  uint32_t board, uint32_t hap,
+                                                                  uint32_t flags);
 typedef Grablib5Handle*(BOARDAPI_CALL* Fg_InitHandle_t)(const char* hapName, uint32_t board,
-                                                       uint32_t hap);
+                                                        uint32_t hap);
 typedef int32_t(BOARDAPI_CALL* Fg_getLastErrorNumber_t)(Grablib5Handle* h);
 typedef int32_t(BOARDAPI_CALL* Fg_getParameterIdByName_t)(Grablib5Handle* h, const char* name);
 typedef int32_t(BOARDAPI_CALL* Fg_setParameterWithType_t)(Grablib5Handle* h, int32_t id,
                                                           const void* value, uint32_t dma,
                                                           int32_t type);
 typedef int32_t(BOARDAPI_CALL* Fg_getParameterWithType_t)(Grablib5Handle* h, int32_t id,
-                                                          void* value, uint32_t dma,
-                                                          int32_t type);
+                                                          void* value, uint32_t dma, int32_t type);
 typedef int32_t(BOARDAPI_CALL* Fg_freeParameterStringWithType_t)(Grablib5Handle* h, int32_t id,
                                                                  char* text, uint32_t dma,
                                                                  int32_t type);

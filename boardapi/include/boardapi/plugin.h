@@ -26,14 +26,13 @@ typedef int32_t(BOARDAPI_CALL* PlFg_setParameterWithType_t)(AppletBoardRecord* r
 typedef int32_t(BOARDAPI_CALL* PlFg_getParameterWithType_t)(AppletBoardRecord* r, int32_t id,
                                                             void* value, uint32_t dma,
                                                             int32_t type);
-typedef int32_t(BOARDAPI_CALL* PlFg_freeParameterStringWithType_t)(AppletBoardRecord* r,
-                                                                   int32_t id, char* text,
-                                                                   uint32_t dma, int32_t type);
+typedef int32_t(BOARDAPI_CALL* PlFg_freeParameterStringWithType_t)(AppletBoardRecord* r, int32_t id,
+                                                                   char* text, uint32_t dma,
+                                                                   int32_t type);
 typedef int32_t(BOARDAPI_CALL* PlFg_getNrOfParameter_t)(AppletBoardRecord* r);
 typedef const char*(BOARDAPI_CALL* PlFg_getParameterName_t)(AppletBoardRecord* r, int32_t index);
 typedef int32_t(BOARDAPI_CALL* PlFg_getParameterId_t)(AppletBoardRecord* r, int32_t index);
-typedef int32_t(BOARDAPI_CALL* PlFg_getParameterIdByName_t)(AppletBoardRecord* r,
-                                                            const char* name);
+typedef int32_t(BOARDAPI_CALL* PlFg_getParameterIdByName_t)(AppletBoardRecord* r, const char* name);
 typedef int32_t(BOARDAPI_CALL* PlFg_saveConfig_t)(AppletBoardRecord* r, const char* path);
 typedef int32_t(BOARDAPI_CALL* PlFg_loadConfig_t)(AppletBoardRecord* r, const char* path);
 typedef int32_t(BOARDAPI_CALL* PlFg_getParameterInfoXML_t)(AppletBoardRecord* r, int32_t port,
@@ -60,9 +59,8 @@ typedef int32_t(BOARDAPI_CALL* PlFg_stopAcquireEx_t)(AppletBoardRecord* r, int32
                                                      int32_t c);
 typedef int32_t(BOARDAPI_CALL* PlFg_getLastPicNumberEx_t)(AppletBoardRecord* r, int32_t a,
                                                           int32_t b);
-typedef int32_t(BOARDAPI_CALL* PlFg_getLastPicNumberBlockingEx_t)(AppletBoardRecord* r,
-                                                                  int32_t a, int32_t b,
-                                                                  int32_t c, int32_t d);
+typedef int32_t(BOARDAPI_CALL* PlFg_getLastPicNumberBlockingEx_t)(AppletBoardRecord* r, int32_t a,
+                                                                  int32_t b, int32_t c, int32_t d);
 typedef int32_t(BOARDAPI_CALL* PlFg_getStatusEx_t)(AppletBoardRecord* r, int32_t a, int32_t b,
                                                    int32_t c, int32_t d);
 
@@ -72,6 +70,7 @@ typedef const ParameterInfoNode*(BOARDAPI_CALL* PlFg_getParameterInfo_t)(AppletB
                                                                          int32_t port);
 
 /* X-macro of the export names, for loaders and checks. */
+/* clang-format off */
 #define PX5_PLUGIN_EXPORTS(X)                                                                   \
     X(Std_entry) X(Info) X(Fg_setParameterWithType) X(Fg_getParameterWithType)                \
     X(Fg_freeParameterStringWithType) X(Fg_getNrOfParameter) X(Fg_getParameterName)          \
@@ -82,6 +81,7 @@ typedef const ParameterInfoNode*(BOARDAPI_CALL* PlFg_getParameterInfo_t)(AppletB
     X(Shad_WriteActLine) X(Fg_getAppletId) X(Fg_AcquireEx) X(Fg_stopAcquireEx)               \
     X(Fg_getLastPicNumberEx) X(Fg_getLastPicNumberBlockingEx) X(Fg_getStatusEx)              \
     X(Fg_FreeGrabber) X(Fg_getLastErrorNumber) X(Fg_getParameterInfo)
+/* clang-format on */
 
 #ifdef __cplusplus
 }

@@ -19,13 +19,13 @@ extern "C" {
 
 /* Value type codes of typed set and get, passed to the SDK library unchanged. */
 enum {
-    PX5_TYPE_UINT = 1,          /* 32-bit integer */
-    PX5_TYPE_INT = 2,           /* 32-bit integer */
-    PX5_TYPE_UINT64 = 3,        /* 64-bit integer */
-    PX5_TYPE_INT64 = 4,         /* 64-bit integer */
-    PX5_TYPE_DOUBLE = 5,        /* IEEE double */
-    PX5_TYPE_CHAR_PTR = 6,      /* text into the caller's buffer */
-    PX5_TYPE_CHAR_PTR_PTR = 22, /* text allocated by the callee, given back by a release */
+    PX5_TYPE_UINT = 1,              /* 32-bit integer */
+    PX5_TYPE_INT = 2,               /* 32-bit integer */
+    PX5_TYPE_UINT64 = 3,            /* 64-bit integer */
+    PX5_TYPE_INT64 = 4,             /* 64-bit integer */
+    PX5_TYPE_DOUBLE = 5,            /* IEEE double */
+    PX5_TYPE_CHAR_PTR = 6,          /* text into the caller's buffer */
+    PX5_TYPE_CHAR_PTR_PTR = 22,     /* text allocated by the callee, given back by a release */
     PX5_TYPE_ARRAY_RUN = 0x1000,    /* ParameterArrayAccess */
     PX5_TYPE_ARRAY_ELEMENT = 0x1002 /* ParameterArrayElement */
 };

@@ -10,6 +10,7 @@
 #include "boardapi/types.h"
 
 // Every grablib5 export, in the order of the hidden-entry flag table.
+// clang-format off
 #define PX5SIM_GRABLIB5_ENTRIES(X)                                                              \
     X(Fg_InitHandleSlaveAware)                                                                  \
     X(Fg_InitHandle) X(Fg_getLastErrorNumber) X(Fg_getParameterIdByName)                        \
@@ -22,6 +23,7 @@
                                 X(Shad_SetMultValueLine) X(Shad_SetFixedPatternNoiseLine)       \
                                     X(Shad_GetMaxLine) X(Shad_GetAccess) X(Shad_FreeAccess)     \
                                         X(Shad_WriteActLine)
+// clang-format on
 
 namespace px5sim::entry {
 
