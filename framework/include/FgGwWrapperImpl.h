@@ -113,6 +113,9 @@ protected:
     // Hands out an owned copy of `text` into the character-pointer cell at
     // `value` and remembers it until it is given back or the instance ends.
     void handOutText(std::string_view text, void* value);
+    // "yes", "true", "on" or "1" in any letter case, the whole text; a null
+    // text and anything else is off (environment and inspect.conf switches).
+    static bool isSwitchedOn(const char* value);
     // Logs "trying to set/get unknown SDK parameter '<id>' on process <port>!".
     void warnUnknownParameter(bool set, int32_t id, int32_t port);
 
