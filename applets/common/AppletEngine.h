@@ -140,6 +140,9 @@ protected:
     // standard-parameter handlers; without them there is nothing to apply.
     void applyDefaultValues() override;
 
+    std::optional<std::string_view> parameterDescription(std::int32_t port,
+                                                         std::string_view name) const override;
+
     std::vector<RegisterDescription> registers;
 
     // Registered handlers first; unknown ids answer as FgGwWrapperImpl does.
@@ -159,7 +162,6 @@ private:
     void addRegisterNames();
     void addExposedDesignParameters();
     void buildIndexOrder();
-    void buildDescriptions();
     void buildEventMaps();
     void collectHandlers();
     void resolveKeySlots();

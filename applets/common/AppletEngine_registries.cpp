@@ -64,7 +64,6 @@ void AppletEngine::buildParameterAndEventRegistries() {
     addRegisterNames();
     addExposedDesignParameters();
     buildIndexOrder();
-    buildDescriptions();
     buildEventMaps();
 }
 
@@ -133,12 +132,13 @@ void AppletEngine::buildIndexOrder() {
     }
 }
 
-void AppletEngine::buildDescriptions() {
-    for (TextByName& descriptions : parameterDescriptionByName) {
-        for (const SdkParameter& parameter : appletTables.standardParameters) {
-            descriptions[std::string(parameter.name)] = std::string(parameter.description);
-        }
+// Every port answers from the one constant table: nothing is copied.
+std::optional<std::string_view> AppletEngine::parameterDescription(std::int32_t,
+                                                                   std::string_view name) const {
+    for (const SdkParameter& parameter : appletTables.standardParameters) {
+        if (parameter.name == name) return parameter.description;
     }
+    return std::nullopt;
 }
 
 EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,

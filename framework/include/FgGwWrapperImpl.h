@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,6 +90,13 @@ protected:
                                   int32_t type);
     virtual void getPortParameter(int32_t port, int32_t id, void* value, uint32_t dma,
                                   int32_t type);
+
+    // The description text of a parameter on a port, as the description
+    // query answers it; nothing for a name without one. The default reads
+    // parameterDescriptionByName; an applet with constant tables answers
+    // from them instead.
+    virtual std::optional<std::string_view> parameterDescription(int32_t port,
+                                                                 std::string_view name) const;
 
     // The port that serves `dma`, or -1.
     int32_t portOfDma(uint32_t dma) const;
