@@ -1,8 +1,7 @@
 // The applet instance of the dual base area applets Tavrin (Bayer), Selvar
 // (gray) and Dravos (RGB): the applet engine driven by the applet's table set,
-// plus what only this family has so far: its catalogue (both ports' trees),
-// the design-metadata step with its per-port design state and the trigger
-// output selections both ports share.
+// plus what only this family has so far: the design-metadata step with its per-port design state
+// and the trigger output selections both ports share.
 #pragma once
 
 #include <array>
@@ -46,15 +45,6 @@ public:
     explicit DualAreaWrapper(DualAreaVariant variant);
 
     DualAreaVariant getVariant() const { return variant; }
-
-    // Both ports' trees: the fixed catalogue, then "Direct Register Access"
-    // (while direct register access is on) and "Direct GW Access" (when
-    // design parameters are exposed).
-    void buildParameterTree() override;
-
-    // The catalogue row or enumeration slice a setter validates against.
-    std::optional<px5::applet::ParameterLimits> parameterLimits(int32_t port,
-                                                                int32_t sdkId) const override;
 
     const PortDesignState& getDesignState(int32_t port) const { return designState.at(port); }
     const TriggerOutputSelects& getTriggerOutputSelects() const { return triggerOutputSelects; }
