@@ -41,7 +41,14 @@ foreach(plugin IN LISTS px5_all_plugins)
         list(APPEND px5_installed_plugins ${plugin})
     endif()
 endforeach()
+# What the main job needs (tools/setup.sh): the applets, the simulated board
+# and px5ctl, without the tests' own plug-ins.
+add_custom_target(px5_main)
+if(TARGET px5ctl)
+    add_dependencies(px5_main px5ctl)
+endif()
 if(px5_installed_plugins)
+    add_dependencies(px5_main ${px5_installed_plugins})
     install(TARGETS ${px5_installed_plugins}
         LIBRARY DESTINATION "${PX5_INSTALL_APPLET_DIR}" COMPONENT applets
         RUNTIME DESTINATION "${PX5_INSTALL_APPLET_DIR}" COMPONENT applets)

@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-tools/build.sh build -- px5ctl
+tools/build.sh build -- px5_main
 exec build/bin/px5ctl "${@:-demo}"
