@@ -162,7 +162,12 @@ const Case kCases[] = {
      "",
      "-2070 InvalidParameter .*unknown parameter 'FG_NOPE'"},
     {"UnknownEvent", {"Tavrin", "event", "FG_NOPE"}, 1, "", "-2070 InvalidParameter"},
-    {"BoardCodeByName", {"--board", "9", "Tavrin"}, 1, "", "start: error -2031|start: error -9122"},
+    {"BoardCodeByName",
+     {"--board", "9", "Tavrin"},
+     1,
+     "",
+     "^px5ctl: start: error -9122 NoSuchBoard \\(no such board; a code of the simulated "
+     "board\\)\n$"},
     // Numbers are checked before any call: exit 2 with the reason.
     {"ListLetters", {"Tavrin", "list", "abc"}, 2, "", "list: first: 'abc' is not an integer"},
     {"ParamsLetters", {"Tavrin", "params", "abc"}, 2, "", "params: port: 'abc' is not an integer"},

@@ -11,43 +11,41 @@ namespace sim = px5sim::err;
 
 // The simulated board's own codes, named after px5sim/errors.h.
 constexpr px5::error::CodeName kBoardCodeNames[] = {
-    {sim::StaleHandle, "StaleHandle", "invalid or stale inner handle (simulated board)"},
-    {sim::UnknownId, "UnknownId", "unknown parameter id or status selector (simulated board)"},
-    {sim::BadType, "BadType", "value or element type not accepted (simulated board)"},
-    {sim::NoAccess, "NoAccess", "not writable or not readable (simulated board)"},
-    {sim::BadDma, "BadDma", "DMA index out of range (simulated board)"},
-    {sim::NullValue, "NullValue", "null value pointer (simulated board)"},
-    {sim::OutOfRange, "OutOfRange", "value out of range, or text too long (simulated board)"},
-    {sim::IndexOutOfBounds, "IndexOutOfBounds",
-     "array index or run out of bounds (simulated board)"},
-    {sim::NotOurString, "NotOurString", "text not handed out by this handle (simulated board)"},
-    {sim::AcquisitionState, "AcquisitionState",
-     "acquisition running or not running (simulated board)"},
-    {sim::PictureNotReached, "PictureNotReached", "picture number not reached (simulated board)"},
-    {sim::FileNotWritable, "BoardFileNotWritable",
-     "configuration file cannot be written (simulated board)"},
-    {sim::BadHap, "BadHap", "HAP handle not open (simulated board)"},
-    {sim::HapNameMismatch, "HapNameMismatch",
-     "HAP name does not match the design (simulated board)"},
-    {sim::NoSuchBoard, "NoSuchBoard", "no such board (simulated board)"},
-    {sim::BoardInUse, "BoardInUse", "the board already runs an inner handle (simulated board)"},
-    {sim::NoDesign, "NoDesign", "no design on the board (simulated board)"},
-    {sim::UnknownRegister, "UnknownRegister", "unknown register id (simulated board)"},
-    {sim::ReadOnlyRegister, "ReadOnlyRegister", "the register is read-only (simulated board)"},
-    {sim::NullPointer, "NullPointer", "null pointer (simulated board)"},
-    {sim::NotSimulated, "NotSimulated", "entry not simulated (simulated board)"},
+    {sim::StaleHandle, "StaleHandle", "invalid or stale inner handle"},
+    {sim::UnknownId, "UnknownId", "unknown parameter id or status selector"},
+    {sim::BadType, "BadType", "value or element type not accepted"},
+    {sim::NoAccess, "NoAccess", "not writable or not readable"},
+    {sim::BadDma, "BadDma", "DMA index out of range"},
+    {sim::NullValue, "NullValue", "null value pointer"},
+    {sim::OutOfRange, "OutOfRange", "value out of range, or text too long"},
+    {sim::IndexOutOfBounds, "IndexOutOfBounds", "array index or run out of bounds"},
+    {sim::NotOurString, "NotOurString", "text not handed out by this handle"},
+    {sim::AcquisitionState, "AcquisitionState", "acquisition running or not running"},
+    {sim::PictureNotReached, "PictureNotReached", "picture number not reached"},
+    {sim::FileNotWritable, "BoardFileNotWritable", "configuration file cannot be written"},
+    {sim::BadHap, "BadHap", "HAP handle not open"},
+    {sim::HapNameMismatch, "HapNameMismatch", "HAP name does not match the design"},
+    {sim::NoSuchBoard, "NoSuchBoard", "no such board"},
+    {sim::BoardInUse, "BoardInUse", "the board already runs an inner handle"},
+    {sim::NoDesign, "NoDesign", "no design on the board"},
+    {sim::UnknownRegister, "UnknownRegister", "unknown register id"},
+    {sim::ReadOnlyRegister, "ReadOnlyRegister", "the register is read-only"},
+    {sim::NullPointer, "NullPointer", "null pointer"},
+    {sim::NotSimulated, "NotSimulated", "entry not simulated"},
 };
 
 }  // namespace
 
 std::string describeCode(int32_t code) {
-    const px5::error::CodeName* row = px5::error::findCodeName(code);
-    for (const px5::error::CodeName& board : kBoardCodeNames) {
-        if (!row && board.code == code) row = &board;
+    const std::string number = std::to_string(code);
+    if (const px5::error::CodeName* row = px5::error::findCodeName(code))
+        return number + " " + row->name + " (" + row->meaning + ")";
+    for (const px5::error::CodeName& row : kBoardCodeNames) {
+        if (row.code == code)
+            return number + " " + row.name + " (" + row.meaning +
+                   "; a code of the simulated board)";
     }
-    std::string text = std::to_string(code);
-    if (!row) return text + " (a code of the board's libraries, passed on unchanged)";
-    return text + " " + row->name + " (" + row->meaning + ")";
+    return number + " (a code of the board's libraries, passed on unchanged)";
 }
 
 }  // namespace px5ctl
