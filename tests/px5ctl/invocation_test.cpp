@@ -5,13 +5,14 @@
 // the case's files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <regex.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "ScriptLine.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 struct Case {
     const char* name;
-    std::vector<std::string> args;
+    std::array<const char*, 8> args;  // up to the first null
     int status;
     const char* out = "";          // standard output must match (search)
     const char* err = "";          // standard error must match (search)
@@ -37,11 +38,17 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A pattern whose ".*" also crosses lines.
-std::regex pattern(std::string text) {
-    for (size_t at = 0; (at = text.find(".*", at)) != std::string::npos; at += 8)
-        text.replace(at, 2, "[\\s\\S]*");
-    return std::regex(text);
+// Whether `text` holds a match of the extended regular expression `pattern`
+// ('.' also matches a line end, '^' and '$' only the text's ends).
+bool found(const std::string& text, const char* pattern) {
+    regex_t compiled;
+    if (regcomp(&compiled, pattern, REG_EXTENDED | REG_NOSUB) != 0) {
+        ADD_FAILURE() << "bad pattern " << pattern;
+        return false;
+    }
+    const bool match = regexec(&compiled, text.c_str(), 0, nullptr, 0) == 0;
+    regfree(&compiled);
+    return match;
 }
 
 struct Result {
@@ -75,8 +82,10 @@ Result run(const Case& c, const fs::path& folder) {
         else
             unsetenv("ORVA_ENABLE_DRA");
         std::vector<char*> argv{const_cast<char*>(PX5CTL_PROGRAM)};
-        for (const std::string& a : c.args)
-            argv.push_back(const_cast<char*>(a.c_str()));
+        for (const char* a : c.args) {
+            if (a == nullptr) break;
+            argv.push_back(const_cast<char*>(a));
+        }
         argv.push_back(nullptr);
         execv(PX5CTL_PROGRAM, argv.data());
         _exit(127);
@@ -115,10 +124,10 @@ TEST_P(Invocation, ExitStatusAndMessages) {
     const Result r = run(c, folder_);
     const std::string both = r.out + r.err;
     EXPECT_EQ(r.status, c.status) << "stdout:\n" << r.out << "stderr:\n" << r.err;
-    EXPECT_TRUE(std::regex_search(r.out, pattern(c.out))) << "stdout:\n" << r.out;
-    EXPECT_TRUE(std::regex_search(r.err, pattern(c.err))) << "stderr:\n" << r.err;
+    EXPECT_TRUE(found(r.out, c.out)) << "stdout:\n" << r.out;
+    EXPECT_TRUE(found(r.err, c.err)) << "stderr:\n" << r.err;
     if (*c.absent) {
-        EXPECT_FALSE(std::regex_search(both, pattern(c.absent))) << both;
+        EXPECT_FALSE(found(both, c.absent)) << both;
     }
     // Usage text only for usage errors; every output is UTF-8.
     if (c.status != 2) {
