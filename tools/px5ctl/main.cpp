@@ -184,7 +184,6 @@ std::optional<std::vector<std::string>> readScript(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(true);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usageError("nothing to do");
     const std::string& first = args[0];
