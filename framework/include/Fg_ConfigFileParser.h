@@ -34,9 +34,9 @@ public:
 
     // Without a file; used for setSaveFile.
     Fg_ConfigFileParser() = default;
-    // Reads the file when checkFileType and checkFileExist hold for the path
-    // (readOnly false additionally requires that it can be opened for
-    // updating); otherwise the parser has no file.
+    // Reads the file, opened once, when checkFileType holds for the path and
+    // it names a regular file that can be read (readOnly false: read and
+    // updated); otherwise the parser has no file. Never waits on a FIFO.
     Fg_ConfigFileParser(const char* path, bool readOnly);
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
@@ -51,11 +51,12 @@ public:
 
     // True when the path is given and contains ".mcf" (case-sensitive).
     static bool checkFileType(const char* path);
-    // True when the file can be opened for reading.
+    // True when the path names a regular file that can be opened for reading.
     static bool checkFileExist(const char* path);
 
     // Creates or truncates the file for writing; false when checkFileType
-    // fails or the file cannot be created.
+    // fails, the path names anything but a regular file (a FIFO, directory or
+    // device is refused without waiting) or the file cannot be created.
     bool setSaveFile(const char* path);
 
     // Writers. Each writes one or more whole lines and flushes; 0, or -1 when

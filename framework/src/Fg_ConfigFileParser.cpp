@@ -33,10 +33,12 @@ bool isKeyUsable(const char* key) {
 }  // namespace
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
-    if (!checkFileType(path) || !checkFileExist(path)) return;
-    if (!readOnly && !px5::text::canOpenForUpdate(path)) return;
+    // One open: it checks that the file exists, is a regular file and, for
+    // readOnly false, may be updated, and reads it.
+    if (!checkFileType(path)) return;
     std::string text;
-    if (!px5::text::readWholeFile(path, text)) return;
+    const auto access = readOnly ? px5::text::FileAccess::read : px5::text::FileAccess::update;
+    if (!px5::text::readWholeFile(path, text, access)) return;
     takeContent(std::move(text));
 }
 
@@ -81,7 +83,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
     close();
     writeFailed = false;
-    file = std::fopen(path, "wb");
+    file = px5::text::openRegularFile(path, px5::text::FileAccess::create).release();
     return file != nullptr;
 }
 

@@ -1,8 +1,10 @@
 #include "Fg_ConfigFileParser.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -273,15 +275,35 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     EXPECT_EQ(parser.close(), -1);
 }
 
+// Files of this process may not grow beyond `bytes` while the object lives; a
+// write past it fails instead of raising the signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limit{bytes, previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
 TEST(ConfigFileParser, WriteFailuresAreReported) {
     Fg_ConfigFileParser unset;
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
     EXPECT_EQ(unset.close(), -1);
     ScratchDir dir("cfg_fail");
-    // A device that accepts no data: the flush after the line fails.
-    std::error_code noLink;
-    std::filesystem::create_symlink("/dev/full", dir.path / "full.mcf", noLink);
-    if (!noLink && Fg_ConfigFileParser::checkFileExist("/dev/full")) {
+    {
+        // A file that may not grow: the flush after the first line fails.
+        FileSizeLimit noGrowth(0);
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(dir.file("full.mcf").c_str()));
         EXPECT_EQ(parser.writeConfigFileHeader(), -1);

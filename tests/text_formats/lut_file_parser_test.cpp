@@ -190,7 +190,7 @@ TEST(LutFileParser, FileErrors) {
     EXPECT_FALSE(LutFileParser::checkFileExist(dir.file("x.lut").c_str()));
     std::error_code noLink;
     std::filesystem::create_symlink("/dev/full", dir.path / "full.lut", noLink);
-    if (!noLink && LutFileParser::checkFileExist("/dev/full")) {
+    if (!noLink && std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(parser.writeGrayLut(dir.file("full.lut").c_str(), gray.table),
                   px5::error::kFileNotWritable);
         EXPECT_NE(parser.closeFile(), 0);
