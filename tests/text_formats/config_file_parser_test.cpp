@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 
 #include <clocale>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
