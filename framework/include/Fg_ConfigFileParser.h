@@ -63,7 +63,9 @@ public:
     // no file was set, a write or flush failed, or the line could not be read
     // back as written: a key that is empty or holds '=', ';', an apostrophe,
     // a line break or starts with '['; a string value holding an apostrophe,
-    // ';', '=' or a line break; a line longer than one piece. A refused line is
+    // ';', '=' or a line break; a key or value holding a port's section name
+    // ("[Port B]", which a lookup would take for the start of that section);
+    // a line longer than one piece. A refused line is
     // not written. Every failure is remembered and reported by close().
     int writeConfigFileHeader();
     int writePortSection(int32_t port);                      // port 0..25: "[Port A]".."[Port Z]"

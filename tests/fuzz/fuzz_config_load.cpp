@@ -1,5 +1,5 @@
-// The configuration load road through the wrapper: arbitrary file content given
-// to FgGwWrapper::loadConfig, on a wrapper whose two ports read a 32-bit, a
+// The configuration load road through the plug-in's exports: arbitrary file
+// content given to Fg_loadConfig, on a wrapper whose two ports read a 32-bit, a
 // 64-bit, a double and a text key. A load answers 0, -5000 or -2076 and records
 // it as the last error; a load that succeeds is saved, that file loads again
 // to the same values, and saving those writes the same text again.
@@ -14,6 +14,7 @@
 #include "BareWrapper.h"
 #include "ErrorCodes.h"
 #include "Fg_ConfigFileParser.h"
+#include "boardapi/plugin.h"
 #include "fuzz_scratch.h"
 
 namespace {
@@ -66,11 +67,15 @@ bool sameDouble(double a, double b) {
 
 }  // namespace
 
+extern "C" int32_t BOARDAPI_CALL Fg_loadConfig(AppletBoardRecord* record, const char* path);
+extern "C" int32_t BOARDAPI_CALL Fg_saveConfig(AppletBoardRecord* record, const char* path);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input = px5::fuzz::scratchPath("load.mcf");
     if (!px5::fuzz::writeScratch(input, data, size)) return 0;
     FuzzWrapper loaded;
-    const int32_t result = loaded.loadConfig(nullptr, input.c_str());
+    AppletBoardRecord record{&loaded};
+    const int32_t result = Fg_loadConfig(&record, input.c_str());
     if (result != px5::error::kOk && result != px5::error::kConfigContentInvalid &&
         result != px5::error::kConfigFileMissing) {
         std::abort();
@@ -83,9 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // fails the save; everything else must survive the round.
     const std::string first = px5::fuzz::scratchPath("first.mcf");
     const std::string second = px5::fuzz::scratchPath("second.mcf");
-    if (loaded.saveConfig(nullptr, first.c_str()) == px5::error::kOk) {
+    if (Fg_saveConfig(&record, first.c_str()) == px5::error::kOk) {
         FuzzWrapper again;
-        if (again.loadConfig(nullptr, first.c_str()) != px5::error::kOk) std::abort();
+        AppletBoardRecord againRecord{&again};
+        if (Fg_loadConfig(&againRecord, first.c_str()) != px5::error::kOk) std::abort();
         for (int p = 0; p < 2; ++p) {
             const auto& a = loaded.ports[p];
             const auto& b = again.ports[p];
@@ -97,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
             }
         }
-        if (again.saveConfig(nullptr, second.c_str()) != px5::error::kOk ||
+        if (Fg_saveConfig(&againRecord, second.c_str()) != px5::error::kOk ||
             contentOf(first) != contentOf(second)) {
             std::abort();
         }

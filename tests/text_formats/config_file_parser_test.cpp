@@ -252,7 +252,7 @@ TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
 TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     ScratchDir dir("cfg_refuse");
     const std::string path = dir.file("r.mcf");
-    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r"};
+    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r", "x[Port B]"};
     for (const char* bad : badStrings) {
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
@@ -263,7 +263,7 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     }
     Fg_ConfigFileParser parser;
     ASSERT_TRUE(parser.setSaveFile(path.c_str()));
-    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'"}) {
+    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'", "K[Port A]"}) {
         EXPECT_EQ(parser.writeConfigFileIntKey(badKey, 1), -1) << badKey;
     }
     EXPECT_EQ(parser.writeConfigFileIntKey(nullptr, 1), -1);
