@@ -2,14 +2,17 @@
 # Bounded fuzzing with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Configures its own clang build in build-fuzz/,
 # builds every target of the list below and runs them side by side, one per
-# core (PX5_JOBS), each for PX5_FUZZ_SECONDS (default 30) seconds from its seed
-# corpus in tests/fuzz/corpus/<dir>/. Fails on any crash, leak, timeout or
+# core (PX5_JOBS), each for PX5_FUZZ_SECONDS seconds from its seed corpus in
+# tests/fuzz/corpus/<dir>/. Fails on any crash, leak, timeout or
 # sanitizer report; the failing input is kept in build-fuzz/artifacts/ and each
 # target's output in build-fuzz/fuzz-logs/. Ends with a line per target giving
 # its executions per second and coverage (libFuzzer's final figures).
 #
-# With 2 cores the default keeps the whole stage near three minutes: the
-# targets run in pairs, 30 s a pair, after the build.
+# By default the fuzzing itself takes PX5_FUZZ_BUDGET (120) seconds of wall
+# time whatever the number of targets and cores: the targets run in rounds of
+# PX5_JOBS, and each gets the budget divided by the number of rounds (at least
+# 10 s). With 2 cores and five targets that is three rounds of 40 s, and the
+# whole stage, build included, stays near three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,8 +25,10 @@ fuzz_targets=(
     fuzz_xml_writer=xml
 )
 
-seconds=${PX5_FUZZ_SECONDS:-30}
 jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}
+rounds=$(((${#fuzz_targets[@]} + jobs - 1) / jobs))
+seconds=${PX5_FUZZ_SECONDS:-$((${PX5_FUZZ_BUDGET:-120} / rounds))}
+((seconds >= 10)) || seconds=10
 dir=build-fuzz
 root=$PWD
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
