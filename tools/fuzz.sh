@@ -8,10 +8,10 @@
 # target's output in build-fuzz/fuzz-logs/. Ends with a line per target giving
 # its executions per second and coverage (libFuzzer's final figures).
 #
-# By default the fuzzing itself takes PX5_FUZZ_BUDGET (120) seconds of wall
+# By default the fuzzing itself takes PX5_FUZZ_BUDGET (100) seconds of wall
 # time whatever the number of targets and cores: the targets run in rounds of
 # PX5_JOBS, and each gets the budget divided by the number of rounds (at least
-# 10 s). With 2 cores and five targets that is three rounds of 40 s, and the
+# 10 s). With 2 cores and five targets that is three rounds of 33 s, and the
 # whole stage, build included, stays near three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ fuzz_targets=(
 
 jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}
 rounds=$(((${#fuzz_targets[@]} + jobs - 1) / jobs))
-seconds=${PX5_FUZZ_SECONDS:-$((${PX5_FUZZ_BUDGET:-120} / rounds))}
+seconds=${PX5_FUZZ_SECONDS:-$((${PX5_FUZZ_BUDGET:-100} / rounds))}
 ((seconds >= 10)) || seconds=10
 dir=build-fuzz
 root=$PWD

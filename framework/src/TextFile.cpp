@@ -95,10 +95,6 @@ bool canOpenForReading(const char* path) {
     return openRegularFile(path, FileAccess::read) != nullptr;
 }
 
-bool canOpenForUpdate(const char* path) {
-    return openRegularFile(path, FileAccess::update) != nullptr;
-}
-
 bool readWholeFile(const char* path, std::string& text, FileAccess access) {
     if (access == FileAccess::create) return false;
     FileHolder file = openRegularFile(path, access);

@@ -33,7 +33,6 @@ enum class FileAccess {
 FileHolder openRegularFile(const char* path, FileAccess access);
 
 bool canOpenForReading(const char* path);
-bool canOpenForUpdate(const char* path);
 // The whole file, read in binary through one open for `access` (read or
 // update); false when it cannot be opened that way, is not a regular file, or
 // cannot be read or is larger than kMaxTextFileSize.
