@@ -1,8 +1,8 @@
 // The GenICam XML writer over arbitrary texts and numbers: model name, category
 // labels, parameter names and labels, enumeration entry names, integer and
 // double ranges all come from the input. The document must be well-formed XML
-// (libxml2 reads it without error), and every finite double range must read
-// back from its Min and Max elements to 12 significant digits.
+// (libxml2 reads it without error), and every double range must read back
+// from its Min and Max elements as the value rounded to 12 significant digits.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,9 +26,12 @@ struct DoubleRange {
     double max;
 };
 
+// True when `read` is `written` rounded to 12 significant digits.
 bool closeTo(double written, double read) {
-    if (!std::isfinite(written)) return !std::isfinite(read) || std::isnan(written);
-    return std::fabs(written - read) <= std::fabs(written) * 1e-11;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.12g", written);
+    const double rounded = std::strtod(text, nullptr);
+    return rounded == read || (std::isnan(rounded) && std::isnan(read));
 }
 
 const xmlNode* child(const xmlNode* parent, const char* name) {
