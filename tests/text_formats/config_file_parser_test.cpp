@@ -1,11 +1,9 @@
 #include "Fg_ConfigFileParser.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -275,27 +273,6 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     EXPECT_EQ(parser.close(), -1);
 }
 
-// Files of this process may not grow beyond `bytes` while the object lives; a
-// write past it fails instead of raising the signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
-
 TEST(ConfigFileParser, WriteFailuresAreReported) {
     Fg_ConfigFileParser unset;
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
@@ -303,7 +280,7 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     ScratchDir dir("cfg_fail");
     {
         // A file that may not grow: the flush after the first line fails.
-        FileSizeLimit noGrowth(0);
+        px5::testing::FileSizeLimit noGrowth(0);
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(dir.file("full.mcf").c_str()));
         EXPECT_EQ(parser.writeConfigFileHeader(), -1);
