@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ErrorCodes.h"
@@ -219,17 +220,28 @@ TEST(ConfigFileParser, NumbersClampAndIgnoreTrailingText) {
     }
 }
 
+// A locale with a decimal comma: an installed one, else one compiled with
+// localedef into `scratch` and found through LOCPATH. Empty when neither works.
+std::string decimalCommaLocale(const ScratchDir& scratch) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) return name;
+    }
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + scratch.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    ::setenv("LOCPATH", scratch.path.c_str(), 1);
+    const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    return made ? "de_DE.UTF-8" : "";
+}
+
 // Numbers keep the decimal point whatever locale the host process runs under.
 TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* german = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            german = name;
-            break;
-        }
-    }
-    if (german == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ScratchDir locales("cfg_locales");
+    const std::string german = decimalCommaLocale(locales);
+    ASSERT_FALSE(german.empty()) << "no locale with a decimal comma: install the package 'locales' "
+                                    "(localedef and its sources) or a German locale";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     ScratchDir dir("cfg_locale");
     const std::string path = dir.file("l.mcf");
     {
@@ -250,7 +262,7 @@ TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
 TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     ScratchDir dir("cfg_refuse");
     const std::string path = dir.file("r.mcf");
-    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r"};
+    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r", "x[Port B]"};
     for (const char* bad : badStrings) {
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
@@ -261,7 +273,7 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     }
     Fg_ConfigFileParser parser;
     ASSERT_TRUE(parser.setSaveFile(path.c_str()));
-    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'"}) {
+    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'", "K[Port A]"}) {
         EXPECT_EQ(parser.writeConfigFileIntKey(badKey, 1), -1) << badKey;
     }
     EXPECT_EQ(parser.writeConfigFileIntKey(nullptr, 1), -1);
@@ -278,10 +290,9 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
     EXPECT_EQ(unset.close(), -1);
     ScratchDir dir("cfg_fail");
-    // A device that accepts no data: the flush after the line fails.
-    std::error_code noLink;
-    std::filesystem::create_symlink("/dev/full", dir.path / "full.mcf", noLink);
-    if (!noLink && Fg_ConfigFileParser::checkFileExist("/dev/full")) {
+    {
+        // A file that may not grow: the flush after the first line fails.
+        px5::testing::FileSizeLimit noGrowth(0);
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(dir.file("full.mcf").c_str()));
         EXPECT_EQ(parser.writeConfigFileHeader(), -1);
