@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         std::cerr << "px5ctl: " << e.what() << "\n";
         return 1;
     }
+    px5sim::Sim::get().setJournaling(true);
+    px5sim::Sim::get().setLogRecording(true);
     px5sim::Sim::get().reset();
     std::cout << "px5ctl: " << applet << " on simulated board " << session.board << " ("
               << installation.root() << ")\n";
