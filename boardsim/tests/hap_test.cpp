@@ -20,6 +20,15 @@ std::string image(const std::string& items) {
     return "PX5HAP 1\ndesign D\ndmas 2\n" + items + "end\n";
 }
 
+// `count` arrays of the largest length.
+std::string largeArrays(int count) {
+    std::string items;
+    for (int i = 1; i <= count; ++i)
+        items += "param " + std::to_string(100000 + i) + " A_B" + std::to_string(i) +
+                 " u32[1000000] rw 0\n";
+    return image(items);
+}
+
 TEST(HapParse, ReadsEveryItemKind) {
     Image img = parse(testing::smallHap("Tavrin"));
     EXPECT_EQ(img.design, "Tavrin");
@@ -117,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"array of 2^32-1", image("param 100001 A_B u32[4294967295] rw 0\n"), 4},
         BadImage{"array of 900000000", image("param 100001 A_B i32[900000000] rw 7\n"), 4},
         BadImage{"array one too long", image("param 100001 A_B u32[1000001] rw 0\n"), 4},
+        BadImage{"arrays too large in all", largeArrays(17), 20},
         BadImage{"NaN value", image("param 100001 A_B f64 rw nan\n"), 4},
         BadImage{"infinite value", image("param 100001 A_B f64 rw -inf\n"), 4},
         BadImage{"NaN bound", image("param 100001 A_B f64 rw 1 max=NAN\n"), 4},

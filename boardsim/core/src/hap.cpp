@@ -166,12 +166,14 @@ struct Taken {
     std::unordered_set<int32_t> paramIds;
     std::unordered_set<uint32_t> registerIds;
     size_t events = 0;
+    uint64_t elements = 0;  // of all arrays
 
     Taken() = default;
     explicit Taken(const Image& image) : events(image.events.size()) {
         for (const Param& p : image.params) {
             paramNames.insert(p.name);
             paramIds.insert(p.id);
+            elements += p.isArray() ? p.length : 0;
         }
         for (const Event& e : image.events)
             eventNames.insert(e.name);
@@ -181,6 +183,12 @@ struct Taken {
         }
     }
 };
+
+void checkElements(const Taken& taken, uint32_t length) {
+    if (taken.elements + length > kMaxImageElements)
+        fail("the image's arrays hold more than " + std::to_string(kMaxImageElements) +
+             " elements in all");
+}
 
 bool finite(const Bound& b) {
     return !b.present || std::isfinite(b.value.real);
@@ -199,6 +207,7 @@ void checkParam(Taken& taken, const Param& p) {
         fail("value or bound that is not a finite number: " + p.name);
     if (p.isArray()) {
         if (p.length == 0 || p.length > kMaxArrayLength) fail("bad array length of " + p.name);
+        checkElements(taken, p.length);
         if (p.initial.elements.size() != p.length) fail("array initial value of wrong length");
         for (uint32_t e : p.initial.elements) {
             if (!inRange(p, elementValue(p.type, e))) fail("initial value out of range: " + p.name);
@@ -220,6 +229,7 @@ void checkParam(Taken& taken, const Param& p) {
     }
     if (p.maxLen == 0) fail("maxlen must be positive: " + p.name);
     if (!taken.paramNames.insert(p.name).second) fail("duplicate parameter name '" + p.name + "'");
+    if (p.isArray()) taken.elements += p.length;
     if (!taken.paramIds.insert(p.id).second) fail("duplicate parameter id " + std::to_string(p.id));
 }
 
@@ -353,6 +363,7 @@ void parseItemTokens(Image& image, Taken& taken, const std::vector<Token>& t) {
         auto type = parseType(t[3].text, p.length);
         if (!type) fail("unknown type '" + t[3].text + "'");
         p.type = *type;
+        checkElements(taken, p.length);
         if (t[4].text == "ro") {
             p.access = Access::RO;
         } else if (t[4].text == "rw") {
