@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Bounded fuzzing of the framework's text-file readers (configuration files,
-# LUT files, inspect.conf) with libFuzzer under AddressSanitizer and
+# LUT files, inspect.conf), the simulated board's HAP parser and the HAP
+# generator's source reader with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Configures its own clang build in build-fuzz/,
 # runs every target for PX5_FUZZ_SECONDS (default 60) seconds from the seed
 # corpus in tests/fuzz/corpus/, and fails on any crash, leak, timeout or
@@ -14,8 +15,9 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
     -DPX5_FUZZ=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DPX5_BOARDSIM=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-declare -A corpus=([fuzz_config_parser]=config [fuzz_lut_reader]=lut [fuzz_inspect_conf]=inspect)
-targets=(fuzz_config_parser fuzz_lut_reader fuzz_inspect_conf)
+declare -A corpus=([fuzz_config_parser]=config [fuzz_lut_reader]=lut [fuzz_inspect_conf]=inspect
+    [fuzz_hap_parser]=hap [fuzz_hapgen_source]=hapsrc)
+targets=(fuzz_config_parser fuzz_lut_reader fuzz_inspect_conf fuzz_hap_parser fuzz_hapgen_source)
 cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 artifacts="$PWD/$dir/artifacts"
 mkdir -p "$artifacts"
