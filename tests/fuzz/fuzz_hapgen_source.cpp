@@ -12,17 +12,20 @@
 #include "px5sim/hap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path folder = px5::fuzz::scratchPath("hapsrc");
-    static const bool made = std::filesystem::create_directories(folder) || true;
-    (void)made;
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = px5::fuzz::scratchPath("hapsrc");
+        std::filesystem::create_directories(path);
+        return path;
+    }();
     const std::filesystem::path source = folder / "family.hapsrc";
     if (!px5::fuzz::writeScratch(source.string(), data, size)) return 0;
     std::vector<px5::hapgen::FamilyApplet> family;
     try {
         family = px5::hapgen::readFamily(source, folder);
     } catch (const px5::hapgen::HapError&) {
-        return 0;
+        family.clear();  // refused: nothing to validate
     }
+    std::filesystem::remove(source);
     for (const px5::hapgen::FamilyApplet& applet : family) {
         try {
             px5::hapgen::validate(applet);
