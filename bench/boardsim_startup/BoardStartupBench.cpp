@@ -1,8 +1,8 @@
 // Tavrin's start-up and free through its exports on the simulated board, with
 // the board's HAP image cache off (every start parses and checks the embedded
 // image) and on, and the board's own share of a start: opening the same image,
-// an inner handle on it with its description tree, and freeing both. After the
-// runs the ratios of the same run are printed. The board's records are off, as
+// an inner handle on it, and freeing both. After the runs the ratios of the
+// same run are printed (of the medians when runs are repeated). The board's records are off, as
 // in any process that does not ask for them.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -37,12 +38,21 @@ const std::string& tavrinImage() {
     return text;
 }
 
-// The image cache as the benchmark's argument asks, on again afterwards.
+// The image cache as the benchmark's argument asks, on again afterwards; the
+// images parsed per iteration go into the counter "parses".
 struct ImageCache {
-    explicit ImageCache(const benchmark::State& state) {
+    explicit ImageCache(benchmark::State& state)
+        : state(state), parsedBefore(px5sim::Sim::get().imagesParsed()) {
         px5sim::Sim::get().setImageCache(state.range(0) != 0);
     }
-    ~ImageCache() { px5sim::Sim::get().setImageCache(true); }
+    ~ImageCache() {
+        const auto parsed = px5sim::Sim::get().imagesParsed() - parsedBefore;
+        state.counters["parses"] =
+            benchmark::Counter(static_cast<double>(parsed), benchmark::Counter::kAvgIterations);
+        px5sim::Sim::get().setImageCache(true);
+    }
+    benchmark::State& state;
+    const uint64_t parsedBefore;
 };
 
 void StartAndFree(benchmark::State& state) {
@@ -73,21 +83,27 @@ void BoardShare(benchmark::State& state) {
             state.SkipWithError("no inner handle on Tavrin's image");
             break;
         }
-        benchmark::DoNotOptimize(entry::getParameterInfo(handle, 0));
         entry::freeGrabber(handle);
         entry::close(hap);
     }
 }
 BENCHMARK(BoardShare)->ArgName("cache")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Prints what the console reporter prints, then the ratios of the run.
+// Prints what the console reporter prints, then the ratios of the run: of
+// the medians when runs are repeated, else of the single runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[name] = run.GetAdjustedRealTime();
+                medians_.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
+                times_[name] = run.GetAdjustedRealTime();
+            }
         }
     }
 
@@ -107,6 +123,7 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace
