@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
     }
     px5sim::Sim& sim = px5sim::Sim::get();
     sim.reset();
+    sim.setJournaling(true);
+    sim.setLogRecording(true);
     printInfo(*library);
 
     std::cout << "== start\n";
