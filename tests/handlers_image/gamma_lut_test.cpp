@@ -84,25 +84,4 @@ TEST(GammaLut, NotANumberGivesZeroInvertedOrNot) {
     }
 }
 
-TEST(GammaLut, AcceptedProcessingValues) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    for (double v : {-1.0, 0.0, 1.0})
-        EXPECT_TRUE(processingOffsetAccepted(v)) << v;
-    for (double v : {-1.0000001, 1.0000001, nan, inf, -inf}) {
-        EXPECT_FALSE(processingOffsetAccepted(v)) << v;
-    }
-    for (double v : {0.0, 4096.0})
-        EXPECT_TRUE(processingGainAccepted(kLut12Bit, v)) << v;
-    for (double v : {-0.5, 4096.5, nan, inf}) {
-        EXPECT_FALSE(processingGainAccepted(kLut12Bit, v)) << v;
-    }
-    EXPECT_TRUE(processingGainAccepted(kLut8Bit, 256.0));
-    EXPECT_FALSE(processingGainAccepted(kLut8Bit, 256.5));
-    for (double v : {-1000.0, 0.0, 1000.0})
-        EXPECT_TRUE(processingGammaAccepted(v)) << v;
-    for (double v : {-1000.5, 1000.5, nan, -inf})
-        EXPECT_FALSE(processingGammaAccepted(v)) << v;
-}
-
 }  // namespace

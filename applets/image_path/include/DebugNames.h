@@ -27,12 +27,12 @@ enum class DebugItem : uint8_t {
 // The name's suffix ("_OperationMode", ...).
 std::string_view debugSuffix(DebugItem item);
 
-// "Device1_Process<port>_" + path + suffix.
-std::string debugParameterName(int32_t port, std::string_view path, DebugItem item);
+// "Device1_Process<camera process>_" + path + suffix.
+std::string debugParameterName(int32_t process, std::string_view path, DebugItem item);
 
-// "Device1_Process<port>_Debug_Entries": the text whose first character is
+// "Device1_Process<camera process>_Debug_Entries": the text whose first character is
 // the number of debug modules of the port.
-std::string debugEntriesName(int32_t port);
+std::string debugEntriesName(int32_t process);
 
 // The module count of that text: its first character as a decimal digit; 0
 // for an empty text or a first character that is not a digit.

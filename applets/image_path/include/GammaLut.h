@@ -35,10 +35,4 @@ inline void buildProcessingTable(const LutShape& shape, const ProcessingValues& 
                   processing.offset, processing.invert);
 }
 
-// Accepted processing values: finite, offset -1 to 1, gain 0 to the shape's
-// entry count, gamma -1000 to 1000, bounds included; invert 0 or 1.
-bool processingOffsetAccepted(double offset);
-bool processingGainAccepted(const LutShape& shape, double gain);
-bool processingGammaAccepted(double gamma);
-
 }  // namespace px5::image_path

@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 9> kSuffixes{
     "_XPosition",         "_YPosition",        "_PixelValue",
 };
 
-std::string processPrefix(int32_t port) {
-    return "Device1_Process" + std::to_string(port) + "_";
+std::string processPrefix(int32_t process) {
+    return "Device1_Process" + std::to_string(process) + "_";
 }
 
 }  // namespace
@@ -22,15 +22,15 @@ std::string_view debugSuffix(DebugItem item) {
     return kSuffixes[static_cast<size_t>(item)];
 }
 
-std::string debugParameterName(int32_t port, std::string_view path, DebugItem item) {
-    std::string name = processPrefix(port);
+std::string debugParameterName(int32_t process, std::string_view path, DebugItem item) {
+    std::string name = processPrefix(process);
     name.append(path);
     name.append(debugSuffix(item));
     return name;
 }
 
-std::string debugEntriesName(int32_t port) {
-    return processPrefix(port) + "Debug_Entries";
+std::string debugEntriesName(int32_t process) {
+    return processPrefix(process) + "Debug_Entries";
 }
 
 int32_t debugEntryCountOf(std::string_view text) {

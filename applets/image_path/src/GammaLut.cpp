@@ -28,16 +28,4 @@ void buildGammaLut(std::span<uint32_t> values, uint32_t inBits, uint32_t outBits
     }
 }
 
-bool processingOffsetAccepted(double offset) {
-    return std::isfinite(offset) && offset >= -1.0 && offset <= 1.0;
-}
-
-bool processingGainAccepted(const LutShape& shape, double gain) {
-    return std::isfinite(gain) && gain >= 0.0 && gain <= static_cast<double>(shape.entries());
-}
-
-bool processingGammaAccepted(double gamma) {
-    return std::isfinite(gamma) && gamma >= -1000.0 && gamma <= 1000.0;
-}
-
 }  // namespace px5::image_path
