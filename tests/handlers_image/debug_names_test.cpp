@@ -5,6 +5,7 @@
 #include "DebugNames.h"
 #include "DesignNodeSearch.h"
 #include "ImageSelectorRules.h"
+#include "TextRules.h"
 
 namespace {
 
@@ -113,6 +114,20 @@ TEST(ImageSelectorRules, PeriodAndPosition) {
     EXPECT_FALSE(imageSelectPeriodInRange(0));
     EXPECT_TRUE(imageSelectPositionInRange(255));
     EXPECT_FALSE(imageSelectPositionInRange(256));
+}
+
+TEST(TextRules, OneLineOfAtMost1023Characters) {
+    const std::string longest(1023, 'a');
+    const std::string tooLong(1024, 'a');
+    EXPECT_TRUE(textValueAccepted(""));
+    EXPECT_TRUE(textValueAccepted(longest.c_str()));
+    EXPECT_TRUE(textValueAccepted("C:\\luts\\gamma 0.5.lut"));
+    EXPECT_FALSE(textValueAccepted(tooLong.c_str()));
+    EXPECT_FALSE(textValueAccepted("a\nb"));
+    EXPECT_FALSE(textValueAccepted("a\rb"));
+    EXPECT_FALSE(textValueAccepted(nullptr));
+    EXPECT_NO_THROW(checkText("x.lut"));
+    EXPECT_THROW(checkText(nullptr), int);
 }
 
 }  // namespace

@@ -77,12 +77,18 @@ TEST(SimulatorTiming, PixelFrequencyProgram) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {40.0, true, 160, 12}, {0.125, true, 1, 2000}, {499.99999999999994, true, 2000, 1},
-        {0.1, false, 0, 0},                           // below one active pixel
-        {-1.0, false, 0, 0},   {500.0, false, 0, 0},  // above the description's maximum: divisor 0
-                                                      // otherwise
-        {600.0, false, 0, 0},  {4000.5, false, 0, 0},  {nan, false, 0, 0},
-        {inf, false, 0, 0},    {-inf, false, 0, 0},
+        {40.0, true, 160, 12},
+        {0.125, true, 1, 2000},
+        {499.99999999999994, true, 2000, 1},
+        {0.1, false, 0, 0},  // below one active pixel
+        {-1.0, false, 0, 0},
+        {500.0, false, 0, 0},  // above the description's maximum: divisor 0
+                               // otherwise
+        {600.0, false, 0, 0},
+        {4000.5, false, 0, 0},
+        {nan, false, 0, 0},
+        {inf, false, 0, 0},
+        {-inf, false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto program = simulatorPixelFrequencyProgram(kP4, c.megahertz);
