@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace px5::applet;
 using namespace px5::dual_area;
 
 TEST(RegisterSection, MaximumIsAllWidthBitsWithoutOverflow) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace px5::applet;
 using namespace px5::dual_area;
 
 class RegisterRuntime : public px5sim::testing::SimTest {};

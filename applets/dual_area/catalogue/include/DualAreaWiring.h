@@ -17,8 +17,8 @@
 
 namespace px5::dual_area {
 
-// The register queries of the linked HAP runtime (cfgrun).
-RegisterQueries cfgrunRegisterQueries();
+using px5::applet::ExposedGwParameters;
+using px5::applet::RegisterDescription;
 
 // The two optional sections of every port.
 struct OptionalSections {

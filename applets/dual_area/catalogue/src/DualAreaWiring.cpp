@@ -3,6 +3,9 @@
 
 namespace px5::dual_area {
 
+using px5::applet::buildDesignParameterSection;
+using px5::applet::buildRegisterSection;
+
 void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                          DualAreaVariant variant, int32_t portCount,
                          const OptionalSections& sections) {
