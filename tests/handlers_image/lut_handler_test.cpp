@@ -322,8 +322,12 @@ TEST_P(LutHandler, MissingFiles) {
     w->getHandler(0, kLutType, type);
     EXPECT_EQ(type, kProcessing);
     EXPECT_EQ(w->findNode(0, kCustomFile)->access, 1);
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kLutType, 1, true); }), -6000);
     // An empty save path writes nothing; a folder that does not exist fails.
     EXPECT_EQ(setText(w, 0, kSaveFile, ""), 0);
+    char stored[1100] = {'x'};
+    w->getHandler(0, kSaveFile, stored, PX5_TYPE_CHAR_PTR);
+    EXPECT_STREQ(stored, "");
     EXPECT_EQ(setText(w, 0, kSaveFile, scratchPath("no/such/folder.lut")), -5001);
 }
 

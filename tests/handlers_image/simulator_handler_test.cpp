@@ -81,6 +81,34 @@ TEST_P(SimulatorHandler, FrameRateModeAtStartUp) {
     }
 }
 
+// The select mode programs the width last programmed and the cached gaps and
+// height, as a configuration load's first pass leaves them in the cache.
+TEST_P(SimulatorHandler, SelectModeProgramsTheProgrammedWidthAndCachedGaps) {
+    StartedWrapper w(variant());
+    px5::applet::SimulatorValues& cached = w->portContext(1).values().simulator;
+    cached.width = 2000;
+    cached.lineGap = 8;
+    cached.height = 600;
+    cached.frameGap = 10;
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    const uint32_t p = pixelStep();
+    const std::vector<std::string> expected = {
+        simName(1, "ControlPixelClock_Mode=0"),
+        simName(1, "Size_ImageWidth=" + std::to_string((1024 + 8) / p)),
+        simName(1, "LineGap_Number=" + std::to_string(1024 / p)),
+        simName(1, "Size_ImageHeight=610"),
+        simName(1, "FrameGap_Number=600"),
+        simName(1, "PixelFrequency_ActivePixel_Number=" + std::to_string(640 / p)),
+        simName(1, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(2000 / (640 / p))),
+        simName(1, "PixelFrequency_SequenceLength_ImageWidth=2000"),
+    };
+    EXPECT_EQ(writesSinceMark(), expected);
+    EXPECT_EQ(getInt(w, 1, kWidth), 1024);
+    EXPECT_EQ(getInt(w, 1, kLineGap), 8);
+    EXPECT_EQ(getInt(w, 1, kFrameGap), 10);
+}
+
 TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
     StartedWrapper w(variant());
     struct Case {
@@ -274,6 +302,7 @@ TEST_P(SimulatorHandler, SimpleSettersWriteTheirDesignValues) {
         {kPattern, 1, {"EnableX_Enable_Value=1", "Y_Divisor=1"}},
         {kPattern, 2, {"EnableX_Enable_Value=0", "Y_Divisor=256"}},
         {kPattern, 3, {"EnableX_Enable_Value=1", "Y_Divisor=256"}},
+        {kPattern, 3, {"EnableX_Enable_Value=1", "Y_Divisor=256"}},  // written again
         {kPatternOffset, 255, {"Offset_Value=255"}},
         {kRoll, 1, {"Frame_Divisor=256"}},
         {kRoll, 0, {"Frame_Divisor=1"}},
