@@ -20,7 +20,7 @@ TEST(LutChannel, ShapesOfTheApplets) {
 }
 
 TEST(LutChannel, RunSetChecksInOrder) {
-    std::vector<uint32_t> values(4096, 7);
+    std::vector<uint32_t> values(4097, 7);
     struct Case {
         const char* what;
         int32_t elementType;
@@ -46,7 +46,7 @@ TEST(LutChannel, RunSetChecksInOrder) {
         {"no values", 2, 0, 16, false, 7, -2070},
     };
     for (const Case& c : cases) {
-        values.assign(4096, 7);
+        values.assign(4097, 7);
         values[c.count == 0 ? 0 : c.count - 1] = c.lastValue;
         const ParameterArrayAccess run{c.elementType, c.start, c.count,
                                        c.withValues ? values.data() : nullptr};
