@@ -9,7 +9,9 @@
 // state when a value is set, and the descriptions' maxima follow each change.
 #include "CameraSimulator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "PortContext.h"
@@ -192,21 +194,26 @@ bool setCached(bool throwOnError, Validate&& validate, T& field, const T& value,
 
 // ---- Limit updaters (each swallows its errors through runUpdaters)
 
+// The limit of a geometry setter as its description's maximum (a 32-bit
+// field; a limit below the least value stays below it).
+void updateIntegerLimit(PortContext& port, std::int32_t sdkId, LimitOf of, unsigned reads) {
+    const std::int64_t value = limit(port, of, reads);
+    setNodeMaximum(port, sdkId,
+                   static_cast<std::int32_t>(
+                       std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max())));
+}
 void updateWidthLimit(PortContext& port) {
-    setNodeMaximum(port, kWidthId,
-                   static_cast<std::int32_t>(limit(port, simulatorMaxWidth, kLinePeriodRead)));
+    updateIntegerLimit(port, kWidthId, simulatorMaxWidth, kLinePeriodRead);
 }
 void updateLineGapLimit(PortContext& port) {
-    setNodeMaximum(port, kLineGapId,
-                   static_cast<std::int32_t>(limit(port, simulatorMaxLineGap, kLinePeriodRead)));
+    updateIntegerLimit(port, kLineGapId, simulatorMaxLineGap, kLinePeriodRead);
 }
 void updateHeightLimit(PortContext& port) {
-    setNodeMaximum(port, kHeightId,
-                   static_cast<std::int32_t>(limit(port, simulatorMaxHeight, kLinePeriodRead)));
+    updateIntegerLimit(port, kHeightId, simulatorMaxHeight, kLinePeriodRead);
 }
 void updateFrameGapLimit(PortContext& port) {
-    setNodeMaximum(port, kFrameGapId,
-                   static_cast<std::int32_t>(limit(port, simulatorMaxFrameGap, kNoReads)));
+    updateIntegerLimit(port, kFrameGapId, simulatorMaxFrameGap, kNoReads);
 }
 void updateLineRateLimit(PortContext& port) {
     setNodeDoubleMaximum(port, kLineRateId,
