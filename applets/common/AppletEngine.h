@@ -73,6 +73,11 @@ public:
     bool readParameters(Fg_ConfigFileParser& parser) override;
     void writeParameters(Fg_ConfigFileParser& parser) override;
 
+    // Every port's tree: the applet's catalogue, then "Direct Register
+    // Access" (while direct register access is on) and "Direct GW Access"
+    // (when design parameters are exposed).
+    void buildParameterTree() override;
+
     // The registers listed at start-up while direct register access is on.
     std::span<const RegisterDescription> getRegisters() const { return registers; }
 
@@ -123,8 +128,8 @@ public:
     // no feature of the applet.
     std::size_t keyIndex(const DesignKey& key) const;
     ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const;
-    // What setters validate against (the same row or slice the description
-    // tree shows); nothing when the applet describes no such parameter.
+    // What setters validate against: the catalogue row or enumeration slice
+    // the description tree shows; nothing when the catalogue has no such row.
     virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
                                                            std::int32_t sdkId) const;
     // The text route of a getter (owned copy for type 22, else the caller's buffer).

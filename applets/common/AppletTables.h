@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "CatalogueRows.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -53,10 +54,23 @@ struct AppletTables {
     // The applet's enumeration records, in record order (the Info lookup by
     // symbolic name and the catalogue's enumeration nodes read them).
     std::span<const EnumEntry> enumEntries;
+    // Where each enumeration run lies in enumEntries, by run number (count 0:
+    // the applet has no such run).
+    std::span<const EnumSlice> enumRuns;
+    // The parameter catalogue of every port (CatalogueRows.h).
+    std::span<const CatalogueRow> catalogue;
     const DesignMetadataProfile& metadata;
     // The handler features the applet carries (rows of ids not in
     // standardParameters are left out).
     std::span<const Feature* const> features;
+    // What Info answers without an instance: the symbolic enumeration names,
+    // each once, in ascending byte order; the icon (a PNG image); the
+    // version with the library's build date and time (NUL-terminated); the
+    // constant answers.
+    std::span<const SymbolValue> symbols;
+    std::span<const unsigned char> icon;
+    std::string_view infoStamp;
+    std::span<const InfoConstant> infoConstants;
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

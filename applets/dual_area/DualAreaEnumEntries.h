@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "AppletTables.h"
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
 #include "TableRows.h"
@@ -281,6 +282,7 @@ struct EnumTable {
     std::array<EnumEntry, N> entries{};
     std::array<std::uint16_t, kEnumRunCount> first{};
     std::array<std::uint16_t, kEnumRunCount> count{};
+    std::array<px5::applet::EnumSlice, kEnumRunCount> slices{};  // count 0: no run
 };
 
 template <std::size_t N, std::size_t P>
@@ -293,6 +295,7 @@ consteval EnumTable<N> buildEnumTable(const std::array<RunPart, P>& parts) {
         if (run >= kEnumRunCount || table.first[run] != kNoRun) tableError("run listed twice");
         table.first[run] = static_cast<std::uint16_t>(next);
         table.count[run] = static_cast<std::uint16_t>(part.entries.size());
+        table.slices[run] = {table.first[run], table.count[run]};
         for (const EnumEntry& entry : part.entries) {
             if (next >= N) tableError("runs overflow the declared size");
             table.entries[next++] = entry;
@@ -388,10 +391,7 @@ inline constexpr EnumTable<187> kDravosEnumTable = buildEnumTable<187>(kDravosRu
 
 // The symbolic names of a table, each once, in ascending byte order, for lookups by
 // binary search. A name carried by several records must carry one value.
-struct SymbolValue {
-    std::string_view symbol;
-    std::int32_t value = 0;
-};
+using px5::applet::SymbolValue;
 
 template <std::size_t D, std::size_t N>
 consteval std::array<SymbolValue, D> distinctSymbols(const EnumTable<N>& table) {

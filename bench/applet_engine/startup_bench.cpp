@@ -94,8 +94,8 @@ struct QuietBoard {
 };
 
 void report(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 void StartAndFree(benchmark::State& state, bool baseline) {
