@@ -191,6 +191,16 @@ TEST_P(DebugHandler, MissingDesignParameters) {
     EXPECT_EQ(getText(w, 1, kSaveConfig), path);
 }
 
+// The names are looked up when a handler runs: a name the SDK library stops
+// answering after start-up fails the next access.
+TEST_P(DebugHandler, NamesAreLookedUpAtEveryCall) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(set(w, 0, kInsert, 1), 0);
+    sim().answerLookup("Device1_Process0_CameraSimulator_Insert", 0);
+    EXPECT_EQ(set(w, 0, kInsert, 1), -2031);
+    EXPECT_EQ(set(w, 1, kInsert, 1), 0);
+}
+
 TEST_P(DebugHandler, DebugFileText) {
     StartedWrapper w(variant());
     EXPECT_EQ(setText(w, 0, kFile, "frames.raw"), 0);
