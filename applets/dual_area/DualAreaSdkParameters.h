@@ -74,19 +74,19 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_USEDVAL", 5025, "Use the Camera Link DVAL signal or ignore it.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 31
     {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core."},  // 32
     {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock."},  // 33
-    {"FG_DEBUGSOURCE", 900001, kDebugInterface},  // 34
-    {"FG_DEBUGSOURCENAME", 900006, kDebugInterface},  // 35
-    {"FG_DEBUGINENABLE", 900002, kDebugInterface},  // 36
-    {"FG_DEBUGFILE", 900000, kDebugInterface},  // 37
-    {"FG_DEBUGINSERT", 900003, kDebugInterface},  // 38
-    {"FG_DEBUGWRITEPIXEL", 900010, kDebugInterface},  // 39
-    {"FG_DEBUGWRITEFLAG", 900011, kDebugInterface},  // 40
-    {"FG_DEBUGOUTENABLE", 900004, kDebugInterface},  // 41
-    {"FG_DEBUGOUTXPOS", 900007, kDebugInterface},  // 42
-    {"FG_DEBUGOUTYPOS", 900008, kDebugInterface},  // 43
-    {"FG_DEBUGOUTPIXEL", 900009, kDebugInterface},  // 44
-    {"FG_DEBUGREADY", 900012, kDebugInterface},  // 45
-    {"FG_DEBUGSAVECONFIG", 900013, kDebugInterface},  // 46
+    {"FG_DEBUGSOURCE", 900001, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable | kSaved},  // 34
+    {"FG_DEBUGSOURCENAME", 900006, kDebugInterface, ValueForm::Text, {}, kGettable},  // 35
+    {"FG_DEBUGINENABLE", 900002, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable | kSaved},  // 36
+    {"FG_DEBUGFILE", 900000, kDebugInterface, ValueForm::Text, {}, kSettable | kGettable | kSaved | kLoaded},  // 37
+    {"FG_DEBUGINSERT", 900003, kDebugInterface, ValueForm::Int32, {1}, kSettable | kGettable},  // 38
+    {"FG_DEBUGWRITEPIXEL", 900010, kDebugInterface, ValueForm::Int64, {0}, kSettable | kGettable},  // 39
+    {"FG_DEBUGWRITEFLAG", 900011, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable},  // 40
+    {"FG_DEBUGOUTENABLE", 900004, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable | kSaved},  // 41
+    {"FG_DEBUGOUTXPOS", 900007, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 42
+    {"FG_DEBUGOUTYPOS", 900008, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 43
+    {"FG_DEBUGOUTPIXEL", 900009, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 44
+    {"FG_DEBUGREADY", 900012, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 45
+    {"FG_DEBUGSAVECONFIG", 900013, kDebugInterface, ValueForm::Text, {}, kSettable | kGettable},  // 46
     {"FG_TAPGEOMETRY", 300111, "Select the tap geometry according to the GenICam SFNC."},  // 47
     {"FG_SENSORWIDTH", 200220, "Sensor width in selected tap geometry. Value is ignored if only one X-zone and vantage pont = Top-Left"},  // 48
     {"FG_SENSORHEIGHT", 200221, "Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"},  // 49
@@ -101,36 +101,36 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_BITALIGNMENT", 4010, "Defines if the output data are right aligned or left aligned."},  // 58
     {"FG_PIXELDEPTH", 4000, "Internal processing bit depth of the applet."},  // 59
     {"FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},  // 60
-    {"FG_CAMERASIMULATOR_ENABLE", 30099, "Use internal frame generator or Camera input."},  // 61
-    {"FG_CAMERASIMULATOR_WIDTH", 30102, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},  // 62
-    {"FG_CAMERASIMULATOR_LINE_GAP", 30105, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value."},  // 63
-    {"FG_CAMERASIMULATOR_HEIGHT", 200322, "Image height of camera simulator."},  // 64
-    {"FG_CAMERASIMULATOR_FRAME_GAP", 200325, "Line Gap between frames of camera simulator."},  // 65
-    {"FG_CAMERASIMULATOR_PATTERN", 200326, "Camera simulator pattern selector."},  // 66
-    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, "Adds the defined value as an offset to the generated patterns."},  // 67
-    {"FG_CAMERASIMULATOR_ROLL", 200327, "Select rolling or static pattern."},  // 68
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 200328, "Select input parameter for speed control."},  // 69
-    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, "Defines the pixel frequency of the camera simulator."},  // 70
-    {"FG_CAMERASIMULATOR_LINERATE", 200329, "Defines the line rate of the camera simulator."},  // 71
-    {"FG_CAMERASIMULATOR_FRAMERATE", 200352, "Camera simulator framerate."},  // 72
-    {"FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, "Select the trigger module to trigger the camera simulator."},  // 73
-    {"FG_CAMERASIMULATOR_ACTIVE", 30101, "Active parts for frequency generation."},  // 74
-    {"FG_CAMERASIMULATOR_PASSIVE", 30100, "Passive part for frequency generation."},  // 75
-    {"FG_IMG_SELECT_PERIOD", 25110, "Select the length of an image sequence. Only a single image of the sequence is grabbed."},  // 76
-    {"FG_IMG_SELECT", 25111, "Defines which image in a sequence is grabbed."},  // 77
-    {"FG_LUT_TYPE", 110017, "Enables the LUT to be load with custom values or use the applet's processor."},  // 78
-    {"FG_LUT_IMPLEMENTATION_TYPE", 300006, "Type of LUT implementation."},  // 79
-    {"FG_LUT_IN_BITS", 300007, "Pixel bit depth at LUT input."},  // 80
-    {"FG_LUT_OUT_BITS", 300008, "Pixel bit depth at LUT output."},  // 81
-    {"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."},  // 82
-    {"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."},  // 83
-    {"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."},  // 84
-    {"FG_LUT_CUSTOM_FILE", 300000, "Filename with custom lookup table values."},  // 85
-    {"FG_LUT_SAVE_FILE", 110021, "Save current LUT configuration."},  // 86
-    {"FG_PROCESSING_OFFSET", 300004, "Offset correction value. Available when LUT functionality is enabled."},  // 87
-    {"FG_PROCESSING_GAIN", 300002, "Gain correction value. Available when LUT functionality is enabled."},  // 88
-    {"FG_PROCESSING_GAMMA", 300003, "Gamma correction value. Available when LUT functionality is enabled."},  // 89
-    {"FG_PROCESSING_INVERT", 300005, "Invert output. Available when LUT functionality is enabled."},  // 90
+    {"FG_CAMERASIMULATOR_ENABLE", 30099, "Use internal frame generator or Camera input.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 61
+    {"FG_CAMERASIMULATOR_WIDTH", 30102, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value.", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 62
+    {"FG_CAMERASIMULATOR_LINE_GAP", 30105, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 63
+    {"FG_CAMERASIMULATOR_HEIGHT", 200322, "Image height of camera simulator.", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 64
+    {"FG_CAMERASIMULATOR_FRAME_GAP", 200325, "Line Gap between frames of camera simulator.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 65
+    {"FG_CAMERASIMULATOR_PATTERN", 200326, "Camera simulator pattern selector.", ValueForm::Int32, {3}, kSettable | kGettable | kSaved | kLoaded},  // 66
+    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, "Adds the defined value as an offset to the generated patterns.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 67
+    {"FG_CAMERASIMULATOR_ROLL", 200327, "Select rolling or static pattern.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 68
+    {"FG_CAMERASIMULATOR_SELECT_MODE", 200328, "Select input parameter for speed control.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 69
+    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, "Defines the pixel frequency of the camera simulator.", ValueForm::Double, {0, 40.0}, kSettable | kGettable | kSaved | kLoaded},  // 70
+    {"FG_CAMERASIMULATOR_LINERATE", 200329, "Defines the line rate of the camera simulator.", ValueForm::Double, {0, 10240.0}, kSettable | kGettable | kSaved | kLoaded},  // 71
+    {"FG_CAMERASIMULATOR_FRAMERATE", 200352, "Camera simulator framerate.", ValueForm::Double, {0, 10.0}, kSettable | kGettable | kSaved | kLoaded},  // 72
+    {"FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, "Select the trigger module to trigger the camera simulator.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 73
+    {"FG_CAMERASIMULATOR_ACTIVE", 30101, "Active parts for frequency generation.", ValueForm::Int32, {0}, kGettable | kSaved},  // 74
+    {"FG_CAMERASIMULATOR_PASSIVE", 30100, "Passive part for frequency generation.", ValueForm::Int32, {0}, kGettable | kSaved},  // 75
+    {"FG_IMG_SELECT_PERIOD", 25110, "Select the length of an image sequence. Only a single image of the sequence is grabbed.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 76
+    {"FG_IMG_SELECT", 25111, "Defines which image in a sequence is grabbed.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 77
+    {"FG_LUT_TYPE", 110017, "Enables the LUT to be load with custom values or use the applet's processor.", ValueForm::Int32, {3}, kSettable | kGettable | kSaved | kLoaded},  // 78
+    {"FG_LUT_IMPLEMENTATION_TYPE", 300006, "Type of LUT implementation.", ValueForm::Int32, {0}, kGettable},  // 79
+    {"FG_LUT_IN_BITS", 300007, "Pixel bit depth at LUT input.", ValueForm::Int32, {}, kGettable},  // 80
+    {"FG_LUT_OUT_BITS", 300008, "Pixel bit depth at LUT output.", ValueForm::Int32, {}, kGettable},  // 81
+    {"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values.", ValueForm::Array, {}, kSettable | kGettable},  // 82
+    {"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values.", ValueForm::Array, {}, kSettable | kGettable},  // 83
+    {"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values.", ValueForm::Array, {}, kSettable | kGettable},  // 84
+    {"FG_LUT_CUSTOM_FILE", 300000, "Filename with custom lookup table values.", ValueForm::Text, {}, kSettable | kGettable | kSaved | kLoaded},  // 85
+    {"FG_LUT_SAVE_FILE", 110021, "Save current LUT configuration.", ValueForm::Text, {}, kSettable | kGettable},  // 86
+    {"FG_PROCESSING_OFFSET", 300004, "Offset correction value. Available when LUT functionality is enabled.", ValueForm::Double, {0, 0.0}, kSettable | kGettable | kSaved | kLoaded},  // 87
+    {"FG_PROCESSING_GAIN", 300002, "Gain correction value. Available when LUT functionality is enabled.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 88
+    {"FG_PROCESSING_GAMMA", 300003, "Gamma correction value. Available when LUT functionality is enabled.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 89
+    {"FG_PROCESSING_INVERT", 300005, "Invert output. Available when LUT functionality is enabled.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 90
     {"FG_BAYERINIT", 13020, "Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer pattern will stick to the mirroring."},  // 91
     {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},  // 92
     {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},  // 93

@@ -2,6 +2,8 @@
 // with the family's design-metadata step.
 #include "DualAreaWrapper.h"
 
+#include <cstring>
+
 #include "DualAreaWiring.h"
 
 namespace px5::dual_area {
@@ -18,6 +20,20 @@ void DualAreaWrapper::initProcessMetadata() {
     // it exists the generator start leaves the period as the design has it.
     WrapperDesignHost host(*this, parameterNodeIndex, variant, gwParameterIds, {});
     px5::dual_area::initProcessMetadata(host, variant, designState, triggerOutputSelects);
+    // The debug handlers work on the modules the design lists.
+    for (int32_t port = 0; port < kPortCount; ++port) {
+        const PortDesignState& state = designState[static_cast<size_t>(port)];
+        px5::applet::DebugValues& debug = portContext(port).values().debug;
+        debug.moduleCount = state.debugEntryCount;
+        for (size_t i = 0; i < kMaxDebugEntries; ++i) {
+            const DebugEntry& entry = state.debugEntries[i];
+            px5::applet::DebugModule& module = debug.modules[i];
+            module.kind = static_cast<int32_t>(entry.kind);
+            static_assert(sizeof entry.name == px5::applet::DebugModule::kTextSize);
+            std::memcpy(module.name.data(), entry.name, sizeof entry.name);
+            std::memcpy(module.path.data(), entry.path, sizeof entry.path);
+        }
+    }
 }
 
 }  // namespace px5::dual_area

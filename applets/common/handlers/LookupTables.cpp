@@ -1,9 +1,376 @@
-// Handlers of lookup tables, the processing lookup table (offset, gain, gamma, invert) and the
-// image selector: rows and design keys (none yet).
+// Handlers of the lookup tables, the processing table and the image selector:
+// rows and design keys.
+//
+// A port keeps a copy of each table of its applet's channel set (red, green
+// and blue in the colour applets) and fills them from single entries or runs,
+// from a LUT file (type 0, custom) or from the processing values (type 3).
+// Every table change goes to the design; the table's size and largest value
+// are those its description shows, so one implementation serves tables of
+// 4096, 1024 or 256 entries.
 #include "LookupTables.h"
 
-namespace px5::applet {
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
 
-constexpr Feature kLookupTablesFeature{"LookupTables", {}, {}};
+#include "GammaLut.h"
+#include "ImageSelectorRules.h"
+#include "LutChannel.h"
+#include "LutFileParser.h"
+#include "ParameterArrayForms.h"
+#include "PortContext.h"
+#include "SetterConvention.h"
+#include "TextRules.h"
+
+namespace px5::applet {
+namespace {
+
+using namespace px5::image_path;
+
+constexpr std::int32_t kLutTypeId = 110017;                // FG_LUT_TYPE
+constexpr std::int32_t kLutImplementationTypeId = 300006;  // FG_LUT_IMPLEMENTATION_TYPE
+constexpr std::int32_t kLutInBitsId = 300007;              // FG_LUT_IN_BITS
+constexpr std::int32_t kLutOutBitsId = 300008;             // FG_LUT_OUT_BITS
+constexpr std::int32_t kLutRedId = 300009;                 // FG_LUT_VALUE_RED
+constexpr std::int32_t kLutGreenId = 300010;               // FG_LUT_VALUE_GREEN
+constexpr std::int32_t kLutBlueId = 300011;                // FG_LUT_VALUE_BLUE
+constexpr std::int32_t kLutGrayId = 300001;                // FG_LUT_VALUE (gray applets)
+constexpr std::int32_t kCustomFileId = 300000;             // FG_LUT_CUSTOM_FILE
+constexpr std::int32_t kSaveFileId = 110021;               // FG_LUT_SAVE_FILE
+constexpr std::int32_t kOffsetId = 300004;                 // FG_PROCESSING_OFFSET
+constexpr std::int32_t kGainId = 300002;                   // FG_PROCESSING_GAIN
+constexpr std::int32_t kGammaId = 300003;                  // FG_PROCESSING_GAMMA
+constexpr std::int32_t kInvertId = 300005;                 // FG_PROCESSING_INVERT
+constexpr std::int32_t kImageSelectPeriodId = 25110;       // FG_IMG_SELECT_PERIOD
+constexpr std::int32_t kImageSelectId = 25111;             // FG_IMG_SELECT
+
+constexpr std::int32_t kLutTypeCustom = 0;
+constexpr std::int32_t kLutTypeProcessing = 3;
+
+enum Key : std::size_t { kRedTable, kGreenTable, kBlueTable, kSelectPeriod, kSelectPhase };
+constexpr DesignKey kKeys[] = {
+    cameraKey("LookupTable_R_LUTcontent"),
+    cameraKey("LookupTable_G_LUTcontent"),
+    cameraKey("LookupTable_B_LUTcontent"),
+    cameraKey("ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"),
+    cameraKey("ImageSelector_FG_IMG_SELECT_PHASE_Number"),
+};
+
+// One table of a channel set: its value parameter, its design table and its
+// section and number in a LUT file.
+struct LutChannelRow {
+    std::int32_t valueId;
+    Key table;
+    const char* fileSection;
+    std::int32_t fileId;
+};
+constexpr LutChannelRow kColourChannels[] = {
+    {kLutRedId, kRedTable, "[red]", 0},
+    {kLutGreenId, kGreenTable, "[green]", 1},
+    {kLutBlueId, kBlueTable, "[blue]", 2},
+};
+static_assert(std::size(kColourChannels) <= kMaxLutChannels);
+
+LookupTableValues& lut(PortContext& port) {
+    return port.values().lookupTables;
+}
+
+// The channels of the port's applet: the colour channels whose value
+// parameter the applet has (none in the gray applets, whose table is served
+// elsewhere).
+std::span<const LutChannelRow> channels(const PortContext& port) {
+    std::size_t count = 0;
+    while (count < std::size(kColourChannels) &&
+           port.tables().standardParameter(kColourChannels[count].valueId) != nullptr) {
+        ++count;
+    }
+    return std::span(kColourChannels, count);
+}
+
+// The table shape its description shows (entries and largest value of the
+// value parameter), 12 bits in and out when the applet describes none.
+LutShape shapeOf(const PortContext& port) {
+    for (const std::int32_t id : {kLutRedId, kLutGrayId}) {
+        const ParameterInfoNode* node = port.node(id);
+        if (node == nullptr || node->kind != PX5_KIND_INTEGER_ARRAY) continue;
+        const auto entries = static_cast<std::uint32_t>(node->u.integerArray.elementCount);
+        const auto largest = static_cast<std::uint32_t>(node->u.integerArray.max);
+        if (!std::has_single_bit(entries)) continue;
+        return LutShape{static_cast<std::uint32_t>(std::countr_zero(entries)),
+                        static_cast<std::uint32_t>(std::bit_width(largest))};
+    }
+    return kLut12Bit;
+}
+
+// The cached table of a channel, sized to the applet's table (all 0 until
+// first filled).
+std::span<std::uint32_t> tableOf(PortContext& port, std::size_t channel, const LutShape& shape) {
+    std::vector<std::uint32_t>& table = lut(port).tables[channel];
+    if (table.size() != shape.entries()) table.assign(shape.entries(), 0);
+    return table;
+}
+
+void writeWholeTable(PortContext& port, const LutChannelRow& row, std::span<std::uint32_t> table) {
+    ParameterArrayAccess run{kRunUnsigned32, 0, static_cast<std::uint32_t>(table.size()),
+                             table.data()};
+    port.write(kKeys[row.table], &run, PX5_TYPE_ARRAY_RUN);
+}
+
+// ---- Processing table
+
+// Type 3: builds every table of the set from the processing values, then
+// writes them in channel order (the first failing write ends the step).
+void programProcessingLut(PortContext& port) {
+    const LookupTableValues& values = lut(port);
+    if (values.type != kLutTypeProcessing) return;
+    const LutShape shape = shapeOf(port);
+    const ProcessingValues processing{values.processingOffset, values.processingGain,
+                                      values.processingGamma, values.processingInvert};
+    const std::span<const LutChannelRow> rows = channels(port);
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        buildProcessingTable(shape, processing, tableOf(port, channel, shape));
+    }
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        writeWholeTable(port, rows[channel], tableOf(port, channel, shape));
+    }
+}
+
+template <double LookupTableValues::*Field, std::int32_t Id>
+void setProcessingValue(PortContext& port, double value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkDoubleRange(port, Id, value); }, lut(port).*Field, value,
+        [&] { programProcessingLut(port); });
+}
+
+void setProcessingInvert(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kInvertId, value); }, lut(port).processingInvert,
+        value, [&] { programProcessingLut(port); });
+}
+
+template <double LookupTableValues::*Field>
+void getProcessingValue(PortContext& port, double& out) {
+    out = lut(port).*Field;
+}
+
+void getProcessingInvert(PortContext& port, std::int32_t& out) {
+    out = lut(port).processingInvert;
+}
+
+// ---- LUT files
+
+// Type 0: the custom file's tables replace the first entries of each table
+// (as many as the file holds, at most the table's size) and every table goes
+// to the design. A file whose values do not fit the table changes nothing.
+void loadCustomLutFile(PortContext& port, const std::string& path) {
+    if (lut(port).type != kLutTypeCustom || path.empty()) return;
+    const std::span<const LutChannelRow> rows = channels(port);
+    if (rows.empty()) throw px5::error::kNotSupported;
+    if (!LutFileParser::checkFileExist(path.c_str())) throw px5::error::kConfigFileMissing;
+    const LutShape shape = shapeOf(port);
+    LutFileParser parser;
+    std::array<LutTable, kMaxLutChannels> fromFile;
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        if (parser.readLut(path.c_str(), fromFile[channel], rows[channel].fileSection,
+                           LutFileParser::kAnyCount) != 0 ||
+            !lutFileValuesInRange(shape, fromFile[channel])) {
+            throw px5::error::kFileNotWritable;
+        }
+    }
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        copyLutFileEntries(fromFile[channel], tableOf(port, channel, shape));
+    }
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        writeWholeTable(port, rows[channel], tableOf(port, channel, shape));
+    }
+}
+
+// Writes the port's tables to a LUT file (nothing for an empty path).
+void saveLutFile(PortContext& port, const std::string& path) {
+    if (path.empty()) return;
+    const std::span<const LutChannelRow> rows = channels(port);
+    if (rows.size() != std::size(kColourChannels)) throw px5::error::kNotSupported;
+    const LutShape shape = shapeOf(port);
+    std::array<LutTable, kMaxLutChannels> records;
+    for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        records[channel] = lutFileRecord(rows[channel].fileId, tableOf(port, channel, shape));
+    }
+    LutFileParser parser;
+    const int written = parser.writeRgbLut(path.c_str(), records[0], records[1], records[2]);
+    if (parser.closeFile() != 0 || written != 0) throw px5::error::kFileNotWritable;
+}
+
+void setLutType(PortContext& port, std::int32_t value, bool throwOnError) {
+    LookupTableValues& values = lut(port);
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kLutTypeId, value); }, values.type, value,
+        [&] {
+            if (value == kLutTypeCustom) {
+                loadCustomLutFile(port, values.customFile);
+            } else {
+                programProcessingLut(port);
+            }
+            const std::int32_t fileAccess = value == kLutTypeCustom ? kReadWrite : kReadOnly;
+            const std::int32_t processingAccess =
+                value == kLutTypeProcessing ? kReadWrite : kReadOnly;
+            setNodeAccess(port, kCustomFileId, fileAccess);
+            for (const std::int32_t id : {kGainId, kGammaId, kOffsetId, kInvertId}) {
+                setNodeAccess(port, id, processingAccess);
+            }
+        });
+}
+
+void getLutType(PortContext& port, std::int32_t& out) {
+    out = lut(port).type;
+}
+
+void setCustomFile(PortContext& port, const char* path, bool throwOnError) {
+    applyTextSetting(throwOnError, lut(port).customFile, path,
+                     [&](const std::string& stored) { loadCustomLutFile(port, stored); });
+}
+
+void setSaveFile(PortContext& port, const char* path, bool throwOnError) {
+    applyTextSetting(throwOnError, lut(port).saveFile, path,
+                     [&](const std::string& stored) { saveLutFile(port, stored); });
+}
+
+void getCustomFile(PortContext& port, char* out) {
+    copyText(lut(port).customFile, out);
+}
+void getSaveFile(PortContext& port, char* out) {
+    copyText(lut(port).saveFile, out);
+}
+
+void getImplementationType(PortContext&, std::int32_t& out) {
+    out = 0;  // LUT_IMPLEMENTATION_FULL_LUT
+}
+void getInBits(PortContext& port, std::int32_t& out) {
+    out = static_cast<std::int32_t>(shapeOf(port).inBits);
+}
+void getOutBits(PortContext& port, std::int32_t& out) {
+    out = static_cast<std::int32_t>(shapeOf(port).outBits);
+}
+
+// ---- Entries: one (type code 0x1002) or a run (0x1000)
+
+void setEntry(PortContext& port, std::size_t channel, const ParameterArrayElement* element) {
+    const LutShape shape = shapeOf(port);
+    if (const std::int32_t code = checkElementSet(shape, element)) throw code;
+    std::uint32_t& entry = tableOf(port, channel, shape)[element->index];
+    CachedValueGuard<std::uint32_t> kept(entry);
+    entry = element->value;
+    port.write(kKeys[channels(port)[channel].table], element, PX5_TYPE_ARRAY_ELEMENT);
+    kept.commit();
+}
+
+void setRun(PortContext& port, std::size_t channel, const ParameterArrayAccess* run) {
+    const LutShape shape = shapeOf(port);
+    if (const std::int32_t code = checkRunSet(shape, run)) throw code;
+    const std::span<std::uint32_t> table = tableOf(port, channel, shape);
+    const std::span<std::uint32_t> entries = table.subspan(run->start, run->count);
+    const std::vector<std::uint32_t> kept(entries.begin(), entries.end());
+    copyRangeToArray(table, run);
+    try {
+        port.write(kKeys[channels(port)[channel].table], run, PX5_TYPE_ARRAY_RUN);
+    } catch (...) {
+        std::copy(kept.begin(), kept.end(), entries.begin());
+        throw;
+    }
+}
+
+template <std::size_t Channel>
+void setLutValue(PortContext& port, const void* value, std::int32_t type, bool throwOnError) {
+    underThrowRule(throwOnError, [&] {
+        if (Channel >= channels(port).size()) throw px5::error::kInvalidParameter;
+        if (type == PX5_TYPE_ARRAY_RUN) {
+            setRun(port, Channel, static_cast<const ParameterArrayAccess*>(value));
+        } else {
+            setEntry(port, Channel, static_cast<const ParameterArrayElement*>(value));
+        }
+    });
+}
+
+template <std::size_t Channel>
+void getLutValue(PortContext& port, void* value, std::int32_t type) {
+    if (Channel >= channels(port).size()) throw px5::error::kInvalidParameter;
+    const LutShape shape = shapeOf(port);
+    const std::span<const std::uint32_t> table = tableOf(port, Channel, shape);
+    if (type == PX5_TYPE_ARRAY_RUN) {
+        auto* run = static_cast<ParameterArrayAccess*>(value);
+        if (const std::int32_t code = checkRunGet(shape, run)) throw code;
+        copyRangeFromArray(table, run);
+    } else {
+        auto* element = static_cast<ParameterArrayElement*>(value);
+        if (const std::int32_t code = checkElementGet(shape, element)) throw code;
+        copyElementFromArray(table, element);
+    }
+}
+
+// ---- Image selector
+
+void setImageSelectPeriod(PortContext& port, std::int32_t value, bool throwOnError) {
+    LookupTableValues& values = lut(port);
+    const auto period = static_cast<std::uint32_t>(value);
+    applySetting(
+        throwOnError,
+        [&] {
+            if (!imageSelectPeriodInRange(period)) throw px5::error::kValueNotAccepted;
+        },
+        values.imageSelectPeriod, period,
+        [&] {
+            if (!imageSelectFits(period, values.imageSelect)) throw px5::error::kValueNotAccepted;
+            port.writeValue(kKeys[kSelectPeriod], period, PX5_TYPE_INT);
+        });
+}
+
+void setImageSelect(PortContext& port, std::int32_t value, bool throwOnError) {
+    LookupTableValues& values = lut(port);
+    const auto position = static_cast<std::uint32_t>(value);
+    applySetting(
+        throwOnError,
+        [&] {
+            if (!imageSelectPositionInRange(position)) throw px5::error::kValueNotAccepted;
+        },
+        values.imageSelect, position,
+        [&] {
+            if (!imageSelectFits(values.imageSelectPeriod, position)) {
+                throw px5::error::kValueNotAccepted;
+            }
+            port.writeValue(kKeys[kSelectPhase], position, PX5_TYPE_INT);
+        });
+}
+
+void getImageSelectPeriod(PortContext& port, std::int32_t& out) {
+    out = static_cast<std::int32_t>(lut(port).imageSelectPeriod);
+}
+void getImageSelect(PortContext& port, std::int32_t& out) {
+    out = static_cast<std::int32_t>(lut(port).imageSelect);
+}
+
+constexpr HandlerRow kRows[] = {
+    handler<setLutType, getLutType>(kLutTypeId),
+    handler<nullptr, getImplementationType>(kLutImplementationTypeId),
+    handler<nullptr, getInBits>(kLutInBitsId),
+    handler<nullptr, getOutBits>(kLutOutBitsId),
+    handler<setLutValue<0>, getLutValue<0>>(kLutRedId),
+    handler<setLutValue<1>, getLutValue<1>>(kLutGreenId),
+    handler<setLutValue<2>, getLutValue<2>>(kLutBlueId),
+    handler<setCustomFile, getCustomFile>(kCustomFileId),
+    handler<setSaveFile, getSaveFile>(kSaveFileId),
+    handler<setProcessingValue<&LookupTableValues::processingOffset, kOffsetId>,
+            getProcessingValue<&LookupTableValues::processingOffset>>(kOffsetId),
+    handler<setProcessingValue<&LookupTableValues::processingGain, kGainId>,
+            getProcessingValue<&LookupTableValues::processingGain>>(kGainId),
+    handler<setProcessingValue<&LookupTableValues::processingGamma, kGammaId>,
+            getProcessingValue<&LookupTableValues::processingGamma>>(kGammaId),
+    handler<setProcessingInvert, getProcessingInvert>(kInvertId),
+    handler<setImageSelectPeriod, getImageSelectPeriod>(kImageSelectPeriodId),
+    handler<setImageSelect, getImageSelect>(kImageSelectId),
+};
+
+}  // namespace
+
+constexpr Feature kLookupTablesFeature{"LookupTables", kRows, kKeys};
 
 }  // namespace px5::applet

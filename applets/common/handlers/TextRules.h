@@ -1,0 +1,45 @@
+// The texts a setter takes (paths of LUT and debug files, the name of a
+// configuration file): at most 1023 characters and on one line, so that they
+// fit every buffer a getter fills (a configuration file line among them) and
+// cannot break a configuration file's line structure.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "SetterConvention.h"
+
+namespace px5::image_path {
+
+inline constexpr std::size_t kMaxTextValueLength = 1023;
+
+// True for a text of at most 1023 characters without CR or LF; false for a
+// null pointer.
+bool textValueAccepted(const char* text);
+
+// Throws -6000 (an int) unless textValueAccepted(text).
+void checkText(const char* text);
+
+// The setter convention for a cached text: checks the text, keeps and stores
+// it, runs `program` with the stored text and puts the old text back when
+// anything is thrown; the throwOnError rule as for every setter.
+template <typename Program>
+void applyTextSetting(bool throwOnError, std::string& field, const char* text, Program&& program) {
+    std::string value;
+    px5::applet::applySetting(
+        throwOnError,
+        [&] {
+            checkText(text);
+            value = text;
+        },
+        field, value, [&] { program(value); });
+}
+
+// A getter's copy of a stored text, terminator included (stored texts are
+// bounded, so every getter buffer holds them).
+inline void copyText(const std::string& text, char* out) {
+    std::memcpy(out, text.c_str(), text.size() + 1);
+}
+
+}  // namespace px5::image_path

@@ -1,0 +1,382 @@
+// Lookup-table, processing and image-selector handlers on a started applet:
+// tables against the design's, entries and runs, the type with its files and
+// access flags, LUT files saved and loaded, and refusals that change nothing.
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "HandlerTest.h"
+
+namespace image_path_test {
+namespace {
+
+constexpr int32_t kLutType = 110017;
+constexpr int32_t kInBits = 300007;
+constexpr int32_t kOutBits = 300008;
+constexpr int32_t kRed = 300009;
+constexpr int32_t kGreen = 300010;
+constexpr int32_t kBlue = 300011;
+constexpr int32_t kCustomFile = 300000;
+constexpr int32_t kSaveFile = 110021;
+constexpr int32_t kOffset = 300004;
+constexpr int32_t kGain = 300002;
+constexpr int32_t kGamma = 300003;
+constexpr int32_t kInvert = 300005;
+constexpr int32_t kPeriod = 25110;
+constexpr int32_t kSelect = 25111;
+
+constexpr int32_t kCustom = 0;
+constexpr int32_t kProcessing = 3;
+
+class LutHandler : public HandlerTest {
+protected:
+    bool hasColourTables() const { return variant() != DualAreaVariant::Selvar; }
+    uint32_t entries() const { return variant() == DualAreaVariant::Dravos ? 256 : 4096; }
+    uint32_t largest() const { return entries() - 1; }
+    std::string table(int32_t port, char colour) {
+        return process(port) + "LookupTable_" + colour + "_LUTcontent";
+    }
+    std::vector<uint32_t> designTable(int32_t port, char colour) {
+        return sim().design(1).array(table(port, colour));
+    }
+    std::vector<uint32_t> cachedTable(StartedWrapper& w, int32_t port, int32_t id) {
+        std::vector<uint32_t> values(entries(), 0xDEAD);
+        ParameterArrayAccess run{2, 0, entries(), values.data()};
+        w->getHandler(port, id, &run, PX5_TYPE_ARRAY_RUN);
+        return values;
+    }
+    int32_t setRun(StartedWrapper& w, int32_t port, int32_t id, ParameterArrayAccess run) {
+        return thrown([&] { w->setHandler(port, id, &run, PX5_TYPE_ARRAY_RUN, true); });
+    }
+    int32_t setText(StartedWrapper& w, int32_t port, int32_t id, const std::string& text) {
+        return thrown([&] { w->setHandler(port, id, text.c_str(), PX5_TYPE_CHAR_PTR, true); });
+    }
+    std::vector<uint32_t> identity() const {
+        std::vector<uint32_t> values(entries());
+        std::iota(values.begin(), values.end(), 0u);
+        return values;
+    }
+};
+
+// Type 3 builds the identity table from the construction values and writes
+// all three tables; the descriptions switch to processing.
+TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
+    StartedWrapper w(variant());
+    for (int32_t port : {0, 1}) {
+        ASSERT_EQ(thrown([&] { w->setHandler(port, kLutType, kCustom, true); }), 0);
+        EXPECT_EQ(w->findNode(port, kCustomFile)->access, 7);
+        EXPECT_EQ(w->findNode(port, kGain)->access, 1);
+        mark();
+        ASSERT_EQ(thrown([&] { w->setHandler(port, kLutType, kProcessing, true); }), 0);
+        EXPECT_EQ(w->findNode(port, kCustomFile)->access, 1);
+        for (int32_t id : {kGain, kGamma, kOffset, kInvert}) {
+            EXPECT_EQ(w->findNode(port, id)->access, 7) << id;
+        }
+        if (!hasColourTables()) {
+            EXPECT_TRUE(writesSinceMark().empty());
+            continue;
+        }
+        const std::string run = "[0+" + std::to_string(entries()) + "]";
+        EXPECT_EQ(writesSinceMark(), (std::vector<std::string>{table(port, 'R') + "=" + run,
+                                                               table(port, 'G') + "=" + run,
+                                                               table(port, 'B') + "=" + run}));
+        for (const px5sim::JournalEntry& entry : entriesSinceMark()) {
+            EXPECT_EQ(entry.dma, static_cast<uint32_t>(port));
+            EXPECT_EQ(entry.type, PX5_TYPE_ARRAY_RUN);
+        }
+        for (char colour : {'R', 'G', 'B'})
+            EXPECT_EQ(designTable(port, colour), identity());
+    }
+}
+
+TEST_P(LutHandler, ProcessingValuesBuildTheTables) {
+    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+    if (entries() != 4096) GTEST_SKIP() << "figures of the 12-bit tables";
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 2.0, true); }), 0);
+    const std::vector<uint32_t> red = designTable(0, 'R');
+    EXPECT_EQ(red[1], 64u);
+    EXPECT_EQ(red[2], 90u);
+    EXPECT_EQ(red[1024], 2048u);
+    EXPECT_EQ(red[2048], 2896u);
+    EXPECT_EQ(red[4095], 4095u);
+    EXPECT_EQ(designTable(0, 'B'), red);
+    EXPECT_EQ(cachedTable(w, 0, kGreen), red);
+
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 1.0, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kInvert, 1, true); }), 0);
+    EXPECT_EQ(designTable(0, 'G')[0], 4095u);
+    EXPECT_EQ(designTable(0, 'G')[4095], 0u);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kInvert, 0, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kOffset, 0.25, true); }), 0);
+    EXPECT_EQ(designTable(0, 'R')[0], 1024u);
+    EXPECT_EQ(designTable(0, 'R')[3071], 4095u);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kOffset, 0.0, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kGain, 2.0, true); }), 0);
+    EXPECT_EQ(designTable(0, 'R')[2047], 4094u);
+    EXPECT_EQ(designTable(0, 'R')[2048], 4095u);
+}
+
+TEST_P(LutHandler, RefusedProcessingValuesChangeNothing) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kProcessing, true); }), 0);
+    mark();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double gainLimit = entries();
+    struct Case {
+        int32_t id;
+        double value;
+    };
+    const Case cases[] = {
+        {kOffset, -1.0000001},    {kOffset, nan}, {kOffset, inf},
+        {kGain, gainLimit + 0.5}, {kGain, -0.5},  {kGain, nan},
+        {kGamma, 1000.5},         {kGamma, -inf}, {kGamma, nan},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(thrown([&] { w->setHandler(1, c.id, c.value, true); }), -6000)
+            << c.id << " " << c.value;
+    }
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kInvert, 2, true); }), -6000);
+    EXPECT_TRUE(writesSinceMark().empty());
+    for (const Case& c : {Case{kOffset, -1}, Case{kOffset, 1}, Case{kGain, 0},
+                          Case{kGain, gainLimit}, Case{kGamma, -1000}, Case{kGamma, 1000}}) {
+        EXPECT_EQ(thrown([&] { w->setHandler(1, c.id, c.value, true); }), 0) << c.id;
+    }
+    // With the type at 0 a processing value is only stored.
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kCustom, true); }), 0);
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kGamma, 2.0, true); }), 0);
+    EXPECT_TRUE(writesSinceMark().empty());
+}
+
+TEST_P(LutHandler, RunsAndEntries) {
+    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+    StartedWrapper w(variant());
+    std::vector<uint32_t> values(entries() + 1, 7);
+    const uint32_t n = entries();
+    struct Case {
+        const char* what;
+        int32_t elementType;
+        uint32_t start, count;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"end of the table", 2, n - 96, 96, 0},
+        {"past the end", 2, n - 96, 97, -6000},
+        {"first index outside", 2, n, 0, -6000},
+        {"empty run", 2, 0, 0, 0},
+        {"doubles", 5, 0, 16, -2070},
+        {"range checked first", 5, n + 904, 16, -6000},
+        {"element form as a run", 0x1002, 0, 16, -2070},
+    };
+    for (const Case& c : cases) {
+        mark();
+        EXPECT_EQ(setRun(w, 0, kRed, {c.elementType, c.start, c.count, values.data()}), c.result)
+            << c.what;
+        EXPECT_EQ(writesSinceMark().size(), c.result == 0 ? 1u : 0u) << c.what;
+    }
+    EXPECT_EQ(designTable(0, 'R')[n - 1], 7u);
+    EXPECT_EQ(cachedTable(w, 0, kRed)[n - 1], 7u);
+
+    // A run whose last value is too large changes nothing.
+    values.assign(16, 9);
+    values[15] = largest() + 1;
+    mark();
+    EXPECT_EQ(setRun(w, 0, kRed, {2, 0, 16, values.data()}), -6000);
+    EXPECT_TRUE(writesSinceMark().empty());
+    EXPECT_EQ(cachedTable(w, 0, kRed)[0], 0u);
+    // No values for a count above 0.
+    EXPECT_EQ(setRun(w, 0, kRed, {2, 0, 16, nullptr}), -2070);
+
+    // Single entries.
+    ParameterArrayElement last{largest(), largest()};
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kBlue, &last, PX5_TYPE_ARRAY_ELEMENT, true); }), 0);
+    EXPECT_EQ(designTable(1, 'B')[largest()], largest());
+    ParameterArrayElement tooLarge{largest() + 1, 0};
+    ParameterArrayElement outside{0, entries()};
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kBlue, &tooLarge, PX5_TYPE_ARRAY_ELEMENT, true); }),
+              -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kBlue, &outside, PX5_TYPE_ARRAY_ELEMENT, true); }),
+              -6000);
+    ParameterArrayElement read{0, largest()};
+    w->getHandler(1, kBlue, &read, PX5_TYPE_ARRAY_ELEMENT);
+    EXPECT_EQ(read.value, largest());
+    EXPECT_EQ(thrown([&] { w->getHandler(1, kBlue, &outside, PX5_TYPE_ARRAY_ELEMENT); }), -2070);
+
+    // Run gets: only 32-bit elements.
+    for (int32_t elementType : {3, 4, 5, 7, 0x1002}) {
+        uint32_t out[4] = {};
+        ParameterArrayAccess run{elementType, 0, 2, out};
+        EXPECT_EQ(thrown([&] { w->getHandler(1, kBlue, &run, PX5_TYPE_ARRAY_RUN); }), -2070)
+            << elementType;
+    }
+}
+
+TEST_P(LutHandler, AFailedDesignWriteKeepsTheTable) {
+    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+    StartedWrapper w(variant());
+    failWrite(table(0, 'G'));
+    std::vector<uint32_t> values(8, 5);
+    EXPECT_EQ(setRun(w, 0, kGreen, {2, 8, 8, values.data()}), -7);
+    EXPECT_EQ(cachedTable(w, 0, kGreen)[8], 0u);
+    failWrite(table(0, 'G'));
+    ParameterArrayElement entry{3, 1};
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kGreen, &entry, PX5_TYPE_ARRAY_ELEMENT, false); }), 0);
+    EXPECT_EQ(cachedTable(w, 0, kGreen)[1], 0u);
+}
+
+TEST_P(LutHandler, BitsFollowTheTable) {
+    StartedWrapper w(variant());
+    int32_t in = 0, out = 0;
+    w->getHandler(0, kInBits, in);
+    w->getHandler(1, kOutBits, out);
+    const int32_t expectedOut =
+        variant() == DualAreaVariant::Selvar ? 16 : (entries() == 256 ? 8 : 12);
+    EXPECT_EQ(in, entries() == 256 ? 8 : 12);
+    EXPECT_EQ(out, expectedOut);
+}
+
+// A file saved and loaded again gives the same tables, in the cache and in
+// the design.
+TEST_P(LutHandler, SavedFileLoadsBackIdentical) {
+    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 0.5, true); }), 0);
+    std::vector<uint32_t> blue(entries(), 3);
+    ASSERT_EQ(setRun(w, 0, kBlue, {2, 0, entries(), blue.data()}), 0);
+    const std::vector<uint32_t> red = cachedTable(w, 0, kRed);
+    const std::string path = scratchPath("saved.lut");
+    ASSERT_EQ(setText(w, 0, kSaveFile, path), 0);
+
+    ASSERT_EQ(setText(w, 1, kCustomFile, path), 0);  // type 3: stored only
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kCustom, true); }), 0);
+    EXPECT_EQ(writesSinceMark().size(), 3u);
+    EXPECT_EQ(cachedTable(w, 1, kRed), red);
+    EXPECT_EQ(cachedTable(w, 1, kBlue), blue);
+    EXPECT_EQ(designTable(1, 'R'), red);
+    EXPECT_EQ(designTable(1, 'G'), red);
+    EXPECT_EQ(designTable(1, 'B'), blue);
+    char stored[1100] = {};
+    w->getHandler(0, kSaveFile, stored, PX5_TYPE_CHAR_PTR);
+    EXPECT_EQ(std::string(stored), path);
+}
+
+// A short file replaces its entries only; a file with a value out of range
+// changes nothing, in the cache or in the design.
+TEST_P(LutHandler, FileContentIsCheckedBeforeAnythingChanges) {
+    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+    StartedWrapper w(variant());
+    auto writeFile = [&](const std::string& name, uint32_t count, uint32_t badValue) {
+        const std::string path = scratchPath(name);
+        std::ofstream file(path, std::ios::binary);
+        file << "# Lut data file v1.1\r\n";
+        int id = 0;
+        for (const char* section : {"[red]", "[green]", "[blue]"}) {
+            file << "\r\n\r\n" << section << "\r\n\r\n";
+            file << "id=" << id++ << ";\r\nnrOfElements=" << count
+                 << ";\r\nformat=0;\r\nnumber=0;\r\n";
+            for (uint32_t i = 0; i < count; ++i) {
+                file << i << "," << (i == count - 1 ? badValue : 100 + i) << ";\r\n";
+            }
+        }
+        return path;
+    };
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kCustom, true); }), 0);
+    const std::string shortFile = writeFile("short.lut", 100, 199);
+    mark();
+    ASSERT_EQ(setText(w, 0, kCustomFile, shortFile), 0);
+    EXPECT_EQ(writesSinceMark().size(), 3u);
+    const std::vector<uint32_t> red = cachedTable(w, 0, kRed);
+    EXPECT_EQ(red[0], 100u);
+    EXPECT_EQ(red[99], 199u);
+    EXPECT_EQ(red[100], 100u);  // from the identity table
+    EXPECT_EQ(designTable(0, 'B'), red);
+
+    for (uint32_t bad : {largest() + 1, 0xFFFFFFFFu}) {
+        const std::string badFile = writeFile("bad.lut", 100, bad);
+        mark();
+        EXPECT_EQ(setText(w, 0, kCustomFile, badFile), -5001) << bad;
+        EXPECT_TRUE(writesSinceMark().empty());
+        EXPECT_EQ(cachedTable(w, 0, kRed), red);
+        char stored[1100] = {};
+        w->getHandler(0, kCustomFile, stored, PX5_TYPE_CHAR_PTR);
+        EXPECT_EQ(std::string(stored), shortFile);
+    }
+}
+
+TEST_P(LutHandler, MissingFiles) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    const std::string missing = scratchPath("missing.lut");
+    ASSERT_EQ(setText(w, 0, kCustomFile, missing), 0);  // type 3: stored only
+    if (!hasColourTables()) return;
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kLutType, kCustom, true); }), -2076);
+    int32_t type = -1;
+    w->getHandler(0, kLutType, type);
+    EXPECT_EQ(type, kProcessing);
+    EXPECT_EQ(w->findNode(0, kCustomFile)->access, 1);
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kLutType, 1, true); }), -6000);
+    // An empty save path writes nothing; a folder that does not exist fails.
+    EXPECT_EQ(setText(w, 0, kSaveFile, ""), 0);
+    char stored[1100] = {'x'};
+    w->getHandler(0, kSaveFile, stored, PX5_TYPE_CHAR_PTR);
+    EXPECT_STREQ(stored, "");
+    EXPECT_EQ(setText(w, 0, kSaveFile, scratchPath("no/such/folder.lut")), -5001);
+}
+
+TEST_P(LutHandler, PathsAreBoundedTexts) {
+    StartedWrapper w(variant());
+    for (int32_t id : {kCustomFile, kSaveFile}) {
+        EXPECT_EQ(setText(w, 0, id, std::string(1024, 'a')), -6000);
+        EXPECT_EQ(setText(w, 0, id, "a\nb.lut"), -6000);
+        EXPECT_EQ(setText(w, 0, id, "a\rb.lut"), -6000);
+        // A missing text is refused before it reaches the setter.
+        EXPECT_EQ(thrown([&] { w->setHandler(0, id, nullptr, PX5_TYPE_CHAR_PTR, true); }), -2070);
+    }
+}
+
+TEST_P(LutHandler, ImageSelector) {
+    StartedWrapper w(variant());
+    struct Step {
+        int32_t id;
+        int32_t value;
+        int32_t result;
+    };
+    const Step steps[] = {
+        {kPeriod, 256, 0},   {kSelect, 255, 0},     {kSelect, 256, -6000}, {kPeriod, 255, -6000},
+        {kPeriod, 0, -6000}, {kPeriod, 257, -6000}, {kPeriod, -1, -6000},  {kSelect, -1, -6000},
+        {kSelect, 3, 0},     {kPeriod, 4, 0},       {kPeriod, 2, -6000},   {kSelect, 1, 0},
+        {kPeriod, 2, 0},     {kSelect, 2, -6000},   {kPeriod, 1, -6000},   {kSelect, 0, 0},
+        {kPeriod, 1, 0},
+    };
+    for (int32_t port : {0, 1}) {
+        for (const Step& step : steps) {
+            mark();
+            EXPECT_EQ(thrown([&] { w->setHandler(port, step.id, step.value, true); }), step.result)
+                << step.id << " " << step.value;
+            const std::string name = process(port) + "ImageSelector_FG_IMG_SELECT_" +
+                                     (step.id == kPeriod ? "PERIOD_Divisor" : "PHASE_Number");
+            EXPECT_EQ(writesSinceMark(),
+                      step.result == 0
+                          ? std::vector<std::string>{name + "=" + std::to_string(step.value)}
+                          : std::vector<std::string>{});
+        }
+        int32_t period = 0, select = -1;
+        w->getHandler(port, kPeriod, period);
+        w->getHandler(port, kSelect, select);
+        EXPECT_EQ(period, 1);
+        EXPECT_EQ(select, 0);
+    }
+}
+
+DUAL_AREA_APPLETS(LutHandler);
+
+}  // namespace
+}  // namespace image_path_test

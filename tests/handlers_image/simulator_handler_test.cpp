@@ -1,0 +1,346 @@
+// Camera simulator handlers on a started applet: the figures of each select
+// mode against the design writes, access flags per mode, limits, refusals,
+// port twins and the restore after failed writes.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "HandlerTest.h"
+
+namespace image_path_test {
+namespace {
+
+constexpr int32_t kEnable = 30099;
+constexpr int32_t kWidth = 30102;
+constexpr int32_t kLineGap = 30105;
+constexpr int32_t kHeight = 200322;
+constexpr int32_t kFrameGap = 200325;
+constexpr int32_t kPattern = 200326;
+constexpr int32_t kPatternOffset = 200356;
+constexpr int32_t kRoll = 200327;
+constexpr int32_t kSelectMode = 200328;
+constexpr int32_t kPixelFrequency = 30106;
+constexpr int32_t kLineRate = 200329;
+constexpr int32_t kFrameRate = 200352;
+constexpr int32_t kTriggerMode = 200355;
+constexpr int32_t kActive = 30101;
+constexpr int32_t kPassive = 30100;
+
+constexpr int32_t kPixelFrequencyMode = 0;
+constexpr int32_t kLineRateMode = 1;
+constexpr int32_t kFrameRateMode = 2;
+
+const std::string kSim = "CameraSimulator_";
+
+class SimulatorHandler : public HandlerTest {
+protected:
+    // Pixels per tick of the applet's simulator.
+    uint32_t pixelStep() const { return variant() == DualAreaVariant::Dravos ? 1 : 4; }
+    int32_t getInt(StartedWrapper& w, int32_t port, int32_t id) {
+        int32_t value = -1;
+        w->getHandler(port, id, value);
+        return value;
+    }
+    double getReal(StartedWrapper& w, int32_t port, int32_t id) {
+        double value = -1;
+        w->getHandler(port, id, value);
+        return value;
+    }
+    std::string simName(int32_t port, const std::string& rest) {
+        return process(port) + kSim + rest;
+    }
+};
+
+// The start-up defaults enter frame-rate mode with 10 Hz at 1024 x 1024.
+TEST_P(SimulatorHandler, FrameRateModeAtStartUp) {
+    StartedWrapper w(variant());
+    for (int32_t port : {0, 1}) {
+        mark();
+        ASSERT_EQ(thrown([&] { w->setHandler(port, kSelectMode, kFrameRateMode, true); }), 0);
+        const std::string lineWords = std::to_string(1024 / pixelStep());
+        const std::vector<std::string> expected = {
+            simName(port, "ControlPixelClock_Mode=1"),
+            simName(port, "Size_ImageWidth=" + lineWords),
+            simName(port, "LineGap_Number=" + lineWords),
+            simName(port, "Size_ImageHeight=1024"),
+            simName(port, "FrameGap_Number=1024"),
+            simName(port, "PixelFrequency_SequenceLength_ImageWidth=12207"),
+            simName(port, "PixelFrequency_ActivePixel_Number=1"),
+            simName(port, "Size_ImageWidth=" + lineWords),
+            simName(port, "LineGap_Number=" + lineWords),
+            simName(port, "Size_ImageHeight=1024"),
+            simName(port, "FrameGap_Number=1024"),
+        };
+        EXPECT_EQ(writesSinceMark(), expected);
+        for (const px5sim::JournalEntry& entry : entriesSinceMark()) {
+            EXPECT_EQ(entry.dma, static_cast<uint32_t>(port));
+            EXPECT_EQ(entry.type, 2);
+        }
+        EXPECT_EQ(getReal(w, port, kFrameRate), 10.000025600065536);
+    }
+}
+
+// The select mode programs the width last programmed and the cached gaps and
+// height, as a configuration load's first pass leaves them in the cache.
+TEST_P(SimulatorHandler, SelectModeProgramsTheProgrammedWidthAndCachedGaps) {
+    StartedWrapper w(variant());
+    px5::applet::SimulatorValues& cached = w->portContext(1).values().simulator;
+    cached.width = 2000;
+    cached.lineGap = 8;
+    cached.height = 600;
+    cached.frameGap = 10;
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    const uint32_t p = pixelStep();
+    const std::vector<std::string> expected = {
+        simName(1, "ControlPixelClock_Mode=0"),
+        simName(1, "Size_ImageWidth=" + std::to_string((1024 + 8) / p)),
+        simName(1, "LineGap_Number=" + std::to_string(1024 / p)),
+        simName(1, "Size_ImageHeight=610"),
+        simName(1, "FrameGap_Number=600"),
+        simName(1, "PixelFrequency_ActivePixel_Number=" + std::to_string(640 / p)),
+        simName(1, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(2000 / (640 / p))),
+        simName(1, "PixelFrequency_SequenceLength_ImageWidth=2000"),
+    };
+    EXPECT_EQ(writesSinceMark(), expected);
+    EXPECT_EQ(getInt(w, 1, kWidth), 1024);
+    EXPECT_EQ(getInt(w, 1, kLineGap), 8);
+    EXPECT_EQ(getInt(w, 1, kFrameGap), 10);
+}
+
+TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
+    StartedWrapper w(variant());
+    struct Case {
+        int32_t mode;
+        int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
+    };
+    const Case cases[] = {
+        {kPixelFrequencyMode, 7, 1, 1, 7, 7},
+        {kLineRateMode, 1, 7, 1, 1, 7},
+        {kFrameRateMode, 1, 1, 7, 1, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, c.mode, true); }), 0);
+        EXPECT_EQ(w->findNode(1, kPixelFrequency)->access, c.pixelFrequency) << c.mode;
+        EXPECT_EQ(w->findNode(1, kLineRate)->access, c.lineRate) << c.mode;
+        EXPECT_EQ(w->findNode(1, kFrameRate)->access, c.frameRate) << c.mode;
+        EXPECT_EQ(w->findNode(1, kLineGap)->access, c.lineGap) << c.mode;
+        EXPECT_EQ(w->findNode(1, kFrameGap)->access, c.frameGap) << c.mode;
+        EXPECT_EQ(getInt(w, 1, kSelectMode), c.mode);
+    }
+    // Port 0 keeps the catalogue's flags.
+    EXPECT_EQ(w->findNode(0, kLineRate)->access, 7);
+    EXPECT_EQ(w->findNode(0, kFrameGap)->access, 7);
+}
+
+// Pixel-frequency figures of the four-pixel applets.
+TEST_P(SimulatorHandler, PixelFrequencyFigures) {
+    if (pixelStep() != 4) GTEST_SKIP() << "figures of the four-pixel simulator";
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 40.0, true); }), 0);
+    const std::vector<std::string> expected = {
+        simName(0, "PixelFrequency_ActivePixel_Number=160"),
+        simName(0, "PixelFrequency_RepeatPat_Divisor=12"),
+        simName(0, "PixelFrequency_SequenceLength_ImageWidth=2000"),
+    };
+    EXPECT_EQ(writesSinceMark(), expected);
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);
+    EXPECT_EQ(getReal(w, 0, kLineRate), 39062.5);
+    EXPECT_EQ(getReal(w, 0, kFrameRate), 38.14697265625);
+    EXPECT_EQ(getInt(w, 0, kActive), 160);
+    EXPECT_EQ(getInt(w, 0, kPassive), 1840);
+
+    // Into frame-rate mode, the frame rate in effect carries over.
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kFrameRateMode, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_SequenceLength_ImageWidth")),
+              3200);
+    EXPECT_EQ(getReal(w, 0, kFrameRate), 38.14697265625);
+    EXPECT_EQ(getReal(w, 0, kLineRate), 488281.24999999994);
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 499.99999999999994);
+}
+
+TEST_P(SimulatorHandler, LineRateFigures) {
+    if (pixelStep() != 4) GTEST_SKIP() << "figures of the four-pixel simulator";
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kLineRateMode, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLineRate, 10240.0, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(1, "PixelFrequency_SequenceLength_ImageWidth")),
+              12207);
+    EXPECT_EQ(getReal(w, 1, kLineRate), 10240.026214467109);
+    EXPECT_EQ(w->findNode(1, kWidth)->u.integer.max, 48823);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kWidth, 48824, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kWidth, 48823, true); }), 0);
+
+    // The largest rate a width of 1024 allows.
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kWidth, 1024, true); }), 0);
+    EXPECT_EQ(w->findNode(1, kLineRate)->u.real.max, 486381.32295719837);
+    EXPECT_EQ(w->findNode(1, kFrameRate)->u.real.max, 474.98176070038903);
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLineRate, 486381.32295719837, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(1, "PixelFrequency_SequenceLength_ImageWidth")), 257);
+    EXPECT_EQ(w->findNode(1, kWidth)->u.integer.max, 1024);
+
+    // Only 0 for the frame gap; the line gap reads 0.
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kFrameGap, 4, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kFrameGap, 0, true); }), 0);
+    EXPECT_EQ(getInt(w, 1, kLineGap), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kFrameRateMode, true); }), 0);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kFrameGap, 1, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kLineGap, 1, true); }), -6000);
+    EXPECT_EQ(getInt(w, 1, kLineGap), 0);
+    EXPECT_EQ(getInt(w, 1, kFrameGap), 0);
+}
+
+TEST_P(SimulatorHandler, RefusedPixelFrequenciesChangeNothing) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    mark();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // Below one active pixel per sequence (0.1 MHz with four pixels per tick);
+    // 600 MHz lies above the description's maximum (it would write a divisor of 0).
+    const double belowOnePixel = pixelStep() == 4 ? 0.1 : 0.9 * pixelStep() / 32;
+    for (double refused : {belowOnePixel, -1.0, 600.0, 4000.5, nan, inf, -inf}) {
+        EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, refused, true); }), -6000)
+            << refused;
+        EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, refused, false); }), 0);
+    }
+    for (const int32_t id : {kLineRate, kFrameRate}) {
+        for (double refused : {nan, inf, -inf, 0.0}) {
+            EXPECT_EQ(thrown([&] { w->setHandler(0, id, refused, true); }), -6000) << refused;
+        }
+    }
+    EXPECT_TRUE(writesSinceMark().empty());
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);
+    // The smallest frequency: one active pixel per four-pixel tick.
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 0.125, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_RepeatPat_Divisor")),
+              pixelStep() == 4 ? 2000 : 1000);
+}
+
+// ACTIVE and PASSIVE have meaning in pixel-frequency mode only; elsewhere
+// they answer 0.
+TEST_P(SimulatorHandler, ActiveAndPassiveOutsidePixelFrequencyMode) {
+    StartedWrapper w(variant());
+    for (int32_t mode : {kLineRateMode, kFrameRateMode}) {
+        ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, mode, true); }), 0);
+        EXPECT_EQ(getInt(w, 0, kActive), 0) << mode;
+        EXPECT_EQ(getInt(w, 0, kPassive), 0) << mode;
+    }
+}
+
+TEST_P(SimulatorHandler, LineGeometryRoundsToThePixelStep) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    const uint32_t p = pixelStep();
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kWidth, 1, true); }), 0);
+    EXPECT_EQ(getInt(w, 0, kWidth), static_cast<int32_t>(p));
+    EXPECT_EQ(writesSinceMark(), (std::vector<std::string>{simName(0, "Size_ImageWidth=1"),
+                                                           simName(0, "LineGap_Number=1")}));
+
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kWidth, 1021, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLineGap, 1, true); }), 0);
+    const uint32_t width = (1021 + p - 1) / p * p;
+    const uint32_t gap = (1 + p - 1) / p * p;
+    EXPECT_EQ(getInt(w, 0, kWidth), static_cast<int32_t>(width));
+    EXPECT_EQ(getInt(w, 0, kLineGap), static_cast<int32_t>(gap));
+    EXPECT_EQ(sim().design(1).integer(simName(0, "Size_ImageWidth")), (width + gap) / p);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "LineGap_Number")), width / p);
+
+    // Width and gap share 65536 pixels.
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, 65536, true); }), -6000);
+    EXPECT_EQ(w->findNode(0, kWidth)->u.integer.max, static_cast<int32_t>(65536 - gap));
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, static_cast<int32_t>(65536 - gap), true); }),
+              0);
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, -1, true); }), -6000);
+}
+
+TEST_P(SimulatorHandler, AFailedNestedFrameRateRestoresTheHeight) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kFrameRateMode, true); }), 0);
+    failWrite(simName(1, "PixelFrequency_SequenceLength_ImageWidth"));
+    mark();
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kHeight, 512, true); }), -7);
+    const std::vector<std::string> expected = {
+        simName(1, "Size_ImageHeight=512"),
+        simName(1, "FrameGap_Number=512"),
+        simName(1, "PixelFrequency_SequenceLength_ImageWidth=24414 (injected)"),
+        simName(1, "Size_ImageHeight=1024"),
+        simName(1, "FrameGap_Number=1024"),
+    };
+    EXPECT_EQ(writesSinceMark(), expected);
+    EXPECT_EQ(getInt(w, 1, kHeight), 1024);
+    EXPECT_EQ(sim().design(1).integer(simName(1, "Size_ImageHeight")), 1024);
+}
+
+TEST_P(SimulatorHandler, AFailedWriteRestoresOnlyItsOwnValue) {
+    StartedWrapper w(variant());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    failWrite(simName(0, "PixelFrequency_RepeatPat_Divisor"));
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 20.0, false); }), 0);
+    // The active-pixel count went to the design before the failure and stays.
+    EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_ActivePixel_Number")),
+              320 / pixelStep());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);  // the cached 40 MHz programmed again
+}
+
+TEST_P(SimulatorHandler, SimpleSettersWriteTheirDesignValues) {
+    StartedWrapper w(variant());
+    struct Case {
+        int32_t id;
+        int32_t value;
+        std::vector<std::string> writes;  // without the process prefix
+    };
+    const std::vector<Case> cases = {
+        {kEnable, 1, {"Enable_SelectSource=1"}},
+        {kEnable, 0, {"Enable_SelectSource=0"}},
+        {kPattern, 1, {"EnableX_Enable_Value=1", "Y_Divisor=1"}},
+        {kPattern, 2, {"EnableX_Enable_Value=0", "Y_Divisor=256"}},
+        {kPattern, 3, {"EnableX_Enable_Value=1", "Y_Divisor=256"}},
+        {kPattern, 3, {"EnableX_Enable_Value=1", "Y_Divisor=256"}},  // written again
+        {kPatternOffset, 255, {"Offset_Value=255"}},
+        {kRoll, 1, {"Frame_Divisor=256"}},
+        {kRoll, 0, {"Frame_Divisor=1"}},
+        {kTriggerMode, 0, {"TriggerValve_FreeRun_Select=1", "TriggerValve_TriggerValve_Mode=2"}},
+        {kTriggerMode, 8, {"TriggerValve_FreeRun_Select=0", "TriggerValve_TriggerValve_Mode=1"}},
+        {kTriggerMode, 9, {"TriggerValve_FreeRun_Select=0", "TriggerValve_TriggerValve_Mode=2"}},
+    };
+    for (int32_t port : {0, 1}) {
+        for (const Case& c : cases) {
+            mark();
+            ASSERT_EQ(thrown([&] { w->setHandler(port, c.id, c.value, true); }), 0) << c.id;
+            std::vector<std::string> expected;
+            for (const std::string& write : c.writes)
+                expected.push_back(simName(port, write));
+            EXPECT_EQ(writesSinceMark(), expected);
+            EXPECT_EQ(getInt(w, port, c.id), c.value);
+        }
+    }
+    const std::vector<std::pair<int32_t, int32_t>> refused = {
+        {kPatternOffset, 256}, {kPatternOffset, -1}, {kTriggerMode, 1}, {kTriggerMode, 7},
+        {kTriggerMode, 10},    {kRoll, 2},           {kPattern, 0},     {kEnable, 2},
+    };
+    mark();
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(thrown([&] { w->setHandler(0, id, value, true); }), -6000) << id << " " << value;
+    }
+    EXPECT_TRUE(writesSinceMark().empty());
+}
+
+TEST_P(SimulatorHandler, TriggerModeFailingOnItsSecondWrite) {
+    StartedWrapper w(variant());
+    failWrite(simName(0, "TriggerValve_TriggerValve_Mode"));
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kTriggerMode, 8, true); }), -7);
+    EXPECT_EQ(getInt(w, 0, kTriggerMode), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "TriggerValve_FreeRun_Select")), 0);
+}
+
+DUAL_AREA_APPLETS(SimulatorHandler);
+
+}  // namespace
+}  // namespace image_path_test
