@@ -64,6 +64,11 @@ inline std::string variantName(const ::testing::TestParamInfo<DualAreaVariant>& 
                                                DualAreaVariant::Dravos),                         \
                              ::dual_area_test::variantName)
 
+// The same over the applets that have what the suite tests.
+#define DUAL_AREA_APPLETS_OF(suite, ...)                                      \
+    INSTANTIATE_TEST_SUITE_P(DualArea, suite, ::testing::Values(__VA_ARGS__), \
+                             ::dual_area_test::variantName)
+
 }  // namespace dual_area_test
 
 namespace px5::dual_area {

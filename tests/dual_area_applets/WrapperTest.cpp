@@ -107,9 +107,6 @@ TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
     StartedWrapper w(DualAreaVariant::Dravos);
     const int32_t value = 1;
     const std::size_t beyond = px5::dual_area::kDravos.designParameters.size();
-#ifndef NDEBUG
-    GTEST_SKIP() << "a debug build stops at the accessor's assertion";
-#endif
     EXPECT_EQ(thrown([&] { w->writeGw(beyond, &value, 0, PX5_TYPE_INT, true); }), -2070);
 }
 

@@ -44,6 +44,11 @@ protected:
     std::vector<uint32_t> cachedTable(StartedWrapper& w, int32_t port, int32_t id) {
         std::vector<uint32_t> values(entries(), 0xDEAD);
         ParameterArrayAccess run{2, 0, entries(), values.data()};
+
+        // The applets with colour tables (the gray applet has none), and the one whose
+        // tables have 4096 entries of 12 bits.
+        class ColourLutHandler : public LutHandler {};
+        class TwelveBitColourLutHandler : public LutHandler {};
         w->getHandler(port, id, &run, PX5_TYPE_ARRAY_RUN);
         return values;
     }
@@ -91,9 +96,7 @@ TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
     }
 }
 
-TEST_P(LutHandler, ProcessingValuesBuildTheTables) {
-    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
-    if (entries() != 4096) GTEST_SKIP() << "figures of the 12-bit tables";
+TEST_P(TwelveBitColourLutHandler, ProcessingValuesBuildTheTables) {
     StartedWrapper w(variant());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 2.0, true); }), 0);
@@ -153,8 +156,7 @@ TEST_P(LutHandler, RefusedProcessingValuesChangeNothing) {
     EXPECT_TRUE(writesSinceMark().empty());
 }
 
-TEST_P(LutHandler, RunsAndEntries) {
-    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+TEST_P(ColourLutHandler, RunsAndEntries) {
     StartedWrapper w(variant());
     std::vector<uint32_t> values(entries() + 1, 7);
     const uint32_t n = entries();
@@ -216,8 +218,7 @@ TEST_P(LutHandler, RunsAndEntries) {
     }
 }
 
-TEST_P(LutHandler, AFailedDesignWriteKeepsTheTable) {
-    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+TEST_P(ColourLutHandler, AFailedDesignWriteKeepsTheTable) {
     StartedWrapper w(variant());
     failWrite(table(0, 'G'));
     std::vector<uint32_t> values(8, 5);
@@ -242,8 +243,7 @@ TEST_P(LutHandler, BitsFollowTheTable) {
 
 // A file saved and loaded again gives the same tables, in the cache and in
 // the design.
-TEST_P(LutHandler, SavedFileLoadsBackIdentical) {
-    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+TEST_P(ColourLutHandler, SavedFileLoadsBackIdentical) {
     StartedWrapper w(variant());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 0.5, true); }), 0);
@@ -269,8 +269,7 @@ TEST_P(LutHandler, SavedFileLoadsBackIdentical) {
 
 // A short file replaces its entries only; a file with a value out of range
 // changes nothing, in the cache or in the design.
-TEST_P(LutHandler, FileContentIsCheckedBeforeAnythingChanges) {
-    if (!hasColourTables()) GTEST_SKIP() << "the gray applet has no colour tables";
+TEST_P(ColourLutHandler, FileContentIsCheckedBeforeAnythingChanges) {
     StartedWrapper w(variant());
     auto writeFile = [&](const std::string& name, uint32_t count, uint32_t badValue) {
         const std::string path = scratchPath(name);
@@ -377,6 +376,8 @@ TEST_P(LutHandler, ImageSelector) {
 }
 
 DUAL_AREA_APPLETS(LutHandler);
+DUAL_AREA_APPLETS_OF(ColourLutHandler, DualAreaVariant::Tavrin, DualAreaVariant::Dravos);
+DUAL_AREA_APPLETS_OF(TwelveBitColourLutHandler, DualAreaVariant::Tavrin);
 
 }  // namespace
 }  // namespace image_path_test

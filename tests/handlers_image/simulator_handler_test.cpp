@@ -135,8 +135,10 @@ TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
 }
 
 // Pixel-frequency figures of the four-pixel applets.
-TEST_P(SimulatorHandler, PixelFrequencyFigures) {
-    if (pixelStep() != 4) GTEST_SKIP() << "figures of the four-pixel simulator";
+// The figures of the simulator that moves four pixels per tick.
+class FourPixelSimulatorHandler : public SimulatorHandler {};
+
+TEST_P(FourPixelSimulatorHandler, PixelFrequencyFigures) {
     StartedWrapper w(variant());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
     mark();
@@ -163,8 +165,7 @@ TEST_P(SimulatorHandler, PixelFrequencyFigures) {
     EXPECT_EQ(getReal(w, 0, kPixelFrequency), 499.99999999999994);
 }
 
-TEST_P(SimulatorHandler, LineRateFigures) {
-    if (pixelStep() != 4) GTEST_SKIP() << "figures of the four-pixel simulator";
+TEST_P(FourPixelSimulatorHandler, LineRateFigures) {
     StartedWrapper w(variant());
     ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kLineRateMode, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(1, kLineRate, 10240.0, true); }), 0);
@@ -341,6 +342,7 @@ TEST_P(SimulatorHandler, TriggerModeFailingOnItsSecondWrite) {
 }
 
 DUAL_AREA_APPLETS(SimulatorHandler);
+DUAL_AREA_APPLETS_OF(FourPixelSimulatorHandler, DualAreaVariant::Tavrin, DualAreaVariant::Selvar);
 
 }  // namespace
 }  // namespace image_path_test
