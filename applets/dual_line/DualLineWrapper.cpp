@@ -16,9 +16,9 @@ DualLineWrapper::DualLineWrapper(const px5::applet::AppletTables& tables) : Appl
 
 void DualLineWrapper::initProcessMetadata() {
     const px5::applet::DesignMetadataProfile& profile = tables().metadata;
+    // The simulator start values of both ports come first, so a design
+    // description that ends the step early leaves none of them unset.
     for (std::int32_t port = 0; port < kPortCount; ++port) {
-        // The simulator start values come first, so nothing that the design
-        // describes can leave them unset.
         SimulatorState& state = simulator[static_cast<std::size_t>(port)];
         state = SimulatorState{};
         state.pixelClock = profile.simulatorPixelClock;
@@ -26,6 +26,15 @@ void DualLineWrapper::initProcessMetadata() {
         if (pixelFrequency != nullptr && pixelFrequency->kind == PX5_KIND_DOUBLE) {
             pixelFrequency->u.real.max = profile.pixelFrequencyMax;
         }
+    }
+    // Port 0's description, then port 1's; the first that cannot be read
+    // ends the step and keeps what was read.
+    px5::applet::WrapperDesignTexts texts(*this);
+    for (std::int32_t port = 0; port < kPortCount; ++port) {
+        auto& portDescription = description[static_cast<std::size_t>(port)];
+        if (!px5::applet::readDesignDescription(texts, port, profile.readsOutputFormat,
+                                                portDescription))
+            return;
     }
 }
 
