@@ -82,10 +82,11 @@ const Installation& installation() {
 }
 
 std::shared_ptr<AppletLibrary> plugin(bool baseline) {
+    const Installation& board = installation();  // the board's libraries, preloaded
     const char* folder = std::getenv("PX5_BASELINE_APPLETS");
     if (baseline && folder == nullptr) return nullptr;
     return AppletLibrary::load(baseline ? std::string(folder) + "/Tavrin.so"
-                                        : installation().applet("Tavrin"));
+                                        : board.applet("Tavrin"));
 }
 
 struct QuietBoard {
