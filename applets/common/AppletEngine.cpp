@@ -133,6 +133,8 @@ std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
         case RowKind::Integer:
         case RowKind::Integer64:
         case RowKind::IntegerArray:
+        case RowKind::SignedInteger:
+        case RowKind::SignedInteger64:
             limits.kind = ParameterLimits::Kind::Integer;
             limits.min = row->imin;
             limits.max = row->imax;

@@ -60,6 +60,14 @@ ParameterInfoNode* addDescriptor(ParameterInfoTree& tree, ParameterInfoNode* par
         case RowKind::Integer64:
             return tree.addInteger64(parent, row.label, row.name, row.imin, row.imax, row.istep,
                                      row.access, row.flags, kExported, row.unit, row.id, port);
+        case RowKind::SignedInteger:
+            return tree.addSignedInteger(parent, row.label, row.name, word(row.imin),
+                                         word(row.imax), word(row.istep), row.access, row.flags,
+                                         kExported, row.unit, row.id, port);
+        case RowKind::SignedInteger64:
+            return tree.addInteger64Kind12(parent, row.label, row.name, row.imin, row.imax,
+                                           row.istep, row.access, row.flags, kExported, row.unit,
+                                           row.id, port);
         case RowKind::Category:
         case RowKind::End:
             break;

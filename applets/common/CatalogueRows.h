@@ -31,7 +31,9 @@ enum class RowKind : std::uint8_t {
     String,
     Double,
     IntegerArray,
-    Integer64
+    Integer64,
+    SignedInteger,   // signed 32-bit range
+    SignedInteger64  // signed 64-bit range
 };
 
 // One row. Integer, integer-array and 64-bit rows keep their bounds in
@@ -115,6 +117,24 @@ consteval CatalogueRow integer64(const char* label, const char* name, std::int32
     row.imin = min;
     row.imax = max;
     row.istep = step;
+    return row;
+}
+
+consteval CatalogueRow signedInteger(const char* label, const char* name, std::int32_t id,
+                                     std::int32_t min, std::int32_t max, std::int32_t step,
+                                     const char* unit, std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(RowKind::SignedInteger, label, name, id, unit, access, flags);
+    row.imin = min;
+    row.imax = max;
+    row.istep = step;
+    return row;
+}
+
+consteval CatalogueRow signedInteger64(const char* label, const char* name, std::int32_t id,
+                                       std::int64_t min, std::int64_t max, std::int64_t step,
+                                       const char* unit, std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = integer64(label, name, id, min, max, step, unit, access, flags);
+    row.kind = RowKind::SignedInteger64;
     return row;
 }
 
@@ -217,10 +237,11 @@ consteval auto repeatedGroup() {
 
 struct RowEdit {
     enum class Op : std::uint8_t {
-        Remove,          // the row named `target`
-        RemoveCategory,  // the category labelled `target` with all it holds
-        InsertBefore,    // `row` before the row named `target`
-        MoveAfter,       // the row named `target` after the row named `other`
+        Remove,                // the row named `target`
+        RemoveCategory,        // the category labelled `target` with all it holds
+        InsertBefore,          // `row` before the row named `target`
+        InsertBeforeCategory,  // `row` before the category labelled `target`
+        MoveAfter,             // the row named `target` after the row named `other`
         Minimum,
         Maximum,
         Step,
@@ -241,6 +262,9 @@ consteval RowEdit removeCategory(std::string_view label) {
 }
 consteval RowEdit insertBefore(std::string_view name, CatalogueRow row) {
     return {RowEdit::Op::InsertBefore, name, {}, row};
+}
+consteval RowEdit insertBeforeCategory(std::string_view label, CatalogueRow row) {
+    return {RowEdit::Op::InsertBeforeCategory, label, {}, row};
 }
 consteval RowEdit moveAfter(std::string_view name, std::string_view other) {
     return {RowEdit::Op::MoveAfter, name, other};
@@ -368,6 +392,10 @@ consteval std::array<CatalogueRow, M> editedRows(const std::array<CatalogueRow, 
             }
             case Op::InsertBefore:
                 detail::insertRow(rows, count, detail::findRow(rows, count, edit.target, false),
+                                  edit.row);
+                break;
+            case Op::InsertBeforeCategory:
+                detail::insertRow(rows, count, detail::findRow(rows, count, edit.target, true),
                                   edit.row);
                 break;
             case Op::MoveAfter: {

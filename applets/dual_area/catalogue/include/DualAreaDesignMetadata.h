@@ -14,16 +14,22 @@
 #include <span>
 #include <string_view>
 
+#include "DesignDescription.h"
 #include "DualAreaCatalogue.h"
 #include "TableRows.h"
 #include "boardapi/types.h"
 
 namespace px5::dual_area {
 
-inline constexpr size_t kMaxDebugEntries = 16;
-inline constexpr size_t kMaxOutputFormatInputs = 16;
-// Texts read from the design, terminator included.
-inline constexpr size_t kDesignTextSize = 128;
+// The design's description of each camera path is read by the engine.
+using px5::applet::DebugEntry;
+using px5::applet::DebugKind;
+using px5::applet::findOutputFormatCode;
+using px5::applet::kDesignTextSize;
+using px5::applet::kMaxDebugEntries;
+using px5::applet::kMaxOutputFormatInputs;
+using px5::applet::OutputFormatCode;
+using px5::applet::OutputFormatInput;
 
 // Largest doubles below 5e8 and 500, and below 1.25e8 and 125 (RGB applet):
 // the simulator's pixel rate (pixels per second) and the pixel-frequency
@@ -44,29 +50,9 @@ constexpr const DesignMetadataProfile& designMetadataProfile(DualAreaVariant var
     return kDesignMetadataProfiles[static_cast<size_t>(variant)];
 }
 
-enum class DebugKind : int32_t { Inject = 0, InjectMonitor = 1 };
-
-struct DebugEntry {
-    DebugKind kind = DebugKind::Inject;
-    char name[kDesignTextSize] = {};  // answered by FG_DEBUGSOURCENAME
-    char path[kDesignTextSize] = {};  // path of the module's design parameters
-};
-
-struct OutputFormatInput {
-    int32_t formatCode = 0;  // FG_FORMAT value this input delivers
-    int32_t bitsPerComponent = 0;
-    bool hasTrash = false;      // discards its data while not selected
-    int32_t trashEnableId = 0;  // design-parameter id of that switch; 0 without one
-};
-
 // Per port. Every field has its start value from construction, so a start-up
 // step that ends early leaves nothing undefined.
-struct PortDesignState {
-    int32_t debugEntryCount = 0;
-    std::array<DebugEntry, kMaxDebugEntries> debugEntries{};
-    int32_t outputFormatInputCount = 0;
-    int32_t outputFormatMaxBits = 0;
-    std::array<OutputFormatInput, kMaxOutputFormatInputs> outputFormatInputs{};
+struct PortDesignState : px5::applet::PortDesignDescription {
     int32_t simulatorEffectiveWidth = 1024;
     int32_t simulatorEffectiveLineGap = 0;
     int32_t simulatorEffectiveHeight = 1024;
@@ -102,15 +88,6 @@ struct TriggerOutputSelects {
     int32_t operator[](size_t output) const { return values[output]; }
 };
 
-// Output-format value texts of the design and what they give; null when the
-// text is not one of them.
-struct OutputFormatCode {
-    const char* text;
-    int32_t formatCode;
-    int32_t bitsPerComponent;
-};
-const OutputFormatCode* findOutputFormatCode(const char* text);
-
 // The design parameters of a port's trigger block that the generator
 // operations write.
 enum class TriggerControl : uint8_t {
@@ -142,16 +119,9 @@ inline constexpr std::array<std::array<std::string_view, kTriggerControlCount>, 
 const char* triggerControlName(TriggerControl control, int32_t port);
 
 // What the start-up step and the generator operations need of the instance.
-class DesignHost {
+// The design texts come through the engine's DesignTextSource.
+class DesignHost : public px5::applet::DesignTextSource {
 public:
-    virtual ~DesignHost() = default;
-    // Design-parameter id of `name` from the SDK library; below 1 when the
-    // design has no such parameter.
-    virtual int32_t lookupGwParameterId(const char* name) = 0;
-    // Reads the text of design parameter `id` for DMA index `dma` into
-    // `buffer`, NUL-terminated. 0 on success; px5::error::kNoMemory when the
-    // text does not fit the buffer; else the SDK library's error code.
-    virtual int32_t readDesignText(int32_t id, uint32_t dma, std::span<char> buffer) = 0;
     // The resolved id of a trigger-control design parameter of `port`.
     virtual int32_t triggerControlId(TriggerControl control, int32_t port) = 0;
     // Writes a 32-bit value (type code 2) to design parameter `id` for DMA

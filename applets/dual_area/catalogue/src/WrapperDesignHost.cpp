@@ -62,16 +62,7 @@ int32_t WrapperDesignHost::lookupGwParameterId(const char* name) {
 }
 
 int32_t WrapperDesignHost::readDesignText(int32_t id, uint32_t dma, std::span<char> buffer) {
-    if (buffer.empty()) return px5::error::kNoMemory;
-    char* text = nullptr;
-    const int32_t result = wrapper.getSdkParameterWithType(id, &text, dma, PX5_TYPE_CHAR_PTR_PTR);
-    if (result != 0) return result;
-    if (text == nullptr) return px5::error::kSdkUnavailable;
-    const size_t length = strnlen(text, buffer.size());
-    const bool fits = length < buffer.size();
-    if (fits) std::memcpy(buffer.data(), text, length + 1);
-    wrapper.freeSdkParameterStringWithType(id, text, dma, PX5_TYPE_CHAR_PTR_PTR);
-    return fits ? 0 : px5::error::kNoMemory;
+    return px5::applet::readWrapperDesignText(wrapper, id, dma, buffer);
 }
 
 int32_t WrapperDesignHost::triggerControlId(TriggerControl control, int32_t port) {

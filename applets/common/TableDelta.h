@@ -1,6 +1,6 @@
 // Compile-time construction of a variant's table from a base table.
 //
-// Two forms, matching the two ways the applet family's tables differ:
+// Two forms, matching the two ways an applet's tables differ from its family base:
 //  - applyDelta: drop rows by name, then place new rows at given slots of the result;
 //  - splice: list the result as a sequence of base ranges and new rows.
 // Both run in constant evaluation; a delta that does not fit its base (an unknown
@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-namespace px5::dual_area::detail {
+namespace px5::applet::table {
 
 // Reached only in constant evaluation: a call makes the expression non-constant and
 // so turns a malformed table into a compile error.
@@ -117,4 +117,9 @@ consteval std::array<Row, N> concat(const std::array<std::span<const Row>, P>& p
     return out;
 }
 
+}  // namespace px5::applet::table
+
+// The dual area tables name the helpers unqualified from their own detail namespace.
+namespace px5::dual_area::detail {
+using namespace px5::applet::table;
 }  // namespace px5::dual_area::detail

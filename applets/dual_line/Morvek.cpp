@@ -1,0 +1,11 @@
+// Morvek: dual Camera Link base line scan, gray. The family's base tables.
+#include "DualLineTableSet.h"
+
+namespace px5::dual_line {
+
+constexpr px5::applet::AppletTables kMorvek = detail::dualLineTables(
+    detail::kMorvekIdentity, detail::kMorvekGwParameters, detail::kMorvekSdkParameters,
+    detail::kMorvekRuns, detail::kMorvekSymbols, kMorvekCatalogue, detail::kMorvekMetadata,
+    detail::kMorvekIcon, detail::kMorvekStamp);
+
+}  // namespace px5::dual_line
