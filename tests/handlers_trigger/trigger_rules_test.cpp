@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,154 +12,70 @@
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
 #include "TriggerTransitions.h"
+#include "expected_transitions.h"
 
 namespace {
 
 using namespace px5::applet;
 
 // ---------------------------------------------------------------------------
-// Transitions. The expected rows are written in the short names below, the
-// way the tables of the trigger documentation read: Run0/Run1 stop or release
-// the pulse-form generators, Ext, Slave and Enable switch their selects,
-// Reset pulses the missing-frame reset and the pulse-form clear, Gen0/Gen1
-// stop or start the free-running generator; Queued and Free are the two
-// recurring starts.
+// Transitions: every pair's steps, expanded into their design writes, against
+// the expected table.
 
-const std::map<std::string, std::vector<TriggerStep>>& stepNames() {
-    using enum TriggerStep;
-    static const std::map<std::string, std::vector<TriggerStep>> names{
-        {"Run0", {StopPulseForms}},
-        {"Run1", {RunPulseForms}},
-        {"Ext0", {DeselectExternal}},
-        {"Ext1", {SelectExternal}},
-        {"Slave0", {SlaveOff}},
-        {"Slave1", {SlaveOn}},
-        {"Enable0", {DisablePulseForms}},
-        {"Enable1", {EnablePulseForms}},
-        {"Reset", {ResetMissingFrame}},
-        {"Gen0", {StopGenerator}},
-        {"Gen1", {StartGenerator}},
-        {"Queued",
-         {ClearInputDownscale, StartGeneratorQueued, ClearGeneratorDownscale, ResetMissingFrame,
-          RunPulseForms}},
-        {"Free", {ResetMissingFrame, RunPulseForms, StartGenerator}},
-    };
-    return names;
-}
-
-std::vector<TriggerStep> expand(const std::string& text) {
-    std::vector<TriggerStep> steps;
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
-        const auto& named = stepNames().at(word);
-        steps.insert(steps.end(), named.begin(), named.end());
+std::string keySuffix(TriggerKey key) {
+    switch (key) {
+        case TriggerKey::PulseFormClear:
+            return "TriggerCam#_PulseFormGenerators_Clear_Mode";
+        case TriggerKey::PulseFormEnable:
+            return "TriggerCam#_PulseFormGenerators_Enable_Select";
+        case TriggerKey::ExternalSelect:
+            return "TriggerCam#_TriggerMode_SelectExternal_Select";
+        case TriggerKey::ClearQueuePulse:
+            return "TriggerCam#_Generators_ClearQueuePulse_Mode";
+        case TriggerKey::EnableQueue:
+            return "TriggerCam#_Generators_EnableQueue_Select";
+        case TriggerKey::InputDownscaleClear:
+            return "TriggerCam#_Downscale_Clear_Mode";
+        case TriggerKey::GeneratorDownscaleClear:
+            return "TriggerCam#_Generators_ClearDownscale_Mode";
+        case TriggerKey::MissingFrameReset:
+            return "Monitoring_CheckForMissingFrame_Cam#_ResetMissing_Mode";
+        case TriggerKey::SlaveMode:
+            return "TriggerCam#_Synchronize_SlaveMode_Select";
+        case TriggerKey::ReapplyRate:
+            return "TriggerCam#_Generators_Generator_MinimumPeriod_Number";
     }
-    return steps;
+    return "?";
 }
 
-AreaTriggerMode mode(char letter) {
-    switch (letter) {
-        case 'G':
-            return AreaTriggerMode::Generator;
-        case 'E':
-            return AreaTriggerMode::External;
-        case 'S':
-            return AreaTriggerMode::Software;
-        default:
-            return AreaTriggerMode::Synchronized;
+std::vector<expected::ExpectedWrite> writesOf(std::span<const TriggerStep> steps) {
+    std::vector<expected::ExpectedWrite> all;
+    for (TriggerStep step : steps) {
+        for (const TriggerWrite& write : stepWrites(step)) {
+            const bool rate = write.key == TriggerKey::ReapplyRate;
+            all.push_back({keySuffix(write.key), rate ? expected::kRate : write.value});
+        }
     }
-}
-TriggerState state(char letter) {
-    switch (letter) {
-        case 'A':
-            return TriggerState::Active;
-        case 'a':
-            return TriggerState::AsyncStop;
-        default:
-            return TriggerState::SyncStop;
-    }
+    return all;
 }
 
-// "<from mode><from state><to mode><to state>": G E S Y for the modes, A
-// (active), a (async stop), s (sync stop) for the states.
-struct ExpectedRow {
-    const char* pair;
-    const char* steps;
-};
-
-// Every pair that writes something; any other pair writes nothing.
-const std::vector<ExpectedRow> kExpectedRows{
-    // State changes.
-    {"GAGa", "Run0 Gen0"},
-    {"GAGs", "Gen0"},
-    {"GaGA", "Reset Run1 Gen1"},
-    {"GsGA", "Reset Gen1"},
-    {"GsGa", "Run0"},
-    {"EAEa", "Run0 Ext0"},
-    {"EAEs", "Ext0"},
-    {"EaEA", "Queued Ext1"},
-    {"EsEA", "Run0 Queued Ext1"},
-    {"EsEa", "Run0"},
-    {"SASa", "Run0"},
-    {"SaSA", "Queued"},
-    {"SsSA", "Run0 Queued"},
-    {"SsSa", "Run0"},
-    {"YAYa", "Run0 Enable0"},
-    {"YAYs", "Enable0"},
-    {"YaYA", "Reset Run1 Enable1"},
-    {"YsYA", "Run0 Reset Run1 Enable1"},
-    {"YsYa", "Run0"},
-    // Mode changes while active.
-    {"GAEA", "Run0 Queued Ext1"},
-    {"GASA", "Run0 Queued"},
-    {"GAYA", "Run0 Slave1 Reset Run1 Enable1"},
-    {"EAGA", "Ext0 Run0 Free"},
-    {"EASA", "Ext0 Run0 Queued"},
-    {"EAYA", "Ext0 Run0 Slave1 Reset Run1 Enable1"},  // slave set on entry
-    {"SAGA", "Run0 Free"},
-    {"SAEA", "Run0 Queued Ext1"},
-    {"SAYA", "Run0 Slave1 Reset Run1 Enable1"},
-    {"YAGA", "Run0 Slave0 Free"},
-    {"YAEA", "Run0 Slave0 Queued Ext1"},
-    {"YASA", "Run0 Slave0 Queued"},
-    // Mode changes while stopped.
-    {"EaGa", "Gen0"},
-    {"EsGs", "Gen0"},
-    {"SaGa", "Gen0"},
-    {"SsGs", "Gen0"},
-    {"GaYa", "Slave1 Enable0"},
-    {"EaYa", "Slave1 Enable0"},
-    {"SaYa", "Slave1 Enable0"},
-    {"GsYs", "Run0 Slave1 Enable0"},
-    {"EsYs", "Run0 Slave1 Enable0"},
-    {"SsYs", "Run0 Slave1 Enable0"},
-    {"YaGa", "Slave0"},  // slave cleared on every exit
-    {"YaEa", "Slave0"},
-    {"YaSa", "Slave0"},
-    {"YsGs", "Slave0"},
-    {"YsEs", "Slave0"},
-    {"YsSs", "Slave0"},
-};
-
-TEST(TriggerTransitions, EveryPairRunsItsExpectedSteps) {
-    std::map<std::string, std::string> expected;
-    for (const ExpectedRow& row : kExpectedRows)
-        expected[row.pair] = row.steps;
-    const std::string modes = "GESY";
-    const std::string states = "Aas";
-    for (char fromMode : modes) {
-        for (char fromState : states) {
-            for (char toMode : modes) {
-                for (char toState : states) {
+TEST(TriggerTransitions, EveryPairMakesItsExpectedWrites) {
+    const auto table = expected::expectedTransitions();
+    for (char fromMode : std::string(expected::kModeLetters)) {
+        for (char fromState : std::string(expected::kStateLetters)) {
+            for (char toMode : std::string(expected::kModeLetters)) {
+                for (char toState : std::string(expected::kStateLetters)) {
                     const std::string pair{fromMode, fromState, toMode, toState};
-                    const auto found = expected.find(pair);
-                    const std::vector<TriggerStep> want = found == expected.end()
-                                                              ? std::vector<TriggerStep>{}
-                                                              : expand(found->second);
-                    const auto got = transitionSteps(mode(fromMode), state(fromState), mode(toMode),
-                                                     state(toState));
-                    EXPECT_EQ(std::vector<TriggerStep>(got.begin(), got.end()), want) << pair;
+                    const auto found = table.find(pair);
+                    const auto steps =
+                        transitionSteps(AreaTriggerMode{expected::modeValue(fromMode)},
+                                        TriggerState{expected::stateValue(fromState)},
+                                        AreaTriggerMode{expected::modeValue(toMode)},
+                                        TriggerState{expected::stateValue(toState)});
+                    EXPECT_EQ(writesOf(steps), found == table.end()
+                                                   ? std::vector<expected::ExpectedWrite>{}
+                                                   : found->second)
+                        << pair;
                 }
             }
         }
@@ -192,41 +106,6 @@ TEST(TriggerTransitions, SlaveLinkEndsWithTheSynchronizedMode) {
         }
     }
     EXPECT_EQ(slave, 0);
-}
-
-TEST(TriggerTransitions, StepsExpandToTheirDesignWrites) {
-    using enum TriggerKey;
-    struct Case {
-        TriggerStep step;
-        std::vector<TriggerWrite> writes;
-    };
-    const std::vector<Case> cases{
-        {TriggerStep::StopPulseForms, {{PulseFormClear, 1}}},
-        {TriggerStep::RunPulseForms, {{PulseFormClear, 0}}},
-        {TriggerStep::ResetMissingFrame, {{MissingFrameReset, 2}, {PulseFormClear, 2}}},
-        {TriggerStep::StartGenerator,
-         {{ClearQueuePulse, 1},
-          {EnableQueue, 0},
-          {ReapplyRate, 0},
-          {PulseFormEnable, 1},
-          {ClearQueuePulse, 0}}},
-        {TriggerStep::StartGeneratorQueued,
-         {{ClearQueuePulse, 1},
-          {EnableQueue, 1},
-          {ReapplyRate, 0},
-          {PulseFormEnable, 1},
-          {ClearQueuePulse, 0}}},
-        {TriggerStep::StopGenerator, {{ClearQueuePulse, 1}}},
-        {TriggerStep::ClearInputDownscale, {{InputDownscaleClear, 2}}},
-        {TriggerStep::ClearGeneratorDownscale, {{GeneratorDownscaleClear, 2}}},
-        {TriggerStep::SlaveOn, {{SlaveMode, 1}}},
-        {TriggerStep::DisablePulseForms, {{PulseFormEnable, 0}}},
-    };
-    for (const Case& c : cases) {
-        const auto writes = stepWrites(c.step);
-        EXPECT_EQ(std::vector<TriggerWrite>(writes.begin(), writes.end()), c.writes)
-            << static_cast<int>(c.step);
-    }
 }
 
 TEST(TriggerTransitions, AccessUpdateCoversTheThirtyTwoTriggerParameters) {
