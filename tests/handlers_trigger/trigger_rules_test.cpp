@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardOutputSelections.h"
 #include "OutputSignals.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
@@ -279,3 +280,15 @@ TEST(TriggerQueueRules, BusyLimitAndSequenceOrder) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Board-wide output selections.
+
+TEST(BoardOutputSelections, FailedProgramRestoresTheEntry) {
+    BoardOutputSelections selections({60, 61, 5, 5, 6, 7, 5, 5, 60, 64});
+    selections.select(4, 64, [] {});
+    EXPECT_EQ(selections.get(4), 64);
+    EXPECT_THROW(selections.select(4, 54, [] { throw -2031; }), int);
+    EXPECT_EQ(selections.get(4), 64);
+    EXPECT_EQ(selections.all()[5], 7);
+}
