@@ -73,6 +73,25 @@ TEST_P(AreaTrigger, EveryTransitionWritesItsRow) {
     }
 }
 
+// Starting the trigger generator sets the cached rate again: the period the
+// design holds is replaced by the rate's.
+TEST_P(AreaTrigger, StartingTheGeneratorReappliesTheCachedRate) {
+    StartedWrapper w(variant());
+    for (int32_t port : {0, 1}) {
+        const std::string period =
+            triggerName("TriggerCam#_Generators_Generator_MinimumPeriod_Number", port);
+        w->setHandler(port, kRate, 1000.0, true);
+        presetDesign(period, 77);
+        w->setHandler(port, kState, 0, true);  // Generator: Sync Stop -> Active
+        EXPECT_EQ(designValue(period), 124'990);
+        presetDesign(period, 77);
+        w->setHandler(port, kState, 2, true);
+        w->setHandler(port, kMode, 4, true);
+        w->setHandler(port, kState, 0, true);  // Software: the generator fed from its queue
+        EXPECT_EQ(designValue(period), 124'990);
+    }
+}
+
 TEST_P(AreaTrigger, SynchronizedExistsOnTheSecondPortOnly) {
     StartedWrapper w(variant());
     const uint64_t before = mark();
