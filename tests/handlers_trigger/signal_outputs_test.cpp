@@ -137,6 +137,38 @@ TEST_P(SignalOutputs, AFailedWriteRestoresTheSharedSelection) {
     EXPECT_EQ(get<int32_t>(w, 1, kGpo0 + 7), 60);
 }
 
+// Without the start-up defaults nothing of the outputs reaches the design, and
+// both ports report the start selections.
+TEST_P(SignalOutputs, StartSelectionsWithoutDefaults) {
+    StartedWrapper w(variant());
+    const std::vector<int32_t> start{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
+    for (int32_t port : {0, 1}) {
+        for (int32_t output = 0; output < 10; ++output) {
+            EXPECT_EQ(get<int32_t>(w, port, kGpo0 + output), start[static_cast<size_t>(output)])
+                << port << " " << output;
+        }
+    }
+    for (const auto& entry : designWrites(kBoard)) {
+        EXPECT_EQ(entry.name.find("TriggerOutput"), std::string::npos) << entry.name;
+    }
+}
+
+// The typed set and get of the instance reach the handlers by DMA index.
+TEST_P(SignalOutputs, TypedSetAndGetReachTheHandlers) {
+    StartedWrapper w(variant());
+    const int32_t pulseGenerator0 = 0;
+    const uint64_t before = mark();
+    EXPECT_EQ(w->setParameterWithType(kGpo0, &pulseGenerator0, 1, PX5_TYPE_INT), 0);
+    EXPECT_EQ(writeTextsSince(before),
+              (std::vector<std::string>{outputName(0, "_Select_Select_Value=4"),
+                                        outputName(0, "_Polarity_Invert=0")}));
+    int32_t reported = 0;
+    EXPECT_EQ(w->getParameterWithType(kGpo0, &reported, 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(reported, 54);
+    const int32_t refused = 18;
+    EXPECT_EQ(w->setParameterWithType(kCcSelect0, &refused, 0, PX5_TYPE_INT), -6000);
+}
+
 DUAL_AREA_APPLETS(SignalOutputs);
 
 }  // namespace
