@@ -117,6 +117,23 @@ TEST_P(AreaTrigger, LeavingSynchronizedWhileStoppedReleasesTheSlaveLink) {
     EXPECT_EQ(designValue(slave), 0);
 }
 
+// Setting the cached mode or state again writes nothing and renews the access
+// flags of the port's trigger parameters.
+TEST_P(AreaTrigger, SettingTheSamePairOnlyRenewsTheAccessFlags) {
+    StartedWrapper w(variant());
+    for (int32_t id : {kMode, kRate, kPulseFormWidth0, kSendSoftwareTrigger}) {
+        w->findNode(1, id)->access = 1;
+    }
+    const uint64_t before = mark();
+    w->setHandler(1, kMode, 1, true);
+    w->setHandler(1, kState, 2, true);
+    EXPECT_TRUE(writesSince(before).empty());
+    for (int32_t id : {kMode, kRate, kPulseFormWidth0, kSendSoftwareTrigger}) {
+        EXPECT_EQ(w->findNode(1, id)->access, 7) << id;
+        EXPECT_EQ(w->findNode(0, id)->access, 7) << id;
+    }
+}
+
 TEST_P(AreaTrigger, ExternalModeMakesTheSoftwareTriggerReadOnly) {
     StartedWrapper w(variant());
     for (int32_t port : {0, 1}) {
