@@ -5,6 +5,7 @@
 #include "AreaTrigger.h"
 
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
@@ -140,6 +141,13 @@ void getExceededPeriodLimits(PortContext& port, std::int32_t& value) {
                 : 0;
 }
 
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kAreaTriggerModeId, cached.areaTriggerMode);
+    initialFromRecord(port, kTriggerStateId, cached.triggerState);
+    initialFromRecord(port, kFramesPerSecondId, cached.framesPerSecond);
+}
+
 constexpr HandlerRow kRows[] = {
     handler<setAreaTriggerMode, getAreaTriggerMode>(kAreaTriggerModeId),
     handler<setTriggerState, getTriggerState>(kTriggerStateId),
@@ -163,6 +171,6 @@ void reapplyFramesPerSecond(PortContext& port) {
     setFramesPerSecond(port, rate, true);
 }
 
-constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys};
+constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

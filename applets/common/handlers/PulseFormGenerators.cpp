@@ -7,6 +7,7 @@
 
 #include "AreaTrigger.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "TriggerTiming.h"
 
@@ -189,6 +190,16 @@ consteval std::array<HandlerRow, kFieldCount> generatorRows() {
             handler<setWidth<N>, getWidth<N>>(idOf(N, kWidth))};
 }
 
+void initPort(PortContext& port) {
+    for (std::size_t n = 0; n < kPulseFormGeneratorCount; ++n) {
+        PulseFormValues& cached = generatorValues(port, n);
+        initialFromRecord(port, idOf(n, kDownscale), cached.downscale);
+        initialFromRecord(port, idOf(n, kPhase), cached.phase);
+        initialFromRecord(port, idOf(n, kDelay), cached.delay);
+        initialFromRecord(port, idOf(n, kWidth), cached.width);
+    }
+}
+
 constexpr auto kRows = [] {
     std::array<HandlerRow, kPulseFormGeneratorCount * kFieldCount> rows{};
     const std::array<std::array<HandlerRow, kFieldCount>, kPulseFormGeneratorCount> each{
@@ -212,6 +223,6 @@ bool pulseFormGeneratorsFitFrameRate(PortContext& port, double framesPerSecond) 
     return spanFitsRate(span, framesPerSecond);
 }
 
-constexpr Feature kPulseFormGeneratorsFeature{"PulseFormGenerators", kRows, kKeys};
+constexpr Feature kPulseFormGeneratorsFeature{"PulseFormGenerators", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

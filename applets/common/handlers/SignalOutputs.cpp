@@ -8,6 +8,7 @@
 
 #include "OutputSignals.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
 
@@ -151,6 +152,23 @@ void getPulseCount(PortContext& port, std::int32_t& value) {
     port.read(kKeys[kPulsesKey], &value, PX5_TYPE_INT);
 }
 
+// The port's cached codes from the records; the board-wide selections start
+// with the same codes (the records are the same for every port).
+void initPort(PortContext& port) {
+    OutputValues& cached = values(port);
+    for (std::size_t n = 0; n < kCcCount; ++n) {
+        initialFromRecord(port, kFirstCcId + static_cast<std::int32_t>(n), cached.ccSelect[n]);
+    }
+    for (std::size_t k = 0; k < BoardOutputSelections::kCount; ++k) {
+        initialFromRecord(port, kFirstOutputId + static_cast<std::int32_t>(k),
+                          cached.outputSelect[k]);
+    }
+    initialFromRecord(port, kStatisticsSourceId, cached.statisticsSource);
+    initialFromRecord(port, kPulseCountClearId, cached.statisticsPulseCountClear);
+    initialFromRecord(port, kOutputEventSelectId, cached.outputEventSelect);
+    boardSelections(port).assign(cached.outputSelect);
+}
+
 template <std::size_t... K>
 consteval auto outputRows(std::index_sequence<K...>) {
     return std::array{
@@ -186,6 +204,6 @@ constexpr auto kRows = [] {
 
 }  // namespace
 
-constexpr Feature kSignalOutputsFeature{"SignalOutputs", kRows, kKeys};
+constexpr Feature kSignalOutputsFeature{"SignalOutputs", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

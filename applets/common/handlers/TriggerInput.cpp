@@ -6,6 +6,7 @@
 
 #include "AreaTrigger.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
 #include "TriggerTiming.h"
@@ -222,6 +223,19 @@ void getFrequency(PortContext& port, double& value) {
     value = periodFrequency(ticks);
 }
 
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kSourceId, cached.inputSource);
+    initialFromRecord(port, kPolarityId, cached.inputPolarity);
+    initialFromRecord(port, kDebounceId, cached.inputDebounce);
+    initialFromRecord(port, kDownscaleId, cached.inputDownscale);
+    initialFromRecord(port, kPhaseId, cached.inputDownscalePhase);
+    initialFromRecord(port, kStatisticsSourceId, cached.statisticsSource);
+    initialFromRecord(port, kStatisticsPolarityId, cached.statisticsPolarity);
+    initialFromRecord(port, kPulseCountClearId, cached.statisticsPulseCountClear);
+    initialFromRecord(port, kMinMaxClearId, cached.statisticsMinMaxClear);
+}
+
 // clang-format off
 constexpr HandlerRow kRows[] = {
     handler<setSource<kTriggerInput>, getSource<kTriggerInput>>(kSourceId),
@@ -244,6 +258,6 @@ constexpr HandlerRow kRows[] = {
 
 }  // namespace
 
-constexpr Feature kTriggerInputFeature{"TriggerInput", kRows, kKeys};
+constexpr Feature kTriggerInputFeature{"TriggerInput", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

@@ -5,6 +5,7 @@
 
 #include "AreaTrigger.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
 #include "TriggerQueueRules.h"
@@ -93,6 +94,13 @@ void getMissingFrameResponse(PortContext& port, std::int32_t& value) {
                 : 0;
 }
 
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kMultiplyPulsesId, cached.multiplyPulses);
+    initialFromRecord(port, kExceededPeriodLimitsClearId, cached.exceededPeriodLimitsClear);
+    initialFromRecord(port, kMissingFrameResponseClearId, cached.missingFrameResponseClear);
+}
+
 // clang-format off
 constexpr HandlerRow kRows[] = {
     handler<setMultiplyPulses, getMultiplyPulses>(kMultiplyPulsesId),
@@ -104,6 +112,6 @@ constexpr HandlerRow kRows[] = {
 
 }  // namespace
 
-constexpr Feature kTriggerMonitoringFeature{"TriggerMonitoring", kRows, kKeys};
+constexpr Feature kTriggerMonitoringFeature{"TriggerMonitoring", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

@@ -5,6 +5,7 @@
 
 #include "AreaTrigger.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
 #include "TriggerQueueRules.h"
@@ -195,6 +196,14 @@ void getSoftwareTrigger(PortContext& port, std::int32_t& value) {
     value = static_cast<std::int32_t>(values(port).softwareTriggerPulses);
 }
 
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kQueueModeId, cached.queueMode);
+    initialFromRecord(port, kOnThresholdId, cached.queueOnThreshold);
+    initialFromRecord(port, kOffThresholdId, cached.queueOffThreshold);
+    initialFromRecord(port, kSendSoftwareTriggerId, cached.softwareTriggerPulses);
+}
+
 // clang-format off
 constexpr HandlerRow kRows[] = {
     handler<setQueueMode, getQueueMode>(kQueueModeId),
@@ -209,6 +218,6 @@ constexpr HandlerRow kRows[] = {
 
 }  // namespace
 
-constexpr Feature kTriggerQueueFeature{"TriggerQueue", kRows, kKeys};
+constexpr Feature kTriggerQueueFeature{"TriggerQueue", kRows, kKeys, initPort};
 
 }  // namespace px5::applet
