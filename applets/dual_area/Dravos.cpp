@@ -25,8 +25,8 @@ constexpr auto kCatalogue = editedRows<209>(kBayerCatalogue, joinEdits(std::arra
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kDravos =
-    detail::dualAreaTables(DualAreaVariant::Dravos, detail::kDravosGwParameters,
-                           detail::kDravosSdkParameters, detail::kDravosEnumTable, kCatalogue);
+constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
+    DualAreaVariant::Dravos, detail::kDravosGwParameters, detail::kDravosSdkParameters,
+    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon);
 
 }  // namespace px5::dual_area

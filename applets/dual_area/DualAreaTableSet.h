@@ -13,11 +13,13 @@
 
 namespace px5::dual_area::detail {
 
-template <typename Design, typename Standard, typename Enumerations, typename Catalogue>
+template <typename Design, typename Standard, typename Enumerations, typename Symbols,
+          typename Catalogue, typename Icon>
 constexpr px5::applet::AppletTables dualAreaTables(DualAreaVariant variant, const Design& design,
                                                    const Standard& standard,
                                                    const Enumerations& enumerations,
-                                                   const Catalogue& catalogue) {
+                                                   const Symbols& symbols,
+                                                   const Catalogue& catalogue, const Icon& icon) {
     return {identity(variant),
             kDualLayout,
             design,
@@ -27,7 +29,11 @@ constexpr px5::applet::AppletTables dualAreaTables(DualAreaVariant variant, cons
             enumerations.slices,
             catalogue,
             designMetadataProfile(variant),
-            px5::applet::kAreaScanFeatures};
+            px5::applet::kAreaScanFeatures,
+            symbols,
+            icon,
+            {kBuildStamp.data(), kStampSize},
+            kInfoConstants};
 }
 
 }  // namespace px5::dual_area::detail

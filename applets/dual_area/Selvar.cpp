@@ -22,8 +22,8 @@ constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue, joinEdits(std::arra
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kSelvar =
-    detail::dualAreaTables(DualAreaVariant::Selvar, detail::kSelvarGwParameters,
-                           detail::kSelvarSdkParameters, detail::kSelvarEnumTable, kCatalogue);
+constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
+    DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
+    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon);
 
 }  // namespace px5::dual_area
