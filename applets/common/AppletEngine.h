@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AppletTables.h"
+#include "BoardValues.h"
 #include "DirectAccessSections.h"
 #include "FgGwWrapperImpl.h"
 #include "Handler.h"
@@ -83,6 +84,8 @@ public:
 
     const AppletTables& tables() const { return appletTables; }
     PortContext& portContext(std::int32_t port);
+    // The values both ports share (board-wide parameters).
+    BoardValues& boardValues() { return board; }
 
     // ---- Handler entry points (also for tests, without the switchboards)
 
@@ -172,6 +175,7 @@ private:
     void resolveKeySlots();
 
     const AppletTables& appletTables;
+    BoardValues board;
     std::vector<std::unique_ptr<PortContext>> ports;
     std::vector<HandlerRow> handlers;  // by id, ascending
     std::vector<KeyRange> keyRanges;

@@ -9,10 +9,12 @@
 namespace px5::applet {
 
 // Area-scan applets: every feature but the line trigger.
-inline constexpr std::array<const Feature*, 9> kAreaScanFeatures{
-    &kCameraLinkFeature,      &kGeometryFeature,     &kColourFormatFeature,
-    &kCameraSimulatorFeature, &kLookupTablesFeature, &kAreaTriggerFeature,
-    &kSignalOutputsFeature,   &kDebugFeature,        &kBoardStatusFeature,
+inline constexpr std::array<const Feature*, 13> kAreaScanFeatures{
+    &kCameraLinkFeature,        &kGeometryFeature,      &kColourFormatFeature,
+    &kCameraSimulatorFeature,   &kLookupTablesFeature,  &kAreaTriggerFeature,
+    &kTriggerInputFeature,      &kTriggerQueueFeature,  &kPulseFormGeneratorsFeature,
+    &kTriggerMonitoringFeature, &kSignalOutputsFeature, &kDebugFeature,
+    &kBoardStatusFeature,
 };
 
 }  // namespace px5::applet

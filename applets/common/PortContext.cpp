@@ -32,6 +32,10 @@ const AppletTables& PortContext::tables() const {
     return owner.tables();
 }
 
+BoardValues& PortContext::board() const {
+    return owner.boardValues();
+}
+
 std::size_t PortContext::slot(const DesignKey& key) const {
     const std::size_t index = owner.keyIndex(key);
     if (index >= keySlots.size()) return tables().designParameters.size();

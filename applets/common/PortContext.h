@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppletTables.h"
+#include "BoardValues.h"
 #include "DesignKey.h"
 #include "PortValues.h"
 #include "boardapi/types.h"
@@ -35,6 +36,8 @@ public:
     // The port's cached-value block: one block per feature (PortValues.h).
     PortValues& values() { return cache; }
     const PortValues& values() const { return cache; }
+    // The instance's values that every port shares (BoardValues.h).
+    BoardValues& board() const;
 
     const AppletTables& tables() const;
     AppletEngine& engine() const { return owner; }

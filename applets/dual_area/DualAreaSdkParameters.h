@@ -135,70 +135,70 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},  // 92
     {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},  // 93
     {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},  // 94
-    {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation."},  // 95
-    {"FG_TRIGGERSTATE", 300201, "State of the trigger system."},  // 96
-    {"FG_TRIGGER_FRAMESPERSECOND", 90, "Base frequency (=frame rate) of the trigger output."},  // 97
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 300202, "The trigger input signal frequency exceeds the allowed output frequency."},  // 98
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", 300203, "Clear the exceeded period limits register."},  // 99
-    {"FG_TRIGGERIN_DEBOUNCE", 300204, "Set the debounce time for trigger input signals."},  // 100
-    {"FG_GPI", 140100, "Current input signal levels of all GPI inputs (Bitmask)."},  // 101
-    {"FG_FRONT_GPI", 200382, "Current input signal levels of all Front GPI inputs (Bitmask)."},  // 102
-    {"FG_TRIGGERIN_SRC", 8110, "Select the trigger input source for external trigger mode."},  // 103
-    {"FG_TRIGGERIN_POLARITY", 8116, "Polarity of the trigger input signal."},  // 104
-    {"FG_TRIGGERIN_DOWNSCALE", 300205, "Downscale of the trigger input signals."},  // 105
-    {"FG_TRIGGERIN_DOWNSCALE_PHASE", 300206, kDownscalePhase},  // 106
-    {"FG_SENDSOFTWARETRIGGER", 8800, "Add pulses to trigger queue."},  // 107
-    {"FG_SOFTWARETRIGGER_IS_BUSY", 110075, "Check if the trigger system is still processing software trigger pulses."},  // 108
-    {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 8802, "Number of pulses in queue which have to be processed."},  // 109
-    {"FG_TRIGGERIN_STATS_SOURCE", 200398, "Select the trigger input source for statistics."},  // 110
-    {"FG_TRIGGERIN_STATS_POLARITY", 200399, "Polarity of the trigger input signal for statistics."},  // 111
-    {"FG_TRIGGERIN_STATS_PULSECOUNT", 300207, "Pulse count of input."},  // 112
-    {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 300208, "Clear the input signal pulse counter."},  // 113
-    {"FG_TRIGGERIN_STATS_FREQUENCY", 300209, "Current Frequency of the input pulses."},  // 114
-    {"FG_TRIGGERIN_STATS_MINFREQUENCY", 300210, "The detected minimum input frequency."},  // 115
-    {"FG_TRIGGERIN_STATS_MAXFREQUENCY", 300211, "The detected maximum input frequency."},  // 116
-    {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", 300212, "Clear minimum and maximum frequency measurement."},  // 117
-    {"FG_TRIGGER_MULTIPLY_PULSES", 300213, "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."},  // 118
-    {"FG_TRIGGERQUEUE_MODE", 300214, "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."},  // 119
-    {"FG_TRIGGERQUEUE_FILLLEVEL", 300215, "Filllevel of trigger queue."},  // 120
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 300240, "Set the threshold for generating a queue fill level ON event."},  // 121
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 300241, "Set the threshold for generating a queue fill level OFF event."},  // 122
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 300216, kPulseFormDownscale},  // 123
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", 300217, kDownscalePhase},  // 124
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 300218, kPulseFormDelay},  // 125
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 300219, kPulseFormWidth},  // 126
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 300220, kPulseFormDownscale},  // 127
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", 300221, kDownscalePhase},  // 128
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 300222, kPulseFormDelay},  // 129
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 300223, kPulseFormWidth},  // 130
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 300224, kPulseFormDownscale},  // 131
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", 300225, kDownscalePhase},  // 132
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", 300226, kPulseFormDelay},  // 133
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 300227, kPulseFormWidth},  // 134
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 300228, kPulseFormDownscale},  // 135
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 300229, kDownscalePhase},  // 136
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", 300230, kPulseFormDelay},  // 137
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, kPulseFormWidth},  // 138
-    {"FG_TRIGGERCC_SELECT0", 300250, kCcSelect},  // 139
-    {"FG_TRIGGERCC_SELECT1", 300251, kCcSelect},  // 140
-    {"FG_TRIGGERCC_SELECT2", 300252, kCcSelect},  // 141
-    {"FG_TRIGGERCC_SELECT3", 300253, kCcSelect},  // 142
-    {"FG_TRIGGEROUT_SELECT_GPO_0", 200384, kGpoSelect},  // 143
-    {"FG_TRIGGEROUT_SELECT_GPO_1", 200385, kGpoSelect},  // 144
-    {"FG_TRIGGEROUT_SELECT_GPO_2", 200386, kGpoSelect},  // 145
-    {"FG_TRIGGEROUT_SELECT_GPO_3", 200387, kGpoSelect},  // 146
-    {"FG_TRIGGEROUT_SELECT_GPO_4", 200388, kGpoSelect},  // 147
-    {"FG_TRIGGEROUT_SELECT_GPO_5", 200389, kGpoSelect},  // 148
-    {"FG_TRIGGEROUT_SELECT_GPO_6", 200390, kGpoSelect},  // 149
-    {"FG_TRIGGEROUT_SELECT_GPO_7", 200391, kGpoSelect},  // 150
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, kFrontGpoSelect},  // 151
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, kFrontGpoSelect},  // 152
-    {"FG_TRIGGEROUT_STATS_SOURCE", 300236, "Select the pulse form generator which has to be analyzed."},  // 153
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT", 300237, "Pulse count."},  // 154
-    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 300238, "Clear pulse counter."},  // 155
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, "Frame grabber received no frame for trigger pulse."},  // 156
-    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, "Clear Missing Camera Frame Response Register."},  // 157
-    {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, "Select the pulse form generator for event monitoring."},  // 158
+    {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 95
+    {"FG_TRIGGERSTATE", 300201, "State of the trigger system.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 96
+    {"FG_TRIGGER_FRAMESPERSECOND", 90, "Base frequency (=frame rate) of the trigger output.", ValueForm::Double, {0, 8.0}, kSettable | kGettable | kSaved | kLoaded},  // 97
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 300202, "The trigger input signal frequency exceeds the allowed output frequency.", ValueForm::Int32, {}, kGettable},  // 98
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", 300203, "Clear the exceeded period limits register.", ValueForm::Int32, {1}, kSettable | kGettable},  // 99
+    {"FG_TRIGGERIN_DEBOUNCE", 300204, "Set the debounce time for trigger input signals.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 100
+    {"FG_GPI", 140100, "Current input signal levels of all GPI inputs (Bitmask).", ValueForm::Int32, {}, kGettable},  // 101
+    {"FG_FRONT_GPI", 200382, "Current input signal levels of all Front GPI inputs (Bitmask).", ValueForm::Int32, {}, kGettable},  // 102
+    {"FG_TRIGGERIN_SRC", 8110, "Select the trigger input source for external trigger mode.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 103
+    {"FG_TRIGGERIN_POLARITY", 8116, "Polarity of the trigger input signal.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 104
+    {"FG_TRIGGERIN_DOWNSCALE", 300205, "Downscale of the trigger input signals.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 105
+    {"FG_TRIGGERIN_DOWNSCALE_PHASE", 300206, kDownscalePhase, ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 106
+    {"FG_SENDSOFTWARETRIGGER", 8800, "Add pulses to trigger queue.", ValueForm::Int32, {1}, kSettable | kGettable},  // 107
+    {"FG_SOFTWARETRIGGER_IS_BUSY", 110075, "Check if the trigger system is still processing software trigger pulses.", ValueForm::Int32, {}, kGettable},  // 108
+    {"FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 8802, "Number of pulses in queue which have to be processed.", ValueForm::Int32, {}, kGettable},  // 109
+    {"FG_TRIGGERIN_STATS_SOURCE", 200398, "Select the trigger input source for statistics.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 110
+    {"FG_TRIGGERIN_STATS_POLARITY", 200399, "Polarity of the trigger input signal for statistics.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 111
+    {"FG_TRIGGERIN_STATS_PULSECOUNT", 300207, "Pulse count of input.", ValueForm::Int32, {}, kGettable},  // 112
+    {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 300208, "Clear the input signal pulse counter.", ValueForm::Int32, {1}, kSettable | kGettable},  // 113
+    {"FG_TRIGGERIN_STATS_FREQUENCY", 300209, "Current Frequency of the input pulses.", ValueForm::Double, {}, kGettable},  // 114
+    {"FG_TRIGGERIN_STATS_MINFREQUENCY", 300210, "The detected minimum input frequency.", ValueForm::Double, {}, kGettable},  // 115
+    {"FG_TRIGGERIN_STATS_MAXFREQUENCY", 300211, "The detected maximum input frequency.", ValueForm::Double, {}, kGettable},  // 116
+    {"FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", 300212, "Clear minimum and maximum frequency measurement.", ValueForm::Int32, {1}, kSettable | kGettable},  // 117
+    {"FG_TRIGGER_MULTIPLY_PULSES", 300213, "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 118
+    {"FG_TRIGGERQUEUE_MODE", 300214, "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 119
+    {"FG_TRIGGERQUEUE_FILLLEVEL", 300215, "Filllevel of trigger queue.", ValueForm::Int32, {}, kGettable},  // 120
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 300240, "Set the threshold for generating a queue fill level ON event.", ValueForm::Int32, {2047}, kSettable | kGettable | kSaved | kLoaded},  // 121
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 300241, "Set the threshold for generating a queue fill level OFF event.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 122
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 300216, kPulseFormDownscale, ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 123
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", 300217, kDownscalePhase, ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 124
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 300218, kPulseFormDelay, ValueForm::Double, {0, 0.0}, kSettable | kGettable | kSaved | kLoaded},  // 125
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 300219, kPulseFormWidth, ValueForm::Double, {0, 4.0}, kSettable | kGettable | kSaved | kLoaded},  // 126
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 300220, kPulseFormDownscale, ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 127
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", 300221, kDownscalePhase, ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 128
+    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 300222, kPulseFormDelay, ValueForm::Double, {0, 0.0}, kSettable | kGettable | kSaved | kLoaded},  // 129
+    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 300223, kPulseFormWidth, ValueForm::Double, {0, 4.0}, kSettable | kGettable | kSaved | kLoaded},  // 130
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 300224, kPulseFormDownscale, ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 131
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", 300225, kDownscalePhase, ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 132
+    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", 300226, kPulseFormDelay, ValueForm::Double, {0, 0.0}, kSettable | kGettable | kSaved | kLoaded},  // 133
+    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 300227, kPulseFormWidth, ValueForm::Double, {0, 4.0}, kSettable | kGettable | kSaved | kLoaded},  // 134
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 300228, kPulseFormDownscale, ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 135
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 300229, kDownscalePhase, ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 136
+    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", 300230, kPulseFormDelay, ValueForm::Double, {0, 0.0}, kSettable | kGettable | kSaved | kLoaded},  // 137
+    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, kPulseFormWidth, ValueForm::Double, {0, 4.0}, kSettable | kGettable | kSaved | kLoaded},  // 138
+    {"FG_TRIGGERCC_SELECT0", 300250, kCcSelect, ValueForm::Int32, {6}, kSettable | kGettable | kSaved | kLoaded},  // 139
+    {"FG_TRIGGERCC_SELECT1", 300251, kCcSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 140
+    {"FG_TRIGGERCC_SELECT2", 300252, kCcSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 141
+    {"FG_TRIGGERCC_SELECT3", 300253, kCcSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 142
+    {"FG_TRIGGEROUT_SELECT_GPO_0", 200384, kGpoSelect, ValueForm::Int32, {60}, kSettable | kGettable | kSaved | kLoaded},  // 143
+    {"FG_TRIGGEROUT_SELECT_GPO_1", 200385, kGpoSelect, ValueForm::Int32, {61}, kSettable | kGettable | kSaved | kLoaded},  // 144
+    {"FG_TRIGGEROUT_SELECT_GPO_2", 200386, kGpoSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 145
+    {"FG_TRIGGEROUT_SELECT_GPO_3", 200387, kGpoSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 146
+    {"FG_TRIGGEROUT_SELECT_GPO_4", 200388, kGpoSelect, ValueForm::Int32, {6}, kSettable | kGettable | kSaved | kLoaded},  // 147
+    {"FG_TRIGGEROUT_SELECT_GPO_5", 200389, kGpoSelect, ValueForm::Int32, {7}, kSettable | kGettable | kSaved | kLoaded},  // 148
+    {"FG_TRIGGEROUT_SELECT_GPO_6", 200390, kGpoSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 149
+    {"FG_TRIGGEROUT_SELECT_GPO_7", 200391, kGpoSelect, ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded},  // 150
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, kFrontGpoSelect, ValueForm::Int32, {60}, kSettable | kGettable | kSaved | kLoaded},  // 151
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, kFrontGpoSelect, ValueForm::Int32, {64}, kSettable | kGettable | kSaved | kLoaded},  // 152
+    {"FG_TRIGGEROUT_STATS_SOURCE", 300236, "Select the pulse form generator which has to be analyzed.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 153
+    {"FG_TRIGGEROUT_STATS_PULSECOUNT", 300237, "Pulse count.", ValueForm::Int32, {}, kGettable},  // 154
+    {"FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 300238, "Clear pulse counter.", ValueForm::Int32, {1}, kSettable | kGettable},  // 155
+    {"FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, "Frame grabber received no frame for trigger pulse.", ValueForm::Int32, {}, kGettable},  // 156
+    {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, "Clear Missing Camera Frame Response Register.", ValueForm::Int32, {1}, kSettable | kGettable},  // 157
+    {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, "Select the pulse form generator for event monitoring.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 158
 }};
 // clang-format on
 

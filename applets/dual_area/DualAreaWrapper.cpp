@@ -16,9 +16,11 @@ DualAreaWrapper::DualAreaWrapper(DualAreaVariant variant)
 // ---- Design metadata
 
 void DualAreaWrapper::initProcessMetadata() {
-    // The trigger-rate setter belongs to the standard-parameter handlers; until
-    // it exists the generator start leaves the period as the design has it.
-    WrapperDesignHost host(*this, parameterNodeIndex, variant, gwParameterIds, {});
+    // A generator start sets the port's cached trigger rate again through its
+    // setter, which rewrites the generator period.
+    WrapperDesignHost host(
+        *this, parameterNodeIndex, variant, gwParameterIds,
+        [this](int32_t port) { px5::applet::reapplyFramesPerSecond(portContext(port)); });
     px5::dual_area::initProcessMetadata(host, variant, designState, triggerOutputSelects);
     // The debug handlers work on the modules the design lists.
     for (int32_t port = 0; port < kPortCount; ++port) {

@@ -21,12 +21,13 @@ inline constexpr int32_t kInvalidParameter =
 inline constexpr int32_t kInvalidPort = -2075;  // port, camera type or mode not defined
 inline constexpr int32_t kConfigFileMissing =
     -2076;  // configuration file missing / LUT file not openable
-inline constexpr int32_t kWrongStringType = -2078;      // wrong string type; generator downscale
+inline constexpr int32_t kWrongStringType = -2078;  // wrong string type; generator downscale
+inline constexpr int32_t kGeneratorDownscaleDoesNotFit = kWrongStringType;  // the same code
 inline constexpr int32_t kGeneratorDoesNotFit = -2079;  // pulse-form generator no longer fits
 inline constexpr int32_t kNotSupported = -2130;         // operation not supported
-inline constexpr int32_t kSoftwareTriggerBusy = -2140;
-inline constexpr int32_t kSoftwareTriggerQueue = -2141;
-inline constexpr int32_t kSoftwareTriggerMode = -60;
+inline constexpr int32_t kSoftwareTriggerNotSoftwareMode = -2140;  // area trigger mode not software
+inline constexpr int32_t kSoftwareTriggerNotActive = -2141;        // trigger state not active
+inline constexpr int32_t kSoftwareTriggerBusy = -60;     // queue off, previous pulse not yet issued
 inline constexpr int32_t kConfigContentInvalid = -5000;  // configuration file content invalid
 inline constexpr int32_t kFileNotWritable = -5001;  // file cannot be written, LUT content invalid
 inline constexpr int32_t kValueNotAccepted = -6000;
@@ -49,7 +50,7 @@ inline constexpr CodeName kCodeNames[] = {
     {kShadingUnavailable, "ShadingUnavailable", "the shading allocation yielded nothing"},
     {kNotSettable, "NotSettable",
      "the parameter cannot be set, or an SDK function or the inner handle is missing"},
-    {kSoftwareTriggerMode, "SoftwareTriggerMode",
+    {kSoftwareTriggerBusy, "SoftwareTriggerBusy",
      "a software trigger while the trigger queue is off and the trigger is busy"},
     {kHapNotOpened, "HapNotOpened", "the HAP image is not opened, or there is no inner handle"},
     {kNoMemory, "NoMemory", "the buffer is too small or an allocation failed"},
@@ -68,9 +69,9 @@ inline constexpr CodeName kCodeNames[] = {
     {kGeneratorDoesNotFit, "GeneratorDoesNotFit",
      "a pulse-form generator no longer fits the trigger period"},
     {kNotSupported, "NotSupported", "the operation is not supported"},
-    {kSoftwareTriggerBusy, "SoftwareTriggerBusy",
+    {kSoftwareTriggerNotSoftwareMode, "SoftwareTriggerNotSoftwareMode",
      "a software trigger while the area trigger mode is not software"},
-    {kSoftwareTriggerQueue, "SoftwareTriggerQueue",
+    {kSoftwareTriggerNotActive, "SoftwareTriggerNotActive",
      "a software trigger while the trigger is not active"},
     {kConfigContentInvalid, "ConfigContentInvalid", "the configuration file content is invalid"},
     {kFileNotWritable, "FileNotWritable",

@@ -1,15 +1,79 @@
-// Handlers of the area trigger: mode and state, trigger input and statistics, queue and software
-// trigger, pulse-form generators, sequencer and monitoring. The port's cached values of these
-// parameters live in AreaTriggerValues; the handler rows and design keys in AreaTrigger.cpp.
+// Handlers of the area trigger of a camera port: mode and state, trigger rate
+// and period limits (AreaTrigger.cpp), trigger input and its statistics
+// (TriggerInput.cpp), queue and software trigger (TriggerQueue.cpp), the four
+// pulse-form generators (PulseFormGenerators.cpp), sequencer and monitoring
+// clears (TriggerMonitoring.cpp). The port's cached values of all of them
+// live in AreaTriggerValues.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "Handler.h"
 
 namespace px5::applet {
 
+// One pulse-form generator's cached values (µs for delay and width, as given).
+struct PulseFormValues {
+    std::uint32_t downscale = 1;
+    std::uint32_t phase = 0;
+    double delay = 0.0;
+    double width = 4.0;
+};
+inline constexpr std::size_t kPulseFormGeneratorCount = 4;
+
 // Cached values of one port (fields named after the parameter they hold).
-struct AreaTriggerValues {};
+struct AreaTriggerValues {
+    // Mode, state, rate and the clear of the period-limits flag.
+    std::int32_t areaTriggerMode = 1;  // ATM_GENERATOR
+    std::int32_t triggerState = 2;     // TS_SYNC_STOP
+    double framesPerSecond = 8.0;
+    std::int32_t exceededPeriodLimitsClear = 1;
+    // Trigger input and its statistics.
+    std::int32_t inputSource = 0;
+    std::int32_t inputPolarity = 0;
+    double inputDebounce = 1.0;  // µs, as given; the design holds it rounded
+    std::uint32_t inputDownscale = 1;
+    std::uint32_t inputDownscalePhase = 0;
+    std::int32_t statisticsSource = 0;
+    std::int32_t statisticsPolarity = 0;
+    std::int32_t statisticsPulseCountClear = 1;
+    std::int32_t statisticsMinMaxClear = 1;
+    // Queue and software trigger.
+    std::int32_t queueMode = 0;  // FG_OFF
+    std::uint32_t queueOnThreshold = 2047;
+    std::uint32_t queueOffThreshold = 2;
+    std::uint32_t softwareTriggerPulses = 1;
+    // Sequencer and monitoring.
+    std::uint32_t multiplyPulses = 1;
+    std::int32_t missingFrameResponseClear = 1;
+    // Pulse-form generators 0..3.
+    std::array<PulseFormValues, kPulseFormGeneratorCount> pulseForms{};
+};
 
 extern const Feature kAreaTriggerFeature;
+extern const Feature kTriggerInputFeature;
+extern const Feature kTriggerQueueFeature;
+extern const Feature kPulseFormGeneratorsFeature;
+extern const Feature kTriggerMonitoringFeature;
+
+class PortContext;
+
+// Generator operations of a port, also run by the start-up step that follows
+// the catalogue. Each throws the SDK library's code of a failed write.
+//   false holds the four pulse-form generators cleared, true releases them.
+void setPulseFormGeneratorsRunning(PortContext& port, bool run);
+//   false holds the trigger generator and its queue cleared; true restarts it
+//   running free at the cached rate (the rate setter runs again).
+void setTriggerGeneratorRunning(PortContext& port, bool run);
+
+// The rate setter's check: whether all four pulse-form generators of the port
+// fit the period of `framesPerSecond` (their cached downscales, their delays
+// and widths as the design holds them).
+bool pulseFormGeneratorsFitFrameRate(PortContext& port, double framesPerSecond);
+// Sets the port's cached rate again through its setter (throwOnError set), as
+// the getter reports it: the generator period is written anew and the
+// pulse-form generators are checked against it.
+void reapplyFramesPerSecond(PortContext& port);
 
 }  // namespace px5::applet

@@ -1,0 +1,32 @@
+// Two setter forms that many parameters share, on top of the setter
+// convention (SetterConvention.h):
+//   - an enumeration whose value is written to the design as it is;
+//   - a clear: FG_APPLY is its only value, and each accepted set pulses its
+//     mode register once (writes 2), so the cache always answers FG_APPLY.
+#pragma once
+
+#include <cstdint>
+
+#include "PortContext.h"
+#include "SetterConvention.h"
+
+namespace px5::applet {
+
+// Writing 2 to a design parameter whose name ends in "_Mode" gives one pulse.
+inline constexpr std::uint32_t kModePulse = 2;
+
+inline void setEnumerationAsIs(PortContext& port, std::int32_t sdkId, std::int32_t& cached,
+                               const DesignKey& key, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, sdkId, value); }, cached, value,
+        [&] { port.writeValue(key, static_cast<std::uint32_t>(value), PX5_TYPE_INT); });
+}
+
+inline void setClear(PortContext& port, std::int32_t sdkId, std::int32_t& cached,
+                     const DesignKey& key, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, sdkId, value); }, cached, value,
+        [&] { port.writeValue(key, kModePulse, PX5_TYPE_INT); });
+}
+
+}  // namespace px5::applet

@@ -1,0 +1,263 @@
+// Handlers of a port's trigger input (source, polarity, the debounce all
+// inputs share, downscale and phase) and of its input statistics (source,
+// polarity, pulse count, frequencies and their clears), and the two words of
+// the input states.
+#include <cstddef>
+
+#include "AreaTrigger.h"
+#include "PortContext.h"
+#include "RecordDefaults.h"
+#include "SetterConvention.h"
+#include "SimpleSetters.h"
+#include "TriggerTiming.h"
+
+namespace px5::applet {
+namespace {
+
+constexpr std::int32_t kSourceId = 8110;                // FG_TRIGGERIN_SRC
+constexpr std::int32_t kPolarityId = 8116;              // FG_TRIGGERIN_POLARITY
+constexpr std::int32_t kDebounceId = 300204;            // FG_TRIGGERIN_DEBOUNCE
+constexpr std::int32_t kDownscaleId = 300205;           // FG_TRIGGERIN_DOWNSCALE
+constexpr std::int32_t kPhaseId = 300206;               // FG_TRIGGERIN_DOWNSCALE_PHASE
+constexpr std::int32_t kStatisticsSourceId = 200398;    // FG_TRIGGERIN_STATS_SOURCE
+constexpr std::int32_t kStatisticsPolarityId = 200399;  // FG_TRIGGERIN_STATS_POLARITY
+constexpr std::int32_t kPulseCountId = 300207;          // FG_TRIGGERIN_STATS_PULSECOUNT
+constexpr std::int32_t kPulseCountClearId = 300208;     // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
+constexpr std::int32_t kFrequencyId = 300209;           // FG_TRIGGERIN_STATS_FREQUENCY
+constexpr std::int32_t kMinFrequencyId = 300210;        // FG_TRIGGERIN_STATS_MINFREQUENCY
+constexpr std::int32_t kMaxFrequencyId = 300211;        // FG_TRIGGERIN_STATS_MAXFREQUENCY
+constexpr std::int32_t kMinMaxClearId = 300212;         // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+constexpr std::int32_t kGpiId = 140100;                 // FG_GPI
+constexpr std::int32_t kFrontGpiId = 200382;            // FG_FRONT_GPI
+
+constexpr std::int32_t kMaxInputDownscale = 2'147'483'647;
+
+enum Key : std::size_t {
+    kInputSelect,
+    kInputInvert,
+    kStatisticsSelect,
+    kStatisticsInvert,
+    kDebounce,
+    kDownscale,
+    kSelectedPulse,
+    kPulses,
+    kClearPulses,
+    kPeriod,
+    kLongestPeriod,
+    kShortestPeriod,
+    kClearMinMax,
+    kInputStates,
+    kFrontInputStates,
+};
+// clang-format off
+constexpr DesignKey kKeys[] = {
+    triggerCameraKey("InputSelect_Select_Value"),
+    triggerCameraKey("InputSelect_Polarity_Invert"),
+    triggerCameraKey("StatisticsSelect_Select_Value"),
+    triggerCameraKey("StatisticsSelect_Polarity_Invert"),
+    triggerKey("Trigger_TriggerInput_Debounce8_Prescale_Period"),
+    triggerCameraKey("Downscale_Downscale_Downscale"),
+    triggerCameraKey("Downscale_Downscale_SelectedPulse"),
+    triggerCameraKey("InputStatistics_ReadPulses_Status"),
+    triggerCameraKey("InputStatistics_ClearPulses_Mode"),
+    triggerCameraKey("InputStatistics_ReadPeriod_Status"),
+    triggerCameraKey("InputStatistics_ReadMax_Status"),
+    triggerCameraKey("InputStatistics_ReadMin_Status"),
+    triggerCameraKey("InputStatistics_ClearMinMax_Value"),
+    triggerKey("Trigger_TriggerInput_InputStatus_Status"),
+    triggerKey("Trigger_TriggerInput_InputStatusFrontGPI_Status"),
+};
+// clang-format on
+
+AreaTriggerValues& values(PortContext& port) {
+    return port.values().areaTrigger;
+}
+
+// The design numbers the inputs 0..11: the card's 0..7 as they are, the
+// front inputs 16..19 as 8..11.
+constexpr std::uint32_t inputSelectValue(std::int32_t source) {
+    return static_cast<std::uint32_t>(source < 16 ? source : source - 8);
+}
+
+// The trigger input and the statistics have the same pair of selects: a
+// source and an invert flag. One implementation, indexed by the pair.
+struct InputSelect {
+    std::int32_t sourceId;
+    std::int32_t polarityId;
+    Key selectKey;
+    Key invertKey;
+    std::int32_t AreaTriggerValues::*source;
+    std::int32_t AreaTriggerValues::*polarity;
+};
+constexpr InputSelect kTriggerInput{kSourceId,
+                                    kPolarityId,
+                                    kInputSelect,
+                                    kInputInvert,
+                                    &AreaTriggerValues::inputSource,
+                                    &AreaTriggerValues::inputPolarity};
+constexpr InputSelect kStatisticsInput{kStatisticsSourceId,
+                                       kStatisticsPolarityId,
+                                       kStatisticsSelect,
+                                       kStatisticsInvert,
+                                       &AreaTriggerValues::statisticsSource,
+                                       &AreaTriggerValues::statisticsPolarity};
+
+template <const InputSelect& S>
+void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, S.sourceId, value); }, values(port).*S.source,
+        value, [&] { port.writeValue(kKeys[S.selectKey], inputSelectValue(value), PX5_TYPE_INT); });
+}
+template <const InputSelect& S>
+void getSource(PortContext& port, std::int32_t& value) {
+    value = values(port).*S.source;
+}
+template <const InputSelect& S>
+void setPolarity(PortContext& port, std::int32_t value, bool throwOnError) {
+    setEnumerationAsIs(port, S.polarityId, values(port).*S.polarity, kKeys[S.invertKey], value,
+                       throwOnError);
+}
+template <const InputSelect& S>
+void getPolarity(PortContext& port, std::int32_t& value) {
+    value = values(port).*S.polarity;
+}
+
+// One register for all inputs and both ports: the last set wins for both,
+// and the getter answers what the design holds.
+void setDebounce(PortContext& port, double value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkDoubleRange(port, kDebounceId, value); },
+        values(port).inputDebounce, value,
+        [&] { port.writeValue(kKeys[kDebounce], debounceRegister(value), PX5_TYPE_INT); });
+}
+void getDebounce(PortContext& port, double& value) {
+    std::uint32_t reg = 0;
+    port.read(kKeys[kDebounce], &reg, PX5_TYPE_INT);
+    value = debounceMicroseconds(reg);
+}
+
+// Downscale and phase bound each other: a downscale must exceed the cached
+// phase and a phase stay below the cached downscale; the description nodes
+// follow.
+void updatePhaseMaximum(PortContext& port) {
+    setNodeMaximum(port, kPhaseId, static_cast<std::int32_t>(values(port).inputDownscale - 1));
+}
+void updateDownscaleMinimum(PortContext& port) {
+    setNodeMinimum(port, kDownscaleId,
+                   static_cast<std::int32_t>(values(port).inputDownscalePhase + 1));
+}
+
+void setDownscale(PortContext& port, std::int32_t value, bool throwOnError) {
+    const auto downscale = static_cast<std::uint32_t>(value);
+    AreaTriggerValues& cached = values(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkIntegerBounds(downscale, std::int64_t{cached.inputDownscalePhase} + 1,
+                               kMaxInputDownscale);
+        },
+        cached.inputDownscale, downscale,
+        [&] {
+            port.writeValue(kKeys[kDownscale], downscale, PX5_TYPE_INT);
+            runUpdaters(port, updatePhaseMaximum);
+        });
+}
+void getDownscale(PortContext& port, std::int32_t& value) {
+    value = static_cast<std::int32_t>(values(port).inputDownscale);
+}
+
+void setPhase(PortContext& port, std::int32_t value, bool throwOnError) {
+    const auto phase = static_cast<std::uint32_t>(value);
+    AreaTriggerValues& cached = values(port);
+    applySetting(
+        throwOnError,
+        [&] { checkIntegerBounds(phase, 0, std::int64_t{cached.inputDownscale} - 1); },
+        cached.inputDownscalePhase, phase,
+        [&] {
+            port.writeValue(kKeys[kSelectedPulse], phase + 1, PX5_TYPE_INT);
+            runUpdaters(port, updateDownscaleMinimum);
+        });
+}
+void getPhase(PortContext& port, std::int32_t& value) {
+    value = static_cast<std::int32_t>(values(port).inputDownscalePhase);
+}
+
+// The clears: only FG_APPLY is accepted, and the cache therefore always
+// answers it. The pulse count is cleared by a pulse of its mode register; the
+// minimum and maximum on every change of their register, so each set flips it.
+void setPulseCountClear(PortContext& port, std::int32_t value, bool throwOnError) {
+    setClear(port, kPulseCountClearId, values(port).statisticsPulseCountClear, kKeys[kClearPulses],
+             value, throwOnError);
+}
+void getPulseCountClear(PortContext& port, std::int32_t& value) {
+    value = values(port).statisticsPulseCountClear;
+}
+
+void setMinMaxClear(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kMinMaxClearId, value); },
+        values(port).statisticsMinMaxClear, value,
+        [&] {
+            std::uint64_t current = 0;
+            port.read(kKeys[kClearMinMax], &current, PX5_TYPE_INT);
+            const std::uint64_t flipped = current == 0 ? 1 : 0;
+            port.writeValue(kKeys[kClearMinMax], flipped, PX5_TYPE_INT);
+        });
+}
+void getMinMaxClear(PortContext& port, std::int32_t& value) {
+    value = values(port).statisticsMinMaxClear;
+}
+
+// Read-only words, straight from the design.
+template <Key K>
+void getStatus(PortContext& port, std::int32_t& value) {
+    port.read(kKeys[K], &value, PX5_TYPE_INT);
+}
+
+// Frequencies from the period registers (ticks of 8 ns): the current one, the
+// lowest from the longest period, the highest from the shortest.
+template <Key K>
+void getFrequency(PortContext& port, double& value) {
+    std::uint64_t ticks = 0;
+    port.read(kKeys[K], &ticks, PX5_TYPE_INT);
+    value = periodFrequency(ticks);
+}
+
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kSourceId, cached.inputSource);
+    initialFromRecord(port, kPolarityId, cached.inputPolarity);
+    initialFromRecord(port, kDebounceId, cached.inputDebounce);
+    initialFromRecord(port, kDownscaleId, cached.inputDownscale);
+    initialFromRecord(port, kPhaseId, cached.inputDownscalePhase);
+    initialFromRecord(port, kStatisticsSourceId, cached.statisticsSource);
+    initialFromRecord(port, kStatisticsPolarityId, cached.statisticsPolarity);
+    initialFromRecord(port, kPulseCountClearId, cached.statisticsPulseCountClear);
+    initialFromRecord(port, kMinMaxClearId, cached.statisticsMinMaxClear);
+}
+
+// clang-format off
+constexpr HandlerRow kRows[] = {
+    handler<setSource<kTriggerInput>, getSource<kTriggerInput>>(kSourceId),
+    handler<setPolarity<kTriggerInput>, getPolarity<kTriggerInput>>(kPolarityId),
+    handler<setDebounce, getDebounce>(kDebounceId),
+    handler<setDownscale, getDownscale>(kDownscaleId),
+    handler<setPhase, getPhase>(kPhaseId),
+    handler<setSource<kStatisticsInput>, getSource<kStatisticsInput>>(kStatisticsSourceId),
+    handler<setPolarity<kStatisticsInput>, getPolarity<kStatisticsInput>>(kStatisticsPolarityId),
+    handler<nullptr, getStatus<kPulses>>(kPulseCountId),
+    handler<setPulseCountClear, getPulseCountClear>(kPulseCountClearId),
+    handler<nullptr, getFrequency<kPeriod>>(kFrequencyId),
+    handler<nullptr, getFrequency<kLongestPeriod>>(kMinFrequencyId),
+    handler<nullptr, getFrequency<kShortestPeriod>>(kMaxFrequencyId),
+    handler<setMinMaxClear, getMinMaxClear>(kMinMaxClearId),
+    handler<nullptr, getStatus<kInputStates>>(kGpiId),
+    handler<nullptr, getStatus<kFrontInputStates>>(kFrontGpiId),
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Feature kTriggerInputFeature{"TriggerInput", kRows, kKeys, initPort};
+
+}  // namespace px5::applet

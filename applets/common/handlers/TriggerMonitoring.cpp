@@ -1,0 +1,117 @@
+// Handlers of a port's trigger sequencer (every trigger pulse multiplied into
+// n pulses at the trigger period) and of the monitoring flags beside it: the
+// missing camera frame response and the clears of both flags.
+#include <cstddef>
+
+#include "AreaTrigger.h"
+#include "PortContext.h"
+#include "RecordDefaults.h"
+#include "SetterConvention.h"
+#include "SimpleSetters.h"
+#include "TriggerQueueRules.h"
+
+namespace px5::applet {
+namespace {
+
+constexpr std::int32_t kMultiplyPulsesId = 300213;             // FG_TRIGGER_MULTIPLY_PULSES
+constexpr std::int32_t kExceededPeriodLimitsClearId = 300203;  // ..._EXCEEDED_PERIOD_LIMITS_CLEAR
+constexpr std::int32_t kMissingFrameResponseId = 300248;       // FG_MISSING_CAMERA_FRAME_RESPONSE
+constexpr std::int32_t kMissingFrameResponseClearId = 300249;  // ..._RESPONSE_CLEAR
+
+enum Key : std::size_t {
+    kSequenceDownscale,
+    kSequenceSelectedPulse,
+    kSequenceClear,
+    kClearOverride,
+    kClearMissingFrame,
+    kStatus,
+};
+// clang-format off
+constexpr DesignKey kKeys[] = {
+    triggerCameraKey("Generators_Sequence_Downscale"),
+    triggerCameraKey("Generators_Sequence_SelectedPulse"),
+    triggerCameraKey("Generators_ClearDownscale_Mode"),
+    triggerKey("Trigger_Monitoring_ClearOverrideCam#_Mode"),
+    triggerKey("Trigger_Monitoring_ClearMissingFrame_Cam#_Mode"),
+    triggerKey("Trigger_Monitoring_ReadQueueStatus_Status"),
+};
+// clang-format on
+
+AreaTriggerValues& values(PortContext& port) {
+    return port.values().areaTrigger;
+}
+
+// Both sequence registers get n, in the order that never shows a selected
+// pulse above the downscale; then the sequence restarts. All three writes on
+// every accepted set.
+void setMultiplyPulses(PortContext& port, std::int32_t value, bool throwOnError) {
+    const auto count = static_cast<std::uint32_t>(value);
+    AreaTriggerValues& cached = values(port);
+    const std::uint32_t previous = cached.multiplyPulses;
+    applySetting(
+        throwOnError,
+        [&] { checkIntegerRange(port, kMultiplyPulsesId, value, Signedness::Unsigned); },
+        cached.multiplyPulses, count,
+        [&] {
+            const bool downscaleFirst = sequenceDownscaleFirst(previous, count);
+            port.writeValue(kKeys[downscaleFirst ? kSequenceDownscale : kSequenceSelectedPulse],
+                            count, PX5_TYPE_INT);
+            port.writeValue(kKeys[downscaleFirst ? kSequenceSelectedPulse : kSequenceDownscale],
+                            count, PX5_TYPE_INT);
+            port.writeValue(kKeys[kSequenceClear], kModePulse, PX5_TYPE_INT);
+        });
+}
+void getMultiplyPulses(PortContext& port, std::int32_t& value) {
+    value = static_cast<std::int32_t>(values(port).multiplyPulses);
+}
+
+// The clears of the two monitoring flags (SimpleSetters.h).
+struct Clear {
+    std::int32_t id;
+    Key key;
+    std::int32_t AreaTriggerValues::*field;
+};
+constexpr Clear kExceededClear{kExceededPeriodLimitsClearId, kClearOverride,
+                               &AreaTriggerValues::exceededPeriodLimitsClear};
+constexpr Clear kMissingFrameClear{kMissingFrameResponseClearId, kClearMissingFrame,
+                                   &AreaTriggerValues::missingFrameResponseClear};
+
+template <const Clear& C>
+void setMonitoringClear(PortContext& port, std::int32_t value, bool throwOnError) {
+    setClear(port, C.id, values(port).*C.field, kKeys[C.key], value, throwOnError);
+}
+template <const Clear& C>
+void getClear(PortContext& port, std::int32_t& value) {
+    value = values(port).*C.field;
+}
+
+// Answered in every area trigger mode.
+void getMissingFrameResponse(PortContext& port, std::int32_t& value) {
+    std::uint64_t status = 0;
+    port.read(kKeys[kStatus], &status, PX5_TYPE_INT);
+    value = monitoringFlagSet(status, MonitoringFlag::MissingFrameResponse, port.triggerCamera())
+                ? 1
+                : 0;
+}
+
+void initPort(PortContext& port) {
+    AreaTriggerValues& cached = values(port);
+    initialFromRecord(port, kMultiplyPulsesId, cached.multiplyPulses);
+    initialFromRecord(port, kExceededPeriodLimitsClearId, cached.exceededPeriodLimitsClear);
+    initialFromRecord(port, kMissingFrameResponseClearId, cached.missingFrameResponseClear);
+}
+
+// clang-format off
+constexpr HandlerRow kRows[] = {
+    handler<setMultiplyPulses, getMultiplyPulses>(kMultiplyPulsesId),
+    handler<setMonitoringClear<kExceededClear>, getClear<kExceededClear>>(kExceededPeriodLimitsClearId),
+    handler<nullptr, getMissingFrameResponse>(kMissingFrameResponseId),
+    handler<setMonitoringClear<kMissingFrameClear>, getClear<kMissingFrameClear>>(kMissingFrameResponseClearId),
+};
+// clang-format on
+
+}  // namespace
+
+constexpr Feature kTriggerMonitoringFeature{"TriggerMonitoring", kRows, kKeys, initPort};
+
+}  // namespace px5::applet
