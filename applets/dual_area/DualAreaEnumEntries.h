@@ -15,15 +15,11 @@
 
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
+#include "TableRows.h"
 
 namespace px5::dual_area {
 
-// Every text is a NUL-terminated literal, so data() may be used as a C string.
-struct EnumEntry {
-    std::string_view label;
-    std::int32_t value = 0;
-    std::string_view symbol;
-};
+using px5::applet::EnumEntry;
 
 // The runs of the table, by the choice they describe.
 enum class EnumRun : std::uint8_t {

@@ -11,13 +11,11 @@
 
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
+#include "TableRows.h"
 
 namespace px5::dual_area {
 
-struct SdkEvent {
-    std::string_view sdkName;
-    std::string_view designName;
-};
+using px5::applet::SdkEvent;
 
 namespace detail {
 

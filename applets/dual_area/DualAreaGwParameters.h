@@ -12,57 +12,18 @@
 
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
+#include "TableRows.h"
 
 namespace px5::dual_area {
 
-// Which raw accessors exist for a slot: Read a reader, Write a writer, ReadWrite both.
-enum class GwAccess : std::uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
-
-// The value form the applet passes for a design parameter.
-enum class GwType : std::uint8_t {
-    Int,           // type code 2, 32-bit integer
-    Uint,          // type code 1, the other 32-bit integer code
-    Int64,         // type code 4
-    Double,        // type code 5
-    Text,          // type code 6
-    Run,           // type code 0x1000, ParameterArrayAccess
-    RunOrElement,  // type codes 0x1000 and 0x1002 (ParameterArrayElement)
-};
-
-struct GwParameter {
-    std::string_view name;
-    GwAccess access = GwAccess::Write;
-    GwType type = GwType::Int;
-};
-
-// The type code of a run or of a scalar value.
-constexpr std::int32_t typeCode(GwType type) {
-    switch (type) {
-        case GwType::Int:
-            return 2;
-        case GwType::Uint:
-            return 1;
-        case GwType::Int64:
-            return 4;
-        case GwType::Double:
-            return 5;
-        case GwType::Text:
-            return 6;
-        case GwType::Run:
-        case GwType::RunOrElement:
-            return 0x1000;
-    }
-    return 0;
-}
-constexpr bool hasElementForm(GwType type) {
-    return type == GwType::RunOrElement;
-}
-constexpr bool isReadable(GwAccess access) {
-    return (static_cast<unsigned>(access) & 1U) != 0;
-}
-constexpr bool isWritable(GwAccess access) {
-    return (static_cast<unsigned>(access) & 2U) != 0;
-}
+// The row type and its helpers are the engine's (TableRows.h).
+using px5::applet::GwAccess;
+using px5::applet::GwParameter;
+using px5::applet::GwType;
+using px5::applet::hasElementForm;
+using px5::applet::isReadable;
+using px5::applet::isWritable;
+using px5::applet::typeCode;
 
 namespace detail {
 

@@ -9,27 +9,11 @@
 #include <string_view>
 
 #include "DualAreaVariant.h"
+#include "TableRows.h"
 
 namespace px5::dual_area {
 
-struct DualAreaIdentity {
-    std::string_view fixedName;    // type name, Info 0x1050, design name
-    std::string_view hapFileName;  // fixed name + ".hap"
-    std::string_view vendorName;   // getVendorName
-    std::string_view version;      // getVersion (not the Info version)
-    std::int32_t loadAppletId;     // getLoadAppletId
-    std::int32_t processCount;     // camera processes; Info 0x1200
-    // Info texts and constants.
-    std::string_view description;  // 0x1000
-    std::string_view category;     // 0x1010
-    std::string_view tags;         // 0x1020
-    std::string_view infoVersion;  // 0x1060: four numbers joined by points
-    std::string_view guid1;        // 0x413
-    std::string_view guid2;        // 0x414
-    std::size_t iconSize;          // 0x411, the size of appletIcon()
-    std::int32_t perPortValue;     // 0x1260 for ports 0 and 1
-    std::int32_t type0x350Answer;  // 0x350
-};
+using DualAreaIdentity = px5::applet::AppletIdentityRow;
 
 namespace detail {
 

@@ -12,14 +12,16 @@
 
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
+#include "TableRows.h"
 
 namespace px5::dual_area {
 
-struct SdkParameter {
-    std::string_view name;
-    std::int32_t id = 0;
-    std::string_view description;  // empty for the parameters the SDK library answers itself
-};
+using px5::applet::kGettable;
+using px5::applet::kLoaded;
+using px5::applet::kSaved;
+using px5::applet::kSettable;
+using px5::applet::SdkParameter;
+using px5::applet::ValueForm;
 
 namespace detail {
 
@@ -69,7 +71,7 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_CAM_PORT", 3090, kSdkLevel},  // 28
     {"FG_APC_STOP_TIMEOUT", 601, kSdkLevel},  // 29
     {"FG_CAMERA_LINK_CAMTYPE", 11011, "Select the Camera Link Mode."},  // 30
-    {"FG_USEDVAL", 5025, "Use the Camera Link DVAL signal or ignore it."},  // 31
+    {"FG_USEDVAL", 5025, "Use the Camera Link DVAL signal or ignore it.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 31
     {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core."},  // 32
     {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock."},  // 33
     {"FG_DEBUGSOURCE", 900001, kDebugInterface},  // 34

@@ -3,7 +3,6 @@
 #include "DualAreaWrapper.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -35,23 +34,10 @@ bool isSwitchedOn(std::string_view value) {
 // At most this many design events take part (one bit each of a 64-bit mask).
 constexpr int32_t kMaxDesignEvents = 64;
 
-// The raw accessors' common road: no call without a value, the SDK library's
-// answer thrown unchanged or dropped.
-template <typename Call>
-void callDesign(std::span<const int32_t> ids, std::size_t slot, const void* value,
-                bool throwOnError, Call&& call) {
-    if (slot >= ids.size() || value == nullptr) {
-        if (throwOnError) throw px5::error::kInvalidParameter;
-        return;
-    }
-    const int32_t result = call(ids[slot]);
-    if (result != 0 && throwOnError) throw result;
-}
-
 }  // namespace
 
 DualAreaWrapper::DualAreaWrapper(DualAreaVariant variant)
-    : FgGwWrapperImpl(kPortCount, gwParameters(variant).size()),
+    : AppletEngine(px5::dual_area::appletTables(variant)),
       designState{PortDesignState(variant), PortDesignState(variant)},
       variant(variant) {}
 
@@ -87,7 +73,6 @@ void DualAreaWrapper::applyDefaultValues() {}
 
 void DualAreaWrapper::buildParameterAndEventRegistries() {
     markAllDesignParameters();
-    processOfDma = {{0, 0}, {1, 1}};
     for (const SdkParameter& parameter : sdkParameters(variant)) {
         parameterIdByName[std::string(parameter.name)] = parameter.id;
     }
@@ -230,18 +215,38 @@ void DualAreaWrapper::resolveGwParameterIds() {
     }
 }
 
-void DualAreaWrapper::writeGw(std::size_t slot, const void* value, uint32_t dma, int32_t type,
-                              bool throwOnError) const {
-    assert(slot < gwParameterIds.size() && isWritable(gwParameters(variant)[slot].access));
-    callDesign(gwParameterIds, slot, value, throwOnError,
-               [&](int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
-}
-
-void DualAreaWrapper::readGw(std::size_t slot, void* value, uint32_t dma, int32_t type,
-                             bool throwOnError) const {
-    assert(slot < gwParameterIds.size() && isReadable(gwParameters(variant)[slot].access));
-    callDesign(gwParameterIds, slot, value, throwOnError,
-               [&](int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
+std::optional<px5::applet::ParameterLimits> DualAreaWrapper::parameterLimits(int32_t port,
+                                                                             int32_t sdkId) const {
+    using Limits = px5::applet::ParameterLimits;
+    for (const CatalogueRow& base : catalogueRows()) {
+        if (base.name == nullptr || base.id != sdkId || !includes(base.variants, variant)) continue;
+        const CatalogueRow row = rowFor(base, variant);
+        Limits limits;
+        switch (row.kind) {
+            case RowKind::Integer:
+            case RowKind::Integer64:
+            case RowKind::IntegerArray:
+                limits.kind = Limits::Kind::Integer;
+                limits.min = row.imin;
+                limits.max = row.imax;
+                break;
+            case RowKind::Double:
+                limits.kind = Limits::Kind::Double;
+                limits.dmin = row.dmin;
+                limits.dmax = row.dmax;
+                break;
+            case RowKind::Enumeration: {
+                limits.kind = Limits::Kind::Enumeration;
+                const EnumRunSpan run = runSpan(variant, port == 0 ? row.run : row.runPort1);
+                limits.entries = enumEntries(variant).subspan(run.first, run.count);
+                break;
+            }
+            default:
+                break;
+        }
+        return limits;
+    }
+    return std::nullopt;
 }
 
 // ---- Trees and design metadata

@@ -25,12 +25,13 @@
 #include <string_view>
 #include <vector>
 
+#include "AppletEngine.h"
 #include "DirectAccessSections.h"
+#include "DualAreaAppletTables.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaVariant.h"
-#include "FgGwWrapperImpl.h"
 #include "TableDelta.h"
 
 namespace px5::dual_area {
@@ -72,7 +73,7 @@ struct EventMaps {
 // descriptor without a name offers nothing and matches no row.
 EventMaps mapDesignEvents(EventDescriptorQuery query, uint32_t hap, std::span<const SdkEvent> rows);
 
-class DualAreaWrapper : public FgGwWrapperImpl {
+class DualAreaWrapper : public px5::applet::AppletEngine {
 public:
     static constexpr int32_t kPortCount = 2;
 
@@ -97,21 +98,13 @@ public:
     // design parameters are exposed).
     void buildParameterTree() override;
 
-    // Raw design-parameter accessors, one implementation for every slot of
-    // the variant's table (gwParameters(variant)): the writer of a W or RW
-    // slot hands `value` to the SDK library's typed set on the inner handle
-    // under the slot's resolved id, the reader of an R or RW slot fetches it
-    // through the typed get; `dma` and `type` pass unchanged. A null value
-    // throws -2070 (throwOnError) or returns without a call; a nonzero SDK
-    // answer (-12 when the SDK library lacks the entry) is thrown unchanged
-    // when throwOnError is set and dropped otherwise. Use writerSlot() and
-    // readerSlot() for the slot; a slot outside the table throws -2070.
-    void writeGw(std::size_t slot, const void* value, uint32_t dma, int32_t type,
-                 bool throwOnError) const;
-    void readGw(std::size_t slot, void* value, uint32_t dma, int32_t type, bool throwOnError) const;
+    // The raw design-parameter accessors (writeGw, readGw) and the resolved
+    // ids are the engine's; use writerSlot() and readerSlot() for the slot.
 
-    // The resolved design-parameter ids, one per slot (below 1: not found).
-    std::span<const int32_t> designParameterIds() const { return gwParameterIds; }
+    // The catalogue row or enumeration slice a setter validates against.
+    std::optional<px5::applet::ParameterLimits> parameterLimits(int32_t port,
+                                                                int32_t sdkId) const override;
+
     const PortDesignState& getDesignState(int32_t port) const { return designState.at(port); }
     const TriggerOutputSelects& getTriggerOutputSelects() const { return triggerOutputSelects; }
     // The registers listed at start-up while direct register access is on.

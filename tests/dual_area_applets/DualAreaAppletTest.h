@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,3 +61,10 @@ inline std::string variantName(const ::testing::TestParamInfo<DualAreaVariant>& 
                              ::dual_area_test::variantName)
 
 }  // namespace dual_area_test
+
+namespace px5::dual_area {
+// Test names and messages show the applet's name, not the enum's bytes.
+inline void PrintTo(DualAreaVariant variant, std::ostream* out) {
+    *out << appletName(variant);
+}
+}  // namespace px5::dual_area

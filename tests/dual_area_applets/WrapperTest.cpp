@@ -6,37 +6,12 @@
 
 #include "DualAreaAppletTest.h"
 #include "DualAreaWrapper.h"
-#include "SdkLibraryBinding.h"
-#include "boardapi/cfgrun.h"
+#include "StartedWrapper.h"
 
 namespace dual_area_test {
 namespace {
 
 using namespace px5::dual_area;
-
-// A wrapper brought up the way Std_entry does it; the inner handle goes back
-// to the SDK library before the wrapper is deleted.
-struct StartedWrapper {
-    explicit StartedWrapper(DualAreaVariant variant, uint32_t board = 1)
-        : wrapper(std::make_unique<DualAreaWrapper>(variant)) {
-        EXPECT_EQ(wrapper->loadSdkLibrary(GRABLIB5_FILE_NAME), 0);
-        const auto image = embeddedImage(variant);
-        const uint32_t hap =
-            cfgrun_open_memory(image.data(), static_cast<uint32_t>(image.size()), CFGRUN_MODE);
-        EXPECT_NE(hap, 0u);
-        const std::string hapName = std::string(appletName(variant)) + ".hap";
-        EXPECT_EQ(wrapper->initSdkHandle(hapName.c_str(), board, hap, 1), 0);
-        wrapper->setHandles(board, hap);
-        wrapper->runStartUpSteps(1);
-    }
-    ~StartedWrapper() {
-        if (const auto freeGrabber = wrapper->getSdkFunctionTable().Fg_FreeGrabber) {
-            freeGrabber(wrapper->getSdkHandle());
-        }
-    }
-    DualAreaWrapper* operator->() { return wrapper.get(); }
-    std::unique_ptr<DualAreaWrapper> wrapper;
-};
 
 constexpr std::size_t kSensorWidth =
     writerSlot(DualAreaVariant::Tavrin, "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
@@ -46,17 +21,6 @@ constexpr std::size_t kAppletUid =
     readerSlot(DualAreaVariant::Tavrin, "Device1_Process0_AppletProperties_AppletUid");
 constexpr std::size_t kRedCoefficient =
     writerSlot(DualAreaVariant::Dravos, "Device1_Process1_WhiteBalance_White_RedCoefficient");
-
-// The int that `call` throws, or 0 when it returns.
-template <typename Call>
-int32_t thrown(Call&& call) {
-    try {
-        call();
-    } catch (int32_t code) {
-        return code;
-    }
-    return 0;
-}
 
 class RawAccessors : public px5sim::testing::SimTest {
 protected:

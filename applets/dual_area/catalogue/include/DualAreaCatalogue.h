@@ -23,10 +23,10 @@ namespace px5::dual_area {
 
 // A set of applets (one bit per DualAreaVariant).
 using VariantMask = uint8_t;
-inline constexpr VariantMask kTavrin = 1u << static_cast<unsigned>(DualAreaVariant::Tavrin);
-inline constexpr VariantMask kSelvar = 1u << static_cast<unsigned>(DualAreaVariant::Selvar);
-inline constexpr VariantMask kDravos = 1u << static_cast<unsigned>(DualAreaVariant::Dravos);
-inline constexpr VariantMask kAllApplets = kTavrin | kSelvar | kDravos;
+inline constexpr VariantMask kInTavrin = 1u << static_cast<unsigned>(DualAreaVariant::Tavrin);
+inline constexpr VariantMask kInSelvar = 1u << static_cast<unsigned>(DualAreaVariant::Selvar);
+inline constexpr VariantMask kInDravos = 1u << static_cast<unsigned>(DualAreaVariant::Dravos);
+inline constexpr VariantMask kAllApplets = kInTavrin | kInSelvar | kInDravos;
 
 constexpr bool includes(VariantMask mask, DualAreaVariant variant) {
     return (mask & (1u << static_cast<unsigned>(variant))) != 0;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "DualAreaCatalogue.h"
+#include "TableRows.h"
 #include "boardapi/types.h"
 
 namespace px5::dual_area {
@@ -33,12 +34,7 @@ inline constexpr double kRgbSimulatorPixelClock = 124999999.99999999;
 inline constexpr double kRgbSimulatorPixelFrequencyMax = 124.99999999999999;
 
 // What the metadata step does differently in each applet of the family.
-struct DesignMetadataProfile {
-    bool readsOutputFormat;      // the design describes its output-format inputs
-    bool hasBayerStage;          // the step sets the applied Bayer pattern
-    double simulatorPixelClock;  // pixels per second
-    double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
-};
+using px5::applet::DesignMetadataProfile;
 inline constexpr std::array<DesignMetadataProfile, kAllVariants.size()> kDesignMetadataProfiles{{
     {true, true, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},          // Tavrin
     {true, false, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},         // Selvar

@@ -278,13 +278,13 @@ constexpr CatalogueRow kRows[] = {
         integer("Image select period", "FG_IMG_SELECT_PERIOD", 25110, 1, 256, 1, "image", 7, 1),
         integer("Image select", "FG_IMG_SELECT", 25111, 0, 255, 1, "image", 7, 1),
     end(),
-    category("White Balance", kTavrin | kDravos),
-        real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, "", 7, 1, kTavrin),
+    category("White Balance", kInTavrin | kInDravos),
+        real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, "", 7, 1, kInTavrin),
         real("Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, 3.9990234375, 0.0009765625, "", 7, 1),
         real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, 3.9990234375, 0.0009765625, "", 7, 1),
-        real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, "", 7, 1, kDravos),
+        real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, 3.9990234375, 0.0009765625, "", 7, 1, kInDravos),
     end(),
-    category("Bayer Filter", kTavrin),
+    category("Bayer Filter", kInTavrin),
         enumeration("Bayer Init Value", "FG_BAYERINIT", 13020, 3, 1, Run::BayerPattern),
     end(),
     category("Lookup Table"),
@@ -293,12 +293,12 @@ constexpr CatalogueRow kRows[] = {
             integer("LUT In Bits", "FG_LUT_IN_BITS", 300007, 0, 0, 0, "bit", 1, 1),
             integer("LUT Out Bits", "FG_LUT_OUT_BITS", 300008, 0, 0, 0, "bit", 1, 1),
         end(),
-        enumeration("Enabled", "FG_LUT_ENABLE", 12030, 7, 1, Run::OnOff, kSelvar),
+        enumeration("Enabled", "FG_LUT_ENABLE", 12030, 7, 1, Run::OnOff, kInSelvar),
         enumeration("Type", "FG_LUT_TYPE", 110017, 7, 1, Run::LutType),
-        integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 300009, 4096, 0, 4095, 1, "", 7, 1, kTavrin | kDravos),
-        integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, 4096, 0, 4095, 1, "", 7, 1, kTavrin | kDravos),
-        integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, 4096, 0, 4095, 1, "", 7, 1, kTavrin | kDravos),
-        integerArray("LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, "", 7, 1, kSelvar),
+        integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 300009, 4096, 0, 4095, 1, "", 7, 1, kInTavrin | kInDravos),
+        integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, 4096, 0, 4095, 1, "", 7, 1, kInTavrin | kInDravos),
+        integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, 4096, 0, 4095, 1, "", 7, 1, kInTavrin | kInDravos),
+        integerArray("LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, "", 7, 1, kInSelvar),
         text("Load File", "FG_LUT_CUSTOM_FILE", 300000, "*.lut", 7, 1),
         text("Save File", "FG_LUT_SAVE_FILE", 110021, "*.lut", 7, 1),
     end(),
@@ -310,9 +310,9 @@ constexpr CatalogueRow kRows[] = {
     end(),
     category("Output Format"),
         enumeration("Output Format", "FG_FORMAT", 700, 3, 1, Run::OutputFormat),
-        enumeration("Alignment", "FG_BITALIGNMENT", 4010, 7, 1, Run::BitAlignment, kTavrin | kSelvar),
+        enumeration("Alignment", "FG_BITALIGNMENT", 4010, 7, 1, Run::BitAlignment, kInTavrin | kInSelvar),
         integer("Pixel Depth", "FG_PIXELDEPTH", 4000, 0, 128, 1, "bit", 1, 1),
-        integer("Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, 0, 15, 1, "bit", 7, 2, kTavrin | kSelvar),
+        integer("Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, 0, 15, 1, "bit", 7, 2, kInTavrin | kInSelvar),
     end(),
     category("Camera Simulator"),
         enumeration("Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, 7, 1, Run::SimulatorSource),
@@ -386,21 +386,21 @@ namespace {
 // Range values that differ from the rows above.
 // clang-format off
 constexpr RangeDelta kRangeDeltas[] = {
-    {kSelvar | kDravos, 200221, RangeField::Min, 1},      // FG_SENSORHEIGHT
-    {kSelvar | kDravos, 200, RangeField::Min, 1},         // FG_HEIGHT
-    {kSelvar | kDravos, 400, RangeField::Max, 65534},     // FG_YOFFSET
-    {kSelvar | kDravos, 30101, RangeField::Min, 1},       // FG_CAMERASIMULATOR_ACTIVE
-    {kSelvar | kDravos, 30100, RangeField::Min, 1},       // FG_CAMERASIMULATOR_PASSIVE
-    {kSelvar | kDravos, 900008, RangeField::Min, 1},      // FG_DEBUGOUTYPOS
-    {kDravos, 100, RangeField::Step, 1},                  // FG_WIDTH
-    {kDravos, 300, RangeField::Step, 1},                  // FG_XOFFSET
-    {kDravos, 300009, RangeField::ElementCount, 256},     // FG_LUT_VALUE_RED
-    {kDravos, 300009, RangeField::Max, 255},
-    {kDravos, 300010, RangeField::ElementCount, 256},     // FG_LUT_VALUE_GREEN
-    {kDravos, 300010, RangeField::Max, 255},
-    {kDravos, 300011, RangeField::ElementCount, 256},     // FG_LUT_VALUE_BLUE
-    {kDravos, 300011, RangeField::Max, 255},
-    {kDravos, 300002, RangeField::Max, 256},              // FG_PROCESSING_GAIN
+    {kInSelvar | kInDravos, 200221, RangeField::Min, 1},      // FG_SENSORHEIGHT
+    {kInSelvar | kInDravos, 200, RangeField::Min, 1},         // FG_HEIGHT
+    {kInSelvar | kInDravos, 400, RangeField::Max, 65534},     // FG_YOFFSET
+    {kInSelvar | kInDravos, 30101, RangeField::Min, 1},       // FG_CAMERASIMULATOR_ACTIVE
+    {kInSelvar | kInDravos, 30100, RangeField::Min, 1},       // FG_CAMERASIMULATOR_PASSIVE
+    {kInSelvar | kInDravos, 900008, RangeField::Min, 1},      // FG_DEBUGOUTYPOS
+    {kInDravos, 100, RangeField::Step, 1},                  // FG_WIDTH
+    {kInDravos, 300, RangeField::Step, 1},                  // FG_XOFFSET
+    {kInDravos, 300009, RangeField::ElementCount, 256},     // FG_LUT_VALUE_RED
+    {kInDravos, 300009, RangeField::Max, 255},
+    {kInDravos, 300010, RangeField::ElementCount, 256},     // FG_LUT_VALUE_GREEN
+    {kInDravos, 300010, RangeField::Max, 255},
+    {kInDravos, 300011, RangeField::ElementCount, 256},     // FG_LUT_VALUE_BLUE
+    {kInDravos, 300011, RangeField::Max, 255},
+    {kInDravos, 300002, RangeField::Max, 256},              // FG_PROCESSING_GAIN
 };
 
 // clang-format on

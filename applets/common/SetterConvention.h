@@ -1,0 +1,127 @@
+// The setter convention, written once for every handler:
+//
+//   void setUseDval(PortContext& port, std::int32_t value, bool throwOnError) {
+//       applySetting(
+//           throwOnError, [&] { checkEnumeration(port, kUseDvalId, value); },
+//           port.values().cameraLink.useDval, value,
+//           [&] { port.writeValue(kDvalMode, value, PX5_TYPE_INT); });
+//       runUpdaters(port, updateSomething);  // after the design is written
+//   }
+//
+// 1. validate (nothing changed yet), 2. keep the old cached value, 3. store
+// the new one, 4. program the design from the cache, 5. on any exception put
+// the old value back (a guard, whatever is thrown) and apply the throwOnError
+// rule: an int code is rethrown when throwOnError is set and swallowed
+// otherwise; any other exception passes. 6. Descriptor updaters run after,
+// each swallowing its own errors.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "ErrorCodes.h"
+#include "PortContext.h"
+
+namespace px5::applet {
+
+// ---- Validation against what the description tree shows
+
+enum class Signedness : std::uint8_t { Signed, Unsigned };
+
+// Throws -6000 unless `value` is the value of a record of the parameter's
+// enumeration slice on this port (in record order).
+void checkEnumeration(const PortContext& port, std::int32_t sdkId, std::int32_t value);
+// Throws -6000 unless min <= value <= max of the parameter's integer row,
+// compared in the stated signedness (Unsigned: the 32-bit words as unsigned,
+// so every negative value fails against an unsigned range).
+void checkIntegerRange(const PortContext& port, std::int32_t sdkId, std::int64_t value,
+                       Signedness signedness);
+// Throws -6000 unless min <= value <= max of the parameter's double row; NaN
+// and infinities always fail.
+void checkDoubleRange(const PortContext& port, std::int32_t sdkId, double value);
+// The same against bounds a handler states itself (both inclusive).
+void checkIntegerBounds(std::int64_t value, std::int64_t min, std::int64_t max);
+void checkDoubleBounds(double value, double min, double max);
+
+// ---- Steps 2 to 5
+
+// Keeps a cached field's value and puts it back when the guard ends without
+// commit(), whatever ended it.
+template <typename T>
+class CachedValueGuard {
+public:
+    explicit CachedValueGuard(T& field) : field(field), kept(field) {}
+    CachedValueGuard(const CachedValueGuard&) = delete;
+    CachedValueGuard& operator=(const CachedValueGuard&) = delete;
+    ~CachedValueGuard() {
+        if (!committed) field = std::move(kept);
+    }
+    void commit() noexcept { committed = true; }
+
+private:
+    T& field;
+    T kept;
+    bool committed = false;
+};
+
+// Steps 1 to 5 of the convention. `validate` throws an int code to refuse;
+// `program` writes the design from the cache (it sees the new value).
+template <typename T, typename Validate, typename Program>
+void applySetting(bool throwOnError, Validate&& validate, T& field, const T& value,
+                  Program&& program) {
+    try {
+        validate();
+        CachedValueGuard<T> guard(field);
+        field = value;
+        program();
+        guard.commit();
+    } catch (int) {
+        if (throwOnError) throw;
+    }
+}
+
+// The throwOnError rule alone, for setters whose steps do not fit
+// applySetting (several cached fields, no cached field).
+template <typename Steps>
+void underThrowRule(bool throwOnError, Steps&& steps) {
+    try {
+        steps();
+    } catch (int) {
+        if (throwOnError) throw;
+    }
+}
+
+// ---- Step 6 and the getter convention
+
+using DescriptorUpdater = void (*)(PortContext& port);
+
+// Runs each updater; whatever one throws is discarded and the next runs.
+void runUpdaters(PortContext& port, std::span<const DescriptorUpdater> updaters);
+template <typename... Updaters>
+void runUpdaters(PortContext& port, Updaters... updaters) {
+    const DescriptorUpdater list[] = {updaters...};
+    runUpdaters(port, std::span<const DescriptorUpdater>(list));
+}
+
+// Getter helper: the value of a cached field (the engine has already refused
+// a null output pointer with -2070).
+template <typename T>
+void answer(T& out, const T& cached) {
+    out = cached;
+}
+
+// ---- Description nodes of this port (a missing node is left alone)
+
+void setNodeAccess(PortContext& port, std::int32_t sdkId, std::int32_t access);
+void setNodeMinimum(PortContext& port, std::int32_t sdkId, std::int32_t minimum);
+void setNodeMaximum(PortContext& port, std::int32_t sdkId, std::int32_t maximum);
+void setNodeDoubleMinimum(PortContext& port, std::int32_t sdkId, double minimum);
+void setNodeDoubleMaximum(PortContext& port, std::int32_t sdkId, double maximum);
+
+// Access flag values of a node.
+inline constexpr std::int32_t kReadOnly = 1;
+inline constexpr std::int32_t kReadWrite = 7;
+
+}  // namespace px5::applet

@@ -1,0 +1,148 @@
+// The row types of an applet's constant tables: design parameters, standard
+// parameters, events, enumeration entries, identity and design-metadata
+// profile. Families write their tables in these rows; the engine reads them
+// through AppletTables (AppletTables.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace px5::applet {
+
+// ---- Design parameters
+
+// Which raw accessors exist for a slot: Read a reader, Write a writer, ReadWrite both.
+enum class GwAccess : std::uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
+
+// The value form the applet passes for a design parameter.
+enum class GwType : std::uint8_t {
+    Int,           // type code 2, 32-bit integer
+    Uint,          // type code 1, the other 32-bit integer code
+    Int64,         // type code 4
+    Double,        // type code 5
+    Text,          // type code 6
+    Run,           // type code 0x1000, ParameterArrayAccess
+    RunOrElement,  // type codes 0x1000 and 0x1002 (ParameterArrayElement)
+};
+
+// One design parameter the applet uses; its position in the table is its slot.
+struct GwParameter {
+    std::string_view name;  // NUL-terminated literal
+    GwAccess access = GwAccess::Write;
+    GwType type = GwType::Int;
+};
+
+// The type code of a run or of a scalar value.
+constexpr std::int32_t typeCode(GwType type) {
+    switch (type) {
+        case GwType::Int:
+            return 2;
+        case GwType::Uint:
+            return 1;
+        case GwType::Int64:
+            return 4;
+        case GwType::Double:
+            return 5;
+        case GwType::Text:
+            return 6;
+        case GwType::Run:
+        case GwType::RunOrElement:
+            return 0x1000;
+    }
+    return 0;
+}
+constexpr bool hasElementForm(GwType type) {
+    return type == GwType::RunOrElement;
+}
+constexpr bool isReadable(GwAccess access) {
+    return (static_cast<unsigned>(access) & 1U) != 0;
+}
+constexpr bool isWritable(GwAccess access) {
+    return (static_cast<unsigned>(access) & 2U) != 0;
+}
+
+// ---- Standard parameters
+
+// The type a standard parameter's handlers take and give.
+enum class ValueForm : std::uint8_t {
+    Unset,   // not stated yet (answered by the SDK library, or no handler so far)
+    Int32,   // enumerations and 32-bit integers
+    Int64,   // 64-bit integers
+    Double,  // floating point
+    Text,    // NUL-terminated text
+    Array,   // lookup-table runs and elements
+};
+
+// What the configuration and dispatch do with a standard parameter (bits).
+enum ParameterFlag : std::uint8_t {
+    kSettable = 1,  // the set dispatch calls its setter
+    kGettable = 2,  // the get dispatch calls its getter
+    kSaved = 4,     // written to a configuration file
+    kLoaded = 8,    // read from a configuration file
+};
+
+// The construction value of a standard parameter's cached field.
+struct DefaultValue {
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string_view text{};
+};
+
+// One standard parameter: the only place its name, id and description are
+// written. The position in the applet's table is the parameter index.
+struct SdkParameter {
+    std::string_view name;  // NUL-terminated literal
+    std::int32_t id = 0;
+    std::string_view description;  // empty for the parameters the SDK library answers itself
+    ValueForm form = ValueForm::Unset;
+    DefaultValue initial{};
+    std::uint8_t flags = 0;  // ParameterFlag bits
+};
+
+// ---- Events and enumeration entries
+
+// One SDK event and the design event it stands for.
+struct SdkEvent {
+    std::string_view sdkName;
+    std::string_view designName;
+};
+
+// Every text is a NUL-terminated literal, so data() may be used as a C string.
+struct EnumEntry {
+    std::string_view label;
+    std::int32_t value = 0;
+    std::string_view symbol;
+};
+
+// ---- Identity
+
+// The applet's identity texts and what the Info export answers without an instance.
+struct AppletIdentityRow {
+    std::string_view fixedName;    // type name, Info 0x1050, design name
+    std::string_view hapFileName;  // fixed name + ".hap"
+    std::string_view vendorName;   // getVendorName
+    std::string_view version;      // getVersion (not the Info version)
+    std::int32_t loadAppletId;     // getLoadAppletId
+    std::int32_t processCount;     // camera processes; Info 0x1200
+    // Info texts and constants.
+    std::string_view description;  // 0x1000
+    std::string_view category;     // 0x1010
+    std::string_view tags;         // 0x1020
+    std::string_view infoVersion;  // 0x1060: four numbers joined by points
+    std::string_view guid1;        // 0x413
+    std::string_view guid2;        // 0x414
+    std::size_t iconSize;          // 0x411, the size of the applet's icon
+    std::int32_t perPortValue;     // 0x1260 for each port
+    std::int32_t type0x350Answer;  // 0x350
+};
+
+// What the design-metadata step does differently from applet to applet.
+struct DesignMetadataProfile {
+    bool readsOutputFormat;      // the design describes its output-format inputs
+    bool hasBayerStage;          // the step sets the applied Bayer pattern
+    double simulatorPixelClock;  // pixels per second
+    double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
+};
+
+}  // namespace px5::applet

@@ -1,0 +1,20 @@
+// Handlers of camera / Camera Link: camera format, data-valid signal,
+// receiver reset, pixel clock and camera status.
+// The port's cached values of these parameters live in CameraLinkValues; the
+// handler rows and design keys in CameraLink.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "Handler.h"
+
+namespace px5::applet {
+
+// Cached values of one port (fields named after the parameter they hold).
+struct CameraLinkValues {
+    std::int32_t useDval = 1;  // FG_USEDVAL
+};
+
+extern const Feature kCameraLinkFeature;
+
+}  // namespace px5::applet

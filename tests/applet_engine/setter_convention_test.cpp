@@ -1,0 +1,96 @@
+// The setter convention without a board: validation bounds, the cached value
+// kept or restored whatever ends the programming, the throwOnError rule and
+// updaters that never fail.
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "SetterConvention.h"
+
+namespace {
+
+using namespace px5::applet;
+
+constexpr int kRefused = -6000;
+
+TEST(SetterConvention, DoubleBoundsRefuseNanAndInfinities) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        bool accepted;
+    } cases[] = {{0.0, true},      {3.9990234375, true}, {-0.0, true}, {4.0, false},
+                 {-1e-300, false}, {nan, false},         {inf, false}, {-inf, false}};
+    for (const Case& c : cases) {
+        bool accepted = true;
+        try {
+            checkDoubleBounds(c.value, 0.0, 3.9990234375);
+        } catch (int code) {
+            EXPECT_EQ(code, kRefused);
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.value;
+    }
+    // Unbounded rows still refuse what is not a number.
+    EXPECT_THROW(checkDoubleBounds(nan, -inf, inf), int);
+    EXPECT_THROW(checkDoubleBounds(inf, -inf, inf), int);
+}
+
+TEST(SetterConvention, IntegerBoundsAreInclusive) {
+    EXPECT_NO_THROW(checkIntegerBounds(2, 2, 2147483646));
+    EXPECT_NO_THROW(checkIntegerBounds(2147483646, 2, 2147483646));
+    EXPECT_THROW(checkIntegerBounds(1, 2, 2147483646), int);
+    EXPECT_THROW(checkIntegerBounds(2147483647, 2, 2147483646), int);
+}
+
+struct Outcome {
+    int cached;
+    int thrown;  // 0: returned normally
+};
+
+// Runs applySetting on a field holding 1 with the new value 5.
+template <typename Validate, typename Program>
+Outcome run(bool throwOnError, Validate validate, Program program) {
+    int field = 1;
+    int code = 0;
+    try {
+        applySetting(throwOnError, validate, field, 5, [&] { program(field); });
+    } catch (int c) {
+        code = c;
+    }
+    return {field, code};
+}
+
+TEST(SetterConvention, StoresKeepsOrRestoresTheCachedValue) {
+    const auto pass = [] {};
+    const auto refuse = [] { throw kRefused; };
+    const auto programOk = [](int& seen) { EXPECT_EQ(seen, 5); };
+    const auto programFails = [](int&) { throw -5; };
+    struct Case {
+        const char* what;
+        Outcome outcome;
+        Outcome expected;
+    } cases[] = {
+        {"stored", run(true, pass, programOk), {5, 0}},
+        {"refused, thrown", run(true, refuse, programOk), {1, kRefused}},
+        {"refused, quiet", run(false, refuse, programOk), {1, 0}},
+        {"design failed, thrown", run(true, pass, programFails), {1, -5}},
+        {"design failed, quiet", run(false, pass, programFails), {1, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.outcome.cached, c.expected.cached) << c.what;
+        EXPECT_EQ(c.outcome.thrown, c.expected.thrown) << c.what;
+    }
+}
+
+TEST(SetterConvention, OtherExceptionsRestoreAndPass) {
+    int field = 1;
+    EXPECT_THROW(applySetting(
+                     false, [] {}, field, 5, [] { throw std::runtime_error("not a code"); }),
+                 std::runtime_error);
+    EXPECT_EQ(field, 1);
+}
+
+}  // namespace
