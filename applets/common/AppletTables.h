@@ -14,6 +14,7 @@
 namespace px5::applet {
 
 struct Feature;
+struct CameraProfile;
 
 // One camera port: the design process that holds its camera path and the
 // camera number of its block in the shared trigger process.
@@ -57,6 +58,9 @@ struct AppletTables {
     // The handler features the applet carries (rows of ids not in
     // standardParameters are left out).
     std::span<const Feature* const> features;
+    // What the camera-side handlers do differently in this applet (null: the
+    // reference applet's profile).
+    const CameraProfile* camera = nullptr;
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

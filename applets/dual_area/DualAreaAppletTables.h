@@ -5,6 +5,7 @@
 #include <array>
 
 #include "AppletTables.h"
+#include "CameraProfile.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaEnumEntries.h"
 #include "DualAreaEvents.h"
@@ -23,6 +24,15 @@ inline constexpr std::array<px5::applet::PortRow, 2> kDualPorts{{{0, 0}, {1, 1}}
 inline constexpr std::array<px5::applet::DmaRoute, 2> kDualDmaMap{{{0, 0}, {1, 1}}};
 inline constexpr px5::applet::PortLayoutRows kDualLayout{kDualPorts, 2, kDualDmaMap};
 
+// Camera-side differences: Selvar's right alignment keeps 16 bits; Dravos has
+// one memory bank per port and a sorter of four resort selects without the
+// rounding of the tap width.
+inline constexpr std::array<px5::applet::CameraProfile, 3> kCameraProfiles{{
+    px5::applet::kBaseCameraProfile,
+    {2, {}, 16},
+    {1, {false, 4}, 12},
+}};
+
 constexpr px5::applet::AppletTables tablesOf(DualAreaVariant variant) {
     return {identity(variant),
             kDualLayout,
@@ -31,7 +41,8 @@ constexpr px5::applet::AppletTables tablesOf(DualAreaVariant variant) {
             sdkEvents(variant),
             enumEntries(variant),
             designMetadataProfile(variant),
-            px5::applet::kAreaScanFeatures};
+            px5::applet::kAreaScanFeatures,
+            &kCameraProfiles[static_cast<std::size_t>(variant)]};
 }
 
 }  // namespace detail

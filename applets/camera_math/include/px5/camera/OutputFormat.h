@@ -23,7 +23,8 @@ std::optional<std::uint32_t> outputFormatBits(std::int32_t formatCode);
 struct OutputFormatInput {
     std::int32_t formatCode = 0;
     std::uint32_t bitsPerComponent = 0;
-    bool hasTrashSwitch = false;
+    bool hasTrashSwitch = false;     // a converter that discards its data while not chosen
+    std::int32_t trashSwitchId = 0;  // that switch's design-parameter id
 };
 
 struct OutputFormatChoice {
