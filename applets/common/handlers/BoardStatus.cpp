@@ -189,7 +189,8 @@ std::uint32_t readOverflow(PortContext& port) {
 std::uint32_t readFillLevel(PortContext& port) {
     if (readOverflow(port) == 1) return 100;
     const std::uint32_t bankA = readWord(port, kFillLevelA);
-    const std::uint32_t bankB = readWord(port, kFillLevelB);
+    // A design with one memory bank per port has no second fill level.
+    const std::uint32_t bankB = port.has(kKeys[kFillLevelB]) ? readWord(port, kFillLevelB) : 0;
     return camera::portFillLevel(bankA, bankB);
 }
 

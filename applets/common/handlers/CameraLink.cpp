@@ -32,8 +32,9 @@ constexpr DesignKey kKeys[] = {
 };
 
 // FG_CAMERA_LINK_CAMTYPE: one of the applet's camera formats; its camera mode
-// goes to the port's receiver (base or medium, whichever the design has). The
-// sensor-size maxima follow, since the bits per pixel size the frame buffer.
+// goes to the port's receiver (the base or the medium one, whichever the design
+// has; a design without either only caches). The sensor-size maxima follow,
+// since the bits per pixel size the frame buffer.
 void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, kCameraTypeId, value); },
@@ -41,9 +42,12 @@ void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
         [&] {
             const std::optional<camera::CameraFormat> format = camera::findCameraFormat(value);
             if (!format) throw px5::error::kSdkUnavailable;
-            const DesignKey& mode =
-                port.has(kKeys[kBaseMode]) ? kKeys[kBaseMode] : kKeys[kMediumMode];
-            port.writeValue(mode, format->mode, PX5_TYPE_INT);
+            for (Key mode : {kBaseMode, kMediumMode}) {
+                if (port.has(kKeys[mode])) {
+                    port.writeValue(kKeys[mode], format->mode, PX5_TYPE_INT);
+                    break;
+                }
+            }
         });
     runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum);
 }
