@@ -173,7 +173,7 @@ void writeRun(PortContext& port, Key key, std::int32_t elementType, void* values
 }
 
 // The port's tap-geometry programming from its cached values: 31 design writes
-// in a fixed order (27 with a four-select sorter). Returns the plan written.
+// in a fixed order (19 with a four-select sorter). Returns the plan written.
 camera::TapGeometryPlan programTapGeometry(PortContext& port) {
     const GeometryValues& g = cached(port);
     const CameraProfile& profile = cameraProfile(port);
