@@ -6,6 +6,7 @@
 #include <cassert>
 #include <functional>
 
+#include "CatalogueBuilder.h"
 #include "ErrorCodes.h"
 
 namespace px5::applet {
@@ -123,8 +124,46 @@ ParameterInfoNode* AppletEngine::findNode(std::int32_t port, std::int32_t sdkId)
     return node == nodes->second.end() ? nullptr : node->second;
 }
 
-std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t, std::int32_t) const {
-    return std::nullopt;
+std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
+                                                             std::int32_t sdkId) const {
+    const CatalogueRow* row = catalogueRow(appletTables, sdkId);
+    if (row == nullptr) return std::nullopt;
+    ParameterLimits limits;
+    switch (row->kind) {
+        case RowKind::Integer:
+        case RowKind::Integer64:
+        case RowKind::IntegerArray:
+            limits.kind = ParameterLimits::Kind::Integer;
+            limits.min = row->imin;
+            limits.max = row->imax;
+            break;
+        case RowKind::Double:
+            limits.kind = ParameterLimits::Kind::Double;
+            limits.dmin = row->dmin;
+            limits.dmax = row->dmax;
+            break;
+        case RowKind::Enumeration: {
+            limits.kind = ParameterLimits::Kind::Enumeration;
+            const EnumSlice slice = enumerationSlice(appletTables, *row, port);
+            limits.entries = appletTables.enumEntries.subspan(slice.first, slice.count);
+            break;
+        }
+        default:
+            break;
+    }
+    return limits;
+}
+
+void AppletEngine::buildParameterTree() {
+    OptionalSections sections;
+    sections.registerAccess = directRegisterAccessEnabled;
+    sections.registers = registers;
+    if (!exposedGwParameterIdByName.empty()) {
+        sections.designRoot = getSdkParameterInfo();
+        sections.exposed = &exposedGwParameterIdByName;
+    }
+    buildParameterTrees(getParameterInfoTree(), parameterNodeIndex, appletTables,
+                        appletTables.portCount(), sections);
 }
 
 void AppletEngine::answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),

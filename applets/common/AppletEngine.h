@@ -8,12 +8,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppletTables.h"
+#include "DirectAccessSections.h"
 #include "FgGwWrapperImpl.h"
 #include "Handler.h"
 #include "PortContext.h"
@@ -32,10 +36,50 @@ struct ParameterLimits {
     std::span<const EnumEntry> entries{};  // Enumeration
 };
 
+// The HAP runtime's event descriptor of one index (cfgrun's signature).
+using EventDescriptorQuery = const HapEventDescriptor*(BOARDAPI_CALL*)(std::uint32_t hap,
+                                                                       std::int32_t index);
+
+struct EventMaps {
+    FgGwWrapperImpl::MaskByName maskByName;
+    std::map<std::uint64_t, std::string> nameByMask;
+    // The design event names of the rows the design lacks, in row order (a
+    // row that appears twice is listed twice).
+    std::vector<std::string_view> missing;
+};
+
+// The event maps of a design: its events are indices 0, 1, 2, ... (at most
+// 64, the first index without a descriptor ends the list), index i has the
+// mask 1 << i. Events of kind 1 are offered under their own names; then each
+// SDK row takes the mask of the first event with the row's design name. A
+// descriptor without a name offers nothing and matches no row.
+EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,
+                          std::span<const SdkEvent> rows);
+
 class AppletEngine : public FgGwWrapperImpl {
 public:
     explicit AppletEngine(const AppletTables& tables);
     ~AppletEngine() override;
+
+    // Identity (constants of the tables).
+    const char* getVendorName() const override;
+    const char* getTypeName() const override;
+    const char* getVersion() const override;
+    std::int32_t getLoadAppletId() const override;
+
+    // Configuration keys belong to the standard-parameter handlers: until
+    // they exist no key is read (a load answers -5000) and a save writes the
+    // section line of each port.
+    bool readParameters(Fg_ConfigFileParser& parser) override;
+    void writeParameters(Fg_ConfigFileParser& parser) override;
+
+    // Every port's tree: the applet's catalogue, then "Direct Register
+    // Access" (while direct register access is on) and "Direct GW Access"
+    // (when design parameters are exposed).
+    void buildParameterTree() override;
+
+    // The registers listed at start-up while direct register access is on.
+    std::span<const RegisterDescription> getRegisters() const { return registers; }
 
     const AppletTables& tables() const { return appletTables; }
     PortContext& portContext(std::int32_t port);
@@ -84,8 +128,8 @@ public:
     // no feature of the applet.
     std::size_t keyIndex(const DesignKey& key) const;
     ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const;
-    // What setters validate against (the same row or slice the description
-    // tree shows); nothing when the applet describes no such parameter.
+    // What setters validate against: the catalogue row or enumeration slice
+    // the description tree shows; nothing when the catalogue has no such row.
     virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
                                                            std::int32_t sdkId) const;
     // The text route of a getter (owned copy for type 22, else the caller's buffer).
@@ -95,6 +139,17 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 protected:
+    void buildParameterAndEventRegistries() override;
+    void resolveGwParameterIds() override;
+    // The start-up defaults are applied through the setters of the
+    // standard-parameter handlers; without them there is nothing to apply.
+    void applyDefaultValues() override;
+
+    std::optional<std::string_view> parameterDescription(std::int32_t port,
+                                                         std::string_view name) const override;
+
+    std::vector<RegisterDescription> registers;
+
     // Registered handlers first; unknown ids answer as FgGwWrapperImpl does.
     void setPortParameter(std::int32_t port, std::int32_t id, const void* value, std::uint32_t dma,
                           std::int32_t type) override;
@@ -108,6 +163,11 @@ private:
         std::size_t base;
     };
 
+    void markAllDesignParameters();
+    void addRegisterNames();
+    void addExposedDesignParameters();
+    void buildIndexOrder();
+    void buildEventMaps();
     void collectHandlers();
     void resolveKeySlots();
 

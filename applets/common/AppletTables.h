@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "CatalogueRows.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -54,6 +55,11 @@ struct AppletTables {
     // The applet's enumeration records, in record order (the Info lookup by
     // symbolic name and the catalogue's enumeration nodes read them).
     std::span<const EnumEntry> enumEntries;
+    // Where each enumeration run lies in enumEntries, by run number (count 0:
+    // the applet has no such run).
+    std::span<const EnumSlice> enumRuns;
+    // The parameter catalogue of every port (CatalogueRows.h).
+    std::span<const CatalogueRow> catalogue;
     const DesignMetadataProfile& metadata;
     // The handler features the applet carries (rows of ids not in
     // standardParameters are left out).

@@ -1,20 +1,26 @@
-// The table sets of the dual base area applets Tavrin (Bayer), Selvar (gray)
-// and Dravos (RGB) as the applet engine reads them.
+// The table sets of the dual base area applets as the applet engine reads
+// them: Tavrin (Bayer, the base), Selvar (gray) and Dravos (RGB), one file
+// each (Tavrin.cpp, Selvar.cpp, Dravos.cpp).
 #pragma once
 
 #include <array>
 
 #include "AppletTables.h"
-#include "CameraProfile.h"
-#include "DualAreaDesignMetadata.h"
-#include "DualAreaEnumEntries.h"
-#include "DualAreaEvents.h"
-#include "DualAreaGwParameters.h"
-#include "DualAreaIdentity.h"
-#include "DualAreaSdkParameters.h"
-#include "Features.h"
+#include "DualAreaVariant.h"
 
 namespace px5::dual_area {
+
+extern const px5::applet::AppletTables kTavrin;
+extern const px5::applet::AppletTables kSelvar;
+extern const px5::applet::AppletTables kDravos;
+
+// The three table sets in variant order.
+inline const std::array<const px5::applet::AppletTables*, 3> kDualAreaApplets{&kTavrin, &kSelvar,
+                                                                              &kDravos};
+
+inline const px5::applet::AppletTables& appletTables(DualAreaVariant variant) {
+    return *kDualAreaApplets[static_cast<std::size_t>(variant)];
+}
 
 namespace detail {
 
@@ -24,43 +30,6 @@ inline constexpr std::array<px5::applet::PortRow, 2> kDualPorts{{{0, 0}, {1, 1}}
 inline constexpr std::array<px5::applet::DmaRoute, 2> kDualDmaMap{{{0, 0}, {1, 1}}};
 inline constexpr px5::applet::PortLayoutRows kDualLayout{kDualPorts, 2, kDualDmaMap};
 
-// Camera-side differences: Selvar's right alignment keeps 16 bits; Dravos has
-// one memory bank per port and a sorter of four resort selects without the
-// rounding of the tap width.
-inline constexpr std::array<px5::applet::CameraProfile, 3> kCameraProfiles{{
-    px5::applet::kBaseCameraProfile,
-    {2, {}, 16},
-    {1, {false, 4}, 12},
-}};
-
-constexpr px5::applet::AppletTables tablesOf(DualAreaVariant variant) {
-    return {identity(variant),
-            kDualLayout,
-            gwParameters(variant),
-            sdkParameters(variant),
-            sdkEvents(variant),
-            enumEntries(variant),
-            designMetadataProfile(variant),
-            px5::applet::kAreaScanFeatures,
-            &kCameraProfiles[static_cast<std::size_t>(variant)]};
-}
-
 }  // namespace detail
-
-inline constexpr px5::applet::AppletTables kTavrin = detail::tablesOf(DualAreaVariant::Tavrin);
-inline constexpr px5::applet::AppletTables kSelvar = detail::tablesOf(DualAreaVariant::Selvar);
-inline constexpr px5::applet::AppletTables kDravos = detail::tablesOf(DualAreaVariant::Dravos);
-
-constexpr const px5::applet::AppletTables& appletTables(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return kSelvar;
-        case DualAreaVariant::Dravos:
-            return kDravos;
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return kTavrin;
-}
 
 }  // namespace px5::dual_area

@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "AppletTables.h"
 #include "DualAreaVariant.h"
 #include "TableDelta.h"
 #include "TableRows.h"
@@ -281,6 +282,7 @@ struct EnumTable {
     std::array<EnumEntry, N> entries{};
     std::array<std::uint16_t, kEnumRunCount> first{};
     std::array<std::uint16_t, kEnumRunCount> count{};
+    std::array<px5::applet::EnumSlice, kEnumRunCount> slices{};  // count 0: no run
 };
 
 template <std::size_t N, std::size_t P>
@@ -293,6 +295,7 @@ consteval EnumTable<N> buildEnumTable(const std::array<RunPart, P>& parts) {
         if (run >= kEnumRunCount || table.first[run] != kNoRun) tableError("run listed twice");
         table.first[run] = static_cast<std::uint16_t>(next);
         table.count[run] = static_cast<std::uint16_t>(part.entries.size());
+        table.slices[run] = {table.first[run], table.count[run]};
         for (const EnumEntry& entry : part.entries) {
             if (next >= N) tableError("runs overflow the declared size");
             table.entries[next++] = entry;

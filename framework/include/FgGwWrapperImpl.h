@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -90,6 +91,13 @@ protected:
     virtual void getPortParameter(int32_t port, int32_t id, void* value, uint32_t dma,
                                   int32_t type);
 
+    // The description text of a parameter on a port, as the description
+    // query answers it; nothing for a name without one. The default reads
+    // parameterDescriptionByName; an applet with constant tables answers
+    // from them instead.
+    virtual std::optional<std::string_view> parameterDescription(int32_t port,
+                                                                 std::string_view name) const;
+
     // The port that serves `dma`, or -1.
     int32_t portOfDma(uint32_t dma) const;
     // The text route of a getter: with type 22 the getter writes into the
@@ -113,6 +121,9 @@ protected:
     // Hands out an owned copy of `text` into the character-pointer cell at
     // `value` and remembers it until it is given back or the instance ends.
     void handOutText(std::string_view text, void* value);
+    // "yes", "true", "on" or "1" in any letter case, the whole text; a null
+    // text and anything else is off (environment and inspect.conf switches).
+    static bool isSwitchedOn(const char* value);
     // Logs "trying to set/get unknown SDK parameter '<id>' on process <port>!".
     void warnUnknownParameter(bool set, int32_t id, int32_t port);
 

@@ -12,10 +12,7 @@
 #include "FgGwWrapperImpl.h"
 #include "logging.h"
 
-namespace {
-
-// "yes", "true", "on" or "1" in any letter case; anything else is off.
-bool isSwitchedOn(const char* value) {
+bool FgGwWrapperImpl::isSwitchedOn(const char* value) {
     if (value == nullptr) {
         return false;
     }
@@ -24,8 +21,6 @@ bool isSwitchedOn(const char* value) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
 }
-
-}  // namespace
 
 FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
     : FgGwWrapper(processCount),

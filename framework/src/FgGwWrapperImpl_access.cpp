@@ -139,12 +139,8 @@ void FgGwWrapperImpl::answerDescription(int32_t port, void* value, int32_t type)
     if (type != PX5_TYPE_CHAR_PTR && type != PX5_TYPE_CHAR_PTR_PTR) {
         throw px5::error::kWrongStringType;
     }
-    std::string_view text = "-";
-    const TextByName& descriptions = parameterDescriptionByName[static_cast<size_t>(port)];
-    const auto found = descriptions.find(std::string_view(static_cast<const char*>(value)));
-    if (found != descriptions.end()) {
-        text = found->second;
-    }
+    const std::string_view text =
+        parameterDescription(port, static_cast<const char*>(value)).value_or("-");
     if (type == PX5_TYPE_CHAR_PTR_PTR) {
         handOutText(text, value);
         return;
@@ -152,6 +148,16 @@ void FgGwWrapperImpl::answerDescription(int32_t port, void* value, int32_t type)
     char* buffer = static_cast<char*>(value);
     std::memmove(buffer, text.data(), text.size());
     buffer[text.size()] = '\0';
+}
+
+std::optional<std::string_view> FgGwWrapperImpl::parameterDescription(int32_t port,
+                                                                      std::string_view name) const {
+    const TextByName& descriptions = parameterDescriptionByName[static_cast<size_t>(port)];
+    const auto found = descriptions.find(name);
+    if (found == descriptions.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 char* FgGwWrapperImpl::textResultBuffer() {

@@ -12,6 +12,8 @@ namespace dual_area_test {
 namespace {
 
 using namespace px5::dual_area;
+using px5::applet::EventMaps;
+using px5::applet::mapDesignEvents;
 
 constexpr std::size_t kSensorWidth =
     writerSlot(DualAreaVariant::Tavrin, "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");

@@ -2,6 +2,7 @@
 // Dravos: the text formats' consumer check, run on the real catalogues.
 #include "genicam_consumer_test.cpp"  // NOLINT: reuses its checkDocument()
 
+#include "DualAreaAppletTables.h"
 #include "DualAreaCatalogue.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_P(CatalogueGenICam, EveryPortLoadsWithEveryExportedFeature) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, variant, port);
+        buildCatalogue(tree, index, appletTables(variant), port);
         int features = 0;  // every rendered kind: no arrays, no 64-bit integers
         for (const auto& [id, node] : index.at(port)) {
             features += node->kind != PX5_KIND_INTEGER_ARRAY && node->kind != PX5_KIND_INTEGER64;

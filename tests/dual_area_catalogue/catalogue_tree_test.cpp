@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DualAreaAppletTables.h"
 #include "DualAreaCatalogue.h"
 #include "ParameterInfoTree.h"
 
@@ -207,13 +208,11 @@ ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
 }
 
 // The run a descriptor of `port` takes its entries from.
-EnumRunSpan runSpanOf(DualAreaVariant variant, int32_t sdkId, int32_t port) {
-    for (const CatalogueRow& row : catalogueRows()) {
-        if (row.kind == RowKind::Enumeration && row.id == sdkId) {
-            return runSpan(variant, port == 0 ? row.run : row.runPort1);
-        }
-    }
-    return {0, 0};
+px5::applet::EnumSlice runSpanOf(DualAreaVariant variant, int32_t sdkId, int32_t port) {
+    const px5::applet::AppletTables& tables = appletTables(variant);
+    const CatalogueRow* row = px5::applet::catalogueRow(tables, sdkId);
+    if (row == nullptr || row->kind != RowKind::Enumeration) return {};
+    return px5::applet::enumerationSlice(tables, *row, port);
 }
 
 // --- Comparison --------------------------------------------------------------
@@ -371,7 +370,7 @@ private:
         if (variant == DualAreaVariant::Tavrin && std::regex_search(extra, match, records)) {
             const int first = std::stoi(match[1]);
             const int last = match[2].matched ? std::stoi(match[2]) : first;
-            const EnumRunSpan span = runSpanOf(variant, node->sdkId, port);
+            const px5::applet::EnumSlice span = runSpanOf(variant, node->sdkId, port);
             EXPECT_EQ(span.first, first);
             EXPECT_EQ(span.count, last - first + 1);
         }
@@ -396,10 +395,10 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, c.variant, port);
+        buildCatalogue(tree, index, appletTables(c.variant), port);
     }
-    EXPECT_EQ(catalogueCounts(c.variant).categories, c.categories);
-    EXPECT_EQ(catalogueCounts(c.variant).descriptors, c.descriptors);
+    EXPECT_EQ(catalogueCounts(appletTables(c.variant)).categories, c.categories);
+    EXPECT_EQ(catalogueCounts(appletTables(c.variant)).descriptors, c.descriptors);
     for (int32_t port = 0; port < 2; ++port) {
         SCOPED_TRACE("port " + std::to_string(port));
         const ExpectedCatalogue expected = expectedFor(c.variant, port);
@@ -436,7 +435,7 @@ TEST(CatalogueTree, PortBAloneOffersSynchronized) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, DualAreaVariant::Tavrin, port);
+        buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), port);
     }
     const auto& a = index.at(0).at(300200)->u.enumeration;
     const auto& b = index.at(1).at(300200)->u.enumeration;
@@ -452,8 +451,8 @@ TEST(CatalogueTree, PortBAloneOffersSynchronized) {
 TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    buildCatalogue(tree, index, DualAreaVariant::Tavrin, 0,
-                   enumEntries(DualAreaVariant::Tavrin).first(4));
+    buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), 0,
+                   appletTables(DualAreaVariant::Tavrin).enumEntries.first(4));
     const auto& dval = index.at(0).at(5025)->u.enumeration;  // records 0-1
     EXPECT_STREQ(dval.entryLabels[1], "No");
     const auto& sources = index.at(0).at(8110)->u.enumeration;  // records 81-92
@@ -464,7 +463,7 @@ TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
 TEST(CatalogueTree, PortOutsideTheTreeAddsNothing) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    buildCatalogue(tree, index, DualAreaVariant::Tavrin, 1);
+    buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), 1);
     EXPECT_EQ(tree.getNodeCount(0), 0u);
     EXPECT_TRUE(index[1].empty());
 }

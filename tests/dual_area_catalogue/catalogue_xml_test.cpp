@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "DualAreaAppletTables.h"
 #include "DualAreaCatalogue.h"
 #include "ParameterInfoBuilderXML.h"
 #include "ParameterInfoTree.h"
@@ -30,7 +31,7 @@ TEST_P(CatalogueXml, EachPortIsWellFormedWithEveryExportedFeature) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port)
-        buildCatalogue(tree, index, variant, port);
+        buildCatalogue(tree, index, appletTables(variant), port);
     const bool haveLint = std::system("xmllint --version >/dev/null 2>&1") == 0;
     for (int32_t port = 0; port < 2; ++port) {
         SCOPED_TRACE(port);

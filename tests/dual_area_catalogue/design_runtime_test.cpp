@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BareWrapper.h"
+#include "DualAreaAppletTables.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaWiring.h"
 #include "ParameterInfoTree.h"
@@ -70,7 +71,7 @@ protected:
         wrapper->setHandles(kBoard, hap);  // the binding closes the image at the end
         for (int32_t port = 0; port < 2; ++port) {
             buildCatalogue(wrapper->getParameterInfoTree(), wrapper->nodeIndex(),
-                           DualAreaVariant::Tavrin, port);
+                           appletTables(DualAreaVariant::Tavrin), port);
         }
         // The instance's resolved design-parameter ids, by slot.
         const auto table = gwParameters(DualAreaVariant::Tavrin);

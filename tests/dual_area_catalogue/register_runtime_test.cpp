@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DualAreaAppletTables.h"
 #include "DualAreaWiring.h"
 #include "ParameterInfoTree.h"
 #include "boardapi/cfgrun.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using namespace px5::applet;
 using namespace px5::dual_area;
 
 class RegisterRuntime : public px5sim::testing::SimTest {};
@@ -36,7 +38,7 @@ TEST_F(RegisterRuntime, DescribesTheImagesRegisters) {
     OptionalSections sections;
     sections.registerAccess = true;
     sections.registers = registers;
-    buildParameterTrees(tree, index, DualAreaVariant::Tavrin, 2, sections);
+    buildParameterTrees(tree, index, appletTables(DualAreaVariant::Tavrin), 2, sections);
     for (int32_t port = 0; port < 2; ++port) {
         EXPECT_STREQ(tree.getRoot(port)->label, "Direct Register Access");
         const ParameterInfoNode* reg8 = index.at(port).at(1000016);

@@ -1,7 +1,6 @@
-// How a dual base area applet instance plugs the catalogue and the
-// design-metadata step into its start-up: the parameter trees of all ports in
-// the order the SDK expects, the HAP runtime's register queries, and a
-// DesignHost over the instance's SDK binding.
+// How a dual base area applet instance plugs the design-metadata step into
+// its start-up: the trigger controls' design-parameter slots and a DesignHost
+// over the instance's SDK binding.
 #pragma once
 
 #include <cstddef>
@@ -9,34 +8,12 @@
 #include <functional>
 #include <span>
 
-#include "DirectAccessSections.h"
 #include "DualAreaCatalogue.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaVariant.h"
 #include "FgGwWrapper.h"
 
 namespace px5::dual_area {
-
-// The register queries of the linked HAP runtime (cfgrun).
-RegisterQueries cfgrunRegisterQueries();
-
-// The two optional sections of every port.
-struct OptionalSections {
-    // Only when direct register access is on: "Direct Register Access" with
-    // these registers (readRegisterList()), possibly none.
-    bool registerAccess = false;
-    std::span<const RegisterDescription> registers;
-    // "Direct GW Access" when `exposed` is not empty, mirrored from the SDK
-    // library's description of the design (null when it gives none).
-    const ParameterInfoNode* designRoot = nullptr;
-    const ExposedGwParameters* exposed = nullptr;
-};
-
-// Port 0, then port 1 (up to `portCount`): the applet's fixed catalogue, then
-// the register section, then the design-parameter section.
-void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
-                         DualAreaVariant variant, int32_t portCount,
-                         const OptionalSections& sections);
 
 // The slot of a trigger control of `port` in the variant's design-parameter id
 // table (a constant of the library); the table's size for a port outside 0 .. 1.

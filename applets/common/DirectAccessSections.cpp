@@ -9,7 +9,7 @@
 
 #include "ParameterInfoTree.h"
 
-namespace px5::dual_area {
+namespace px5::applet {
 namespace {
 
 constexpr int32_t kExported = 1;
@@ -257,4 +257,4 @@ void buildDesignParameterSection(ParameterInfoTree& tree, FgGwWrapper::Parameter
     }
 }
 
-}  // namespace px5::dual_area
+}  // namespace px5::applet

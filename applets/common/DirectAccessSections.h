@@ -18,7 +18,7 @@
 
 class ParameterInfoTree;
 
-namespace px5::dual_area {
+namespace px5::applet {
 
 // SDK ids of the two sections: base + register id, base + design-parameter id.
 inline constexpr int32_t kRegisterSdkIdBase = FgGwWrapper::kRegisterIdBase;
@@ -45,6 +45,9 @@ struct RegisterQueries {
 // The registers numbered 1 .. count, in order. A register without a name and
 // one whose id lies above kMaxRegisterId are left out (the SDK name registry
 // gives them no DRA_ name either).
+// The register queries of the linked HAP runtime (cfgrun).
+RegisterQueries cfgrunRegisterQueries();
+
 std::vector<RegisterDescription> readRegisterList(const RegisterQueries& queries, uint32_t hap);
 
 // The largest value of a register of `width` bits, 2^width - 1: all 64 bits
@@ -84,4 +87,4 @@ void buildDesignParameterSection(ParameterInfoTree& tree, FgGwWrapper::Parameter
                                  int32_t port, const ParameterInfoNode* designRoot,
                                  const ExposedGwParameters& exposed);
 
-}  // namespace px5::dual_area
+}  // namespace px5::applet

@@ -1,0 +1,141 @@
+// Turns an applet's catalogue into one port's description tree.
+#include "CatalogueBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "ParameterInfoTree.h"
+
+namespace px5::applet {
+namespace {
+
+// Enumeration labels are copied through a buffer of this size (at most 255
+// characters are kept).
+constexpr std::size_t kLabelBufferSize = 256;
+
+std::int32_t word(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+void setEntries(ParameterInfoTree& tree, ParameterInfoNode* node, EnumSlice slice,
+                std::span<const EnumEntry> entries) {
+    char label[kLabelBufferSize];
+    for (std::size_t i = 0; i < slice.count; ++i) {
+        const std::size_t record = slice.first + i;
+        if (record >= entries.size()) return;
+        const EnumEntry& entry = entries[record];
+        const std::size_t length = std::min(entry.label.size(), kLabelBufferSize - 1);
+        std::memcpy(label, entry.label.data(), length);
+        label[length] = '\0';
+        // The table's symbolic names are NUL-terminated literals.
+        tree.setEnumEntry(node, static_cast<std::int32_t>(i), label, entry.value,
+                          entry.symbol.empty() ? nullptr : entry.symbol.data());
+    }
+}
+
+// `entryCount`: the number of entries of an enumeration.
+ParameterInfoNode* addDescriptor(ParameterInfoTree& tree, ParameterInfoNode* parent,
+                                 const CatalogueRow& row, std::int32_t entryCount,
+                                 std::int32_t port) {
+    constexpr std::int32_t kExported = 1;
+    switch (row.kind) {
+        case RowKind::Integer:
+            return tree.addInteger(parent, row.label, row.name, word(row.imin), word(row.imax),
+                                   word(row.istep), row.access, row.flags, kExported, row.unit,
+                                   row.id, port);
+        case RowKind::Enumeration:
+            return tree.addEnumeration(parent, row.label, row.name, entryCount, row.access,
+                                       row.flags, kExported, row.unit, row.id, port);
+        case RowKind::String:
+            return tree.addString(parent, row.label, row.name, row.fileFilter, row.access,
+                                  row.flags, kExported, row.unit, row.id, port);
+        case RowKind::Double:
+            return tree.addDouble(parent, row.label, row.name, row.dmin, row.dmax, row.dstep,
+                                  row.access, row.flags, kExported, row.unit, row.id, port);
+        case RowKind::IntegerArray:
+            return tree.addIntegerArray(parent, row.label, row.name, row.elementCount,
+                                        word(row.imin), word(row.imax), word(row.istep), row.access,
+                                        row.flags, kExported, row.unit, row.id, port);
+        case RowKind::Integer64:
+            return tree.addInteger64(parent, row.label, row.name, row.imin, row.imax, row.istep,
+                                     row.access, row.flags, kExported, row.unit, row.id, port);
+        case RowKind::Category:
+        case RowKind::End:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EnumSlice enumerationSlice(const AppletTables& tables, const CatalogueRow& row, std::int32_t port) {
+    const std::size_t run = port == 0 ? row.run : row.runPort1;
+    return run < tables.enumRuns.size() ? tables.enumRuns[run] : EnumSlice{};
+}
+
+const CatalogueRow* catalogueRow(const AppletTables& tables, std::int32_t id) {
+    for (const CatalogueRow& row : tables.catalogue) {
+        if (row.name != nullptr && row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+CatalogueCounts catalogueCounts(const AppletTables& tables) {
+    CatalogueCounts counts{0, 0};
+    for (const CatalogueRow& row : tables.catalogue) {
+        if (row.kind == RowKind::Category) {
+            ++counts.categories;
+        } else if (row.kind != RowKind::End) {
+            ++counts.descriptors;
+        }
+    }
+    return counts;
+}
+
+void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                    const AppletTables& tables, std::int32_t port,
+                    std::span<const EnumEntry> entries) {
+    std::vector<ParameterInfoNode*> open;  // the open categories, innermost last
+    std::map<std::int32_t, ParameterInfoNode*>& portIndex = index[port];
+    for (const CatalogueRow& row : tables.catalogue) {
+        ParameterInfoNode* parent = open.empty() ? nullptr : open.back();
+        if (row.kind == RowKind::Category) {
+            // Below a category that could not be made nothing is made either.
+            const bool parentMissing = !open.empty() && parent == nullptr;
+            open.push_back(parentMissing ? nullptr : tree.addCategory(port, parent, row.label));
+            continue;
+        }
+        if (row.kind == RowKind::End) {
+            if (!open.empty()) open.pop_back();
+            continue;
+        }
+        if (parent == nullptr) continue;  // the category could not be made
+        const EnumSlice slice =
+            row.kind == RowKind::Enumeration ? enumerationSlice(tables, row, port) : EnumSlice{};
+        ParameterInfoNode* node =
+            addDescriptor(tree, parent, row, static_cast<std::int32_t>(slice.count), port);
+        if (node == nullptr) continue;
+        portIndex[row.id] = node;
+        if (row.kind == RowKind::Enumeration) setEntries(tree, node, slice, entries);
+    }
+}
+
+void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                    const AppletTables& tables, std::int32_t port) {
+    buildCatalogue(tree, index, tables, port, tables.enumEntries);
+}
+
+void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                         const AppletTables& tables, std::int32_t portCount,
+                         const OptionalSections& sections) {
+    for (std::int32_t port = 0; port < portCount; ++port) {
+        buildCatalogue(tree, index, tables, port);
+        if (sections.registerAccess) buildRegisterSection(tree, index, port, sections.registers);
+        if (sections.exposed != nullptr) {
+            buildDesignParameterSection(tree, index, port, sections.designRoot, *sections.exposed);
+        }
+    }
+}
+
+}  // namespace px5::applet

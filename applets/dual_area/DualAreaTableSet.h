@@ -1,0 +1,35 @@
+// What the three dual base area table sets share: the port layout, the
+// events, the feature list; each applet file names only its own tables.
+#pragma once
+
+#include "CameraProfile.h"
+#include "DualAreaAppletTables.h"
+#include "DualAreaCatalogueRows.h"
+#include "DualAreaDesignMetadata.h"
+#include "DualAreaEvents.h"
+#include "DualAreaGwParameters.h"
+#include "DualAreaIdentity.h"
+#include "DualAreaSdkParameters.h"
+#include "Features.h"
+
+namespace px5::dual_area::detail {
+
+template <typename Design, typename Standard, typename Enumerations, typename Catalogue>
+constexpr px5::applet::AppletTables dualAreaTables(
+    DualAreaVariant variant, const Design& design, const Standard& standard,
+    const Enumerations& enumerations, const Catalogue& catalogue,
+    const px5::applet::CameraProfile* camera = nullptr) {
+    return {identity(variant),
+            kDualLayout,
+            design,
+            standard,
+            kDualEvents,
+            enumerations.entries,
+            enumerations.slices,
+            catalogue,
+            designMetadataProfile(variant),
+            px5::applet::kAreaScanFeatures,
+            camera};
+}
+
+}  // namespace px5::dual_area::detail
