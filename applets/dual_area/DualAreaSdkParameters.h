@@ -276,14 +276,15 @@ inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
 
 // Start values: Selvar's output format is 8-bit gray, Dravos' camera an RGB one.
 inline constexpr std::array<InitialChange, 1> kSelvarInitialChanges{{{"FG_FORMAT", 3}}};
-inline constexpr std::array<InitialChange, 1> kDravosInitialChanges{{{"FG_CAMERA_LINK_CAMTYPE", 500}}};
+inline constexpr std::array<InitialChange, 1> kDravosInitialChanges{
+    {{"FG_CAMERA_LINK_CAMTYPE", 500}}};
 
 inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
     withInitials(splice<154>(kTavrinSdkParameters, kSelvarSdkSegments), kSelvarInitialChanges);
-inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = withInitials(
-    withDescriptions(splice<156>(kTavrinSdkParameters, kDravosSdkSegments),
-                     kDravosDescriptionChanges),
-    kDravosInitialChanges);
+inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters =
+    withInitials(withDescriptions(splice<156>(kTavrinSdkParameters, kDravosSdkSegments),
+                                  kDravosDescriptionChanges),
+                 kDravosInitialChanges);
 
 }  // namespace detail
 

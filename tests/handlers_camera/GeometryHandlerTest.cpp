@@ -322,6 +322,22 @@ TEST_P(TavrinGeometry, ABottomVantagePointChecksTheSensorAgainstTheBuffer) {
     EXPECT_EQ(set(w, 0, id::kSensorWidth, 84), -6000);
 }
 
+// A camera format outside the code table (only a configuration load's first
+// pass can cache one): the sensor-size setters answer -2031, the other setters
+// work and the sensor maxima keep what they were.
+TEST_P(TavrinGeometry, AnUnknownCachedCameraFormatLeavesTheSensorMaxima) {
+    StartedWrapper w(variant());
+    w->portContext(0).values().cameraLink.cameraType = 999;
+    const int32_t widthMaximum = nodeMaximum(w, 0, id::kSensorWidth);
+    const int32_t heightMaximum = nodeMaximum(w, 0, id::kSensorHeight);
+    EXPECT_EQ(set(w, 0, id::kSensorWidth, 1024), -2031);
+    EXPECT_EQ(set(w, 0, id::kSensorHeight, 1024), -2031);
+    EXPECT_EQ(set(w, 0, id::kWidth, 512), 0);
+    EXPECT_EQ(nodeMaximum(w, 0, id::kSensorWidth), widthMaximum);
+    EXPECT_EQ(nodeMaximum(w, 0, id::kSensorHeight), heightMaximum);
+    EXPECT_EQ(nodeMaximum(w, 0, id::kXOffset), 16384 - 512);
+}
+
 TAVRIN_ONLY(TavrinGeometry);
 
 class ReducedGeometry : public CameraHandlerTest {};
