@@ -62,6 +62,22 @@ TEST_P(BoardStatusHandlers, ConstantsAndIdentity) {
     }
 }
 
+// A design text longer than any text result is cut at the bound; the library's
+// copy goes back to it.
+TEST_P(BoardStatusHandlers, DesignTextsAreCopiedWithABound) {
+    const size_t bound = FgGwWrapperImpl::kTextResultCapacity;
+    const std::string name = "Device1_Process0_AppletProperties_BuildTime";
+    patchHap().setAttribute(name, "maxlen=" + std::to_string(bound + 100));
+    patchHap().setInitial(name, std::string(bound + 50, 'x'));
+    StartedWrapper w(variant());
+    char* text = nullptr;
+    ASSERT_EQ(w->getParameterWithType(24011, &text, 1, PX5_TYPE_CHAR_PTR_PTR), 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), std::string(bound, 'x'));
+    EXPECT_EQ(w->freeParameterStringWithType(24011, text, 1, PX5_TYPE_CHAR_PTR_PTR), 0);
+    EXPECT_EQ(sim().live().strings, 0u);
+}
+
 TEST_P(BoardStatusHandlers, DmaStatusComesFromTheLibrary) {
     StartedWrapper w(variant());
     sim().design(1).setSdkValue(24092, 0, 3);

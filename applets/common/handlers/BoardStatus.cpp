@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
+#include "AppletEngine.h"
 #include "CameraProfile.h"
 #include "FgGwWrapperImpl.h"
 #include "PortContext.h"
+#include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
 #include "px5/camera/CameraStatus.h"
 
@@ -110,11 +113,28 @@ void getHapFile(PortContext& port, char* text) {
     copyText(port.tables().identity.hapFileName, text);
 }
 
+// A design text: fetched as a copy the SDK library allocates, so that its length
+// is known whatever the design holds, copied into the getter's buffer with the
+// bound every text getter keeps, and given back to the library.
+void readDesignText(PortContext& port, Key key, char* out) {
+    char* text = nullptr;
+    port.read(kKeys[key], &text, PX5_TYPE_CHAR_PTR_PTR);
+    const AppletEngine& engine = port.engine();
+    const auto release = [&](char* owned) {
+        if (const auto free = engine.getSdkFunctionTable().Fg_freeParameterStringWithType) {
+            free(engine.getSdkHandle(), port.designId(kKeys[key]), owned, port.dma(),
+                 PX5_TYPE_CHAR_PTR_PTR);
+        }
+    };
+    const std::unique_ptr<char, decltype(release)> owned(text, release);
+    copyText(text != nullptr ? std::string_view(text) : std::string_view(), out);
+}
+
 void getAppletUid(PortContext& port, char* text) {
-    port.read(kKeys[kAppletUid], text, PX5_TYPE_CHAR_PTR);
+    readDesignText(port, kAppletUid, text);
 }
 void getBuildTime(PortContext& port, char* text) {
-    port.read(kKeys[kBuildTime], text, PX5_TYPE_CHAR_PTR);
+    readDesignText(port, kBuildTime, text);
 }
 
 void getDmaStatus(PortContext& port, std::int32_t& value) {
