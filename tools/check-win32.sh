@@ -27,11 +27,12 @@ sources=(
     framework/src/TextNumbers.cpp
     framework/src/FgGwWrapper_files.cpp
     applets/dual_area/DualAreaWrapper.cpp
-    applets/dual_area/DualAreaInfo.cpp
+    applets/common/AppletInfo.cpp
 )
 for source in "${sources[@]}"; do
     "$cxx" -std=c++20 -Wall -Wextra -Werror -Iframework/include -Iframework/src \
-        -Iboardapi/include -Iapplets/dual_area -Iapplets/dual_area/catalogue/include \
+        -Iboardapi/include -Iapplets/common -Iapplets/common/handlers -Iapplets/dual_area \
+        -Iapplets/dual_area/catalogue/include \
         -c "$source" -o /dev/null
 done
 echo "Windows platform layer compiles (${#sources[@]} sources)"

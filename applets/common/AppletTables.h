@@ -64,6 +64,14 @@ struct AppletTables {
     // The handler features the applet carries (rows of ids not in
     // standardParameters are left out).
     std::span<const Feature* const> features;
+    // What Info answers without an instance: the symbolic enumeration names,
+    // each once, in ascending byte order; the icon (a PNG image); the
+    // version with the library's build date and time (NUL-terminated); the
+    // constant answers.
+    std::span<const SymbolValue> symbols;
+    std::span<const unsigned char> icon;
+    std::string_view infoStamp;
+    std::span<const InfoConstant> infoConstants;
     // What the camera-side handlers do differently in this applet (null: the
     // reference applet's profile).
     const CameraProfile* camera = nullptr;

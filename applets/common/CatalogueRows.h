@@ -14,10 +14,12 @@
 //   });
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace px5::applet {
 
@@ -159,6 +161,58 @@ consteval CatalogueRow enumeration(const char* label, const char* name, std::int
     return enumeration(label, name, id, access, flags, run, run);
 }
 
+// ---- Repeated groups
+
+// A text written once with '#' where a group's number goes (a digit).
+template <std::size_t L>
+struct NumberedText {
+    char chars[L];
+    consteval NumberedText(const char (&text)[L]) {
+        for (std::size_t i = 0; i < L; ++i)
+            chars[i] = text[i];
+    }
+};
+
+namespace detail {
+template <NumberedText Pattern, int N>
+struct NumberedStorage {
+    static_assert(N >= 0 && N <= 9, "a group number is one digit");
+    static constexpr auto text = [] {
+        std::array<char, sizeof(Pattern.chars)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = Pattern.chars[i] == '#' ? static_cast<char>('0' + N) : Pattern.chars[i];
+        }
+        return out;
+    }();
+};
+}  // namespace detail
+
+// The pattern with its '#' replaced by N, NUL-terminated in constant data:
+// numbered<"FG_TRIGGER_PULSEFORMGEN#_DELAY", 2>() is "FG_TRIGGER_PULSEFORMGEN2_DELAY".
+template <NumberedText Pattern, int N>
+consteval const char* numbered() {
+    return detail::NumberedStorage<Pattern, N>::text.data();
+}
+
+// Row lists one after the other.
+template <std::size_t... Ns>
+consteval std::array<CatalogueRow, (Ns + ...)> joinRows(
+    const std::array<CatalogueRow, Ns>&... parts) {
+    std::array<CatalogueRow, (Ns + ...)> out{};
+    std::size_t next = 0;
+    ((std::copy(parts.begin(), parts.end(), out.begin() + next), next += Ns), ...);
+    return out;
+}
+
+// `group<0>() ... group<Count - 1>()` one after the other.
+template <int Count, auto Group>
+consteval auto repeatedGroup() {
+    return [&]<int... Ns>(std::integer_sequence<int, Ns...>) {
+        return joinRows(Group.template operator()<Ns>()...);
+    }
+    (std::make_integer_sequence<int, Count>{});
+}
+
 // ---- By-name edits
 
 struct RowEdit {
@@ -206,19 +260,19 @@ consteval RowEdit setElements(std::string_view name, double value) {
 
 namespace detail {
 
-constexpr std::string_view textOf(const char* text) {
-    return text == nullptr ? std::string_view{} : std::string_view(text);
-}
-
 // The one row named `name` (descriptors by SDK name, categories by label).
 template <std::size_t C>
 consteval std::size_t findRow(const std::array<CatalogueRow, C>& rows, std::size_t count,
                               std::string_view name, bool categoryLabel) {
     std::size_t found = count;
     for (std::size_t i = 0; i < count; ++i) {
+        // Categories always have a label and descriptors a name; nothing is
+        // compared with null (which a sanitizing build cannot evaluate here).
+        const RowKind kind = rows[i].kind;
         const bool hit = categoryLabel
-                             ? rows[i].kind == RowKind::Category && textOf(rows[i].label) == name
-                             : textOf(rows[i].name) == name;
+                             ? kind == RowKind::Category && std::string_view(rows[i].label) == name
+                             : kind != RowKind::Category && kind != RowKind::End &&
+                                   std::string_view(rows[i].name) == name;
         if (!hit) continue;
         if (found != count) catalogueError("edit names more than one row");
         found = i;

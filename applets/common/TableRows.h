@@ -115,6 +115,12 @@ struct EnumEntry {
     std::string_view symbol;
 };
 
+// A symbolic enumeration name and its value (Info's lookup by name).
+struct SymbolValue {
+    std::string_view symbol;
+    std::int32_t value = 0;
+};
+
 // ---- Identity
 
 // The applet's identity texts and what the Info export answers without an instance.
@@ -135,6 +141,12 @@ struct AppletIdentityRow {
     std::size_t iconSize;          // 0x411, the size of the applet's icon
     std::int32_t perPortValue;     // 0x1260 for each port
     std::int32_t type0x350Answer;  // 0x350
+};
+
+// An Info type whose answer is a constant of the applet and that writes nothing.
+struct InfoConstant {
+    std::int32_t type;
+    std::int32_t result;
 };
 
 // What the design-metadata step does differently from applet to applet.

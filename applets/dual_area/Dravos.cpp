@@ -31,6 +31,6 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 
 constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
     DualAreaVariant::Dravos, detail::kDravosGwParameters, detail::kDravosSdkParameters,
-    detail::kDravosEnumTable, kCatalogue, &kCamera);
+    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
 
 }  // namespace px5::dual_area

@@ -391,10 +391,7 @@ inline constexpr EnumTable<187> kDravosEnumTable = buildEnumTable<187>(kDravosRu
 
 // The symbolic names of a table, each once, in ascending byte order, for lookups by
 // binary search. A name carried by several records must carry one value.
-struct SymbolValue {
-    std::string_view symbol;
-    std::int32_t value = 0;
-};
+using px5::applet::SymbolValue;
 
 template <std::size_t D, std::size_t N>
 consteval std::array<SymbolValue, D> distinctSymbols(const EnumTable<N>& table) {

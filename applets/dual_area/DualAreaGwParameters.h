@@ -476,4 +476,23 @@ static_assert(detail::countAccessors(detail::kSelvarGwParameters, false) == 68);
 static_assert(detail::countAccessors(detail::kDravosGwParameters, true) == 218);
 static_assert(detail::countAccessors(detail::kDravosGwParameters, false) == 66);
 
+// The slot of a design parameter for which the variant has a writer (W or RW
+// mark) or a reader (R or RW), checked when the program is built:
+//     constexpr std::size_t slot = writerSlot(DualAreaVariant::Tavrin, "Device1_...");
+consteval std::size_t accessorSlot(DualAreaVariant variant, std::string_view name, bool writer) {
+    const std::size_t slot = gwSlot(variant, name);
+    if (slot == gwParameters(variant).size()) detail::tableError("not a design parameter");
+    const GwAccess access = gwParameters(variant)[slot].access;
+    if (!(writer ? isWritable(access) : isReadable(access))) {
+        detail::tableError("the applet has no accessor for this direction");
+    }
+    return slot;
+}
+consteval std::size_t writerSlot(DualAreaVariant variant, std::string_view name) {
+    return accessorSlot(variant, name, true);
+}
+consteval std::size_t readerSlot(DualAreaVariant variant, std::string_view name) {
+    return accessorSlot(variant, name, false);
+}
+
 }  // namespace px5::dual_area

@@ -141,13 +141,6 @@ constexpr std::array<unsigned char, Size> makeIcon(DualAreaVariant variant) {
     return png.bytes();
 }
 
-constexpr auto kTavrinIcon =
-    makeIcon<identity(DualAreaVariant::Tavrin).iconSize>(DualAreaVariant::Tavrin);
-constexpr auto kSelvarIcon =
-    makeIcon<identity(DualAreaVariant::Selvar).iconSize>(DualAreaVariant::Selvar);
-constexpr auto kDravosIcon =
-    makeIcon<identity(DualAreaVariant::Dravos).iconSize>(DualAreaVariant::Dravos);
-
 // ---- Build stamp: the compile date and time of this library.
 
 constexpr int monthNumber(std::string_view month) {
@@ -155,7 +148,7 @@ constexpr int monthNumber(std::string_view month) {
     return static_cast<int>(kMonths.find(month) / 3) + 1;
 }
 
-constexpr std::size_t kStampSize = detail::kInfoVersion.size() + 1 + 8 + 1 + 6;
+using detail::kStampSize;
 
 constexpr std::array<char, kStampSize + 1> makeStamp(std::string_view date, std::string_view time) {
     // date "Mmm dd yyyy" (day padded with a blank), time "hh:mm:ss"
@@ -178,24 +171,31 @@ constexpr std::array<char, kStampSize + 1> makeStamp(std::string_view date, std:
     return out;
 }
 
-constexpr auto kBuildStamp = makeStamp(__DATE__, __TIME__);
-
 }  // namespace
+
+constexpr std::array<unsigned char, detail::kIdentities[0].iconSize> detail::kTavrinIcon =
+    makeIcon<identity(DualAreaVariant::Tavrin).iconSize>(DualAreaVariant::Tavrin);
+constexpr std::array<unsigned char, detail::kIdentities[1].iconSize> detail::kSelvarIcon =
+    makeIcon<identity(DualAreaVariant::Selvar).iconSize>(DualAreaVariant::Selvar);
+constexpr std::array<unsigned char, detail::kIdentities[2].iconSize> detail::kDravosIcon =
+    makeIcon<identity(DualAreaVariant::Dravos).iconSize>(DualAreaVariant::Dravos);
+constexpr std::array<char, detail::kStampSize + 1> detail::kBuildStamp =
+    makeStamp(__DATE__, __TIME__);
 
 std::span<const unsigned char> appletIcon(DualAreaVariant variant) noexcept {
     switch (variant) {
         case DualAreaVariant::Selvar:
-            return kSelvarIcon;
+            return detail::kSelvarIcon;
         case DualAreaVariant::Dravos:
-            return kDravosIcon;
+            return detail::kDravosIcon;
         case DualAreaVariant::Tavrin:
             break;
     }
-    return kTavrinIcon;
+    return detail::kTavrinIcon;
 }
 
 std::string_view infoVersionWithBuildStamp(DualAreaVariant) noexcept {
-    return {kBuildStamp.data(), kStampSize};
+    return {detail::kBuildStamp.data(), kStampSize};
 }
 
 }  // namespace px5::dual_area

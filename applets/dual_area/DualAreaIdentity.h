@@ -74,10 +74,7 @@ std::string_view infoVersionWithBuildStamp(DualAreaVariant variant) noexcept;
 // Info types whose answer is a constant of the family and that write nothing
 // (0x900, which also writes 0 to the value, and 0x350, the applet's own, are answered
 // by the Info switch).
-struct InfoConstant {
-    std::int32_t type;
-    std::int32_t result;
-};
+using px5::applet::InfoConstant;
 inline constexpr std::array<InfoConstant, 14> kInfoConstants{{
     {0x410, 0},
     {0x415, 1},
@@ -95,8 +92,16 @@ inline constexpr std::array<InfoConstant, 14> kInfoConstants{{
     {0x1200, 2},  // camera processes
 }};
 
-// Info's answer for an unknown type.
-inline constexpr std::int32_t kInfoUnknownType = -2130;
+namespace detail {
+// The applets' icons and the library's version with build stamp (version,
+// date YYYYMMDD and time HHMMSS joined by points, NUL-terminated), defined
+// in DualAreaIdentity.cpp.
+inline constexpr std::size_t kStampSize = kInfoVersion.size() + 1 + 8 + 1 + 6;
+extern const std::array<unsigned char, kIdentities[0].iconSize> kTavrinIcon;
+extern const std::array<unsigned char, kIdentities[1].iconSize> kSelvarIcon;
+extern const std::array<unsigned char, kIdentities[2].iconSize> kDravosIcon;
+extern const std::array<char, kStampSize + 1> kBuildStamp;
+}  // namespace detail
 
 // One pulse-form generator's defaults.
 struct PulseFormDefaults {

@@ -3,9 +3,9 @@
 // (header PX5_DUAL_AREA_HAP_HEADER).
 #include <new>
 
+#include "AppletInfo.h"
 #include "AppletPlugin.h"
-#include "DualAreaIdentity.h"
-#include "DualAreaInfo.h"
+#include "DualAreaAppletTables.h"
 #include "DualAreaWrapper.h"
 
 #if !defined(PX5_DUAL_AREA_APPLET) || !defined(PX5_DUAL_AREA_HAP_HEADER)
@@ -18,15 +18,20 @@ namespace {
 using px5::dual_area::DualAreaVariant;
 
 constexpr DualAreaVariant kVariant = DualAreaVariant::PX5_DUAL_AREA_APPLET;
+#define PX5_TABLES_NAME(applet) PX5_TABLES_PASTE(k, applet)
+#define PX5_TABLES_PASTE(prefix, applet) prefix##applet
+// The applet's table set (kTavrin, kSelvar or kDravos).
+constexpr const px5::applet::AppletTables& kTables =
+    px5::dual_area::PX5_TABLES_NAME(PX5_DUAL_AREA_APPLET);
 namespace hap = px5::hap::PX5_DUAL_AREA_APPLET;
 
 }  // namespace
 
 const AppletIdentity& appletIdentity() noexcept {
     static const AppletIdentity applet{
-        px5::dual_area::identity(kVariant).fixedName.data(),
-        px5::dual_area::identity(kVariant).hapFileName.data(),
-        px5::dual_area::identity(kVariant).processCount,
+        kTables.identity.fixedName.data(),
+        kTables.identity.hapFileName.data(),
+        kTables.identity.processCount,
         hap::image().data(),
         static_cast<uint32_t>(hap::image().size()),
     };
@@ -41,5 +46,5 @@ PX5_LINK_APPLET_EXPORTS();
 
 PX5_EXPORT int32_t BOARDAPI_CALL Info(int32_t type, uint32_t index, int32_t argument,
                                       int32_t* value, const char** text) {
-    return px5::dual_area::answerInfo(kVariant, hap::image(), type, index, argument, value, text);
+    return px5::applet::answerInfo(kTables, hap::image(), type, index, argument, value, text);
 }

@@ -14,11 +14,12 @@
 
 namespace px5::dual_area::detail {
 
-template <typename Design, typename Standard, typename Enumerations, typename Catalogue>
+template <typename Design, typename Standard, typename Enumerations, typename Symbols,
+          typename Catalogue, typename Icon>
 constexpr px5::applet::AppletTables dualAreaTables(
     DualAreaVariant variant, const Design& design, const Standard& standard,
-    const Enumerations& enumerations, const Catalogue& catalogue,
-    const px5::applet::CameraProfile* camera = nullptr) {
+    const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
+    const Icon& icon, const px5::applet::CameraProfile* camera = nullptr) {
     return {identity(variant),
             kDualLayout,
             design,
@@ -29,6 +30,10 @@ constexpr px5::applet::AppletTables dualAreaTables(
             catalogue,
             designMetadataProfile(variant),
             px5::applet::kAreaScanFeatures,
+            symbols,
+            icon,
+            {kBuildStamp.data(), kStampSize},
+            kInfoConstants,
             camera};
 }
 

@@ -27,6 +27,6 @@ constexpr CameraProfile kCamera{2, {}, 16};
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
     DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
-    detail::kSelvarEnumTable, kCatalogue, &kCamera);
+    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
 
 }  // namespace px5::dual_area

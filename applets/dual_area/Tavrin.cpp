@@ -3,8 +3,8 @@
 
 namespace px5::dual_area {
 
-constexpr px5::applet::AppletTables kTavrin =
-    detail::dualAreaTables(DualAreaVariant::Tavrin, detail::kTavrinGwParameters,
-                           detail::kTavrinSdkParameters, detail::kTavrinEnumTable, kBayerCatalogue);
+constexpr px5::applet::AppletTables kTavrin = detail::dualAreaTables(
+    DualAreaVariant::Tavrin, detail::kTavrinGwParameters, detail::kTavrinSdkParameters,
+    detail::kTavrinEnumTable, detail::kTavrinSymbols, kBayerCatalogue, detail::kTavrinIcon);
 
 }  // namespace px5::dual_area

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DualAreaTables.h"
+#include "DualAreaAppletTables.h"
+#include "DualAreaVariant.h"
 #include "px5hap/Dravos.h"
 #include "px5hap/Selvar.h"
 #include "px5hap/Tavrin.h"
@@ -21,6 +22,9 @@ class DualAreaAppletTest : public px5sim::testing::SimTest,
                            public ::testing::WithParamInterface<DualAreaVariant> {
 protected:
     DualAreaVariant variant() const { return GetParam(); }
+    const px5::applet::AppletTables& tables() const {
+        return px5::dual_area::appletTables(GetParam());
+    }
     std::string applet() const { return std::string(px5::dual_area::appletName(GetParam())); }
     px5sim::host::AppletInstance& start(uint32_t flags = 0) {
         auto& instance = startApplet(applet(), 1, flags);

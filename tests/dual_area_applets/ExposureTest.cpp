@@ -26,7 +26,9 @@ const char* kWidth1 = "Device1_Process1_CameraSimulator_Size_ImageWidth";
 
 class Exposure : public DualAreaAppletTest {
 protected:
-    int32_t standardCount() const { return static_cast<int32_t>(sdkParameters(variant()).size()); }
+    int32_t standardCount() const {
+        return static_cast<int32_t>(tables().standardParameters.size());
+    }
 
     // A copy of the applet named `stem` with `conf` as its inspect.conf.
     std::string copyWithSettings(const std::string& stem, const std::string& conf) {

@@ -33,7 +33,7 @@ private:
 };
 
 TEST_P(Info, TextsOfTheApplet) {
-    const DualAreaIdentity& id = identity(variant());
+    const px5::applet::AppletIdentityRow& id = tables().identity;
     EXPECT_EQ(text(0x1000), id.description);
     EXPECT_EQ(text(0x1010), "Kestrum:Area");
     EXPECT_EQ(text(0x1020), id.tags);
@@ -136,7 +136,7 @@ TEST_P(Info, EnumerationValuesBySymbolicName) {
     EXPECT_EQ(enumValue("FG_APPLY "), -2070);
     EXPECT_EQ(enumValue(""), -2070);
     EXPECT_EQ(lib().info(0x1100, 0, 0, nullptr), -2070);
-    for (const EnumEntry& entry : enumEntries(variant())) {
+    for (const px5::applet::EnumEntry& entry : tables().enumEntries) {
         EXPECT_EQ(enumValue(entry.symbol.data()), entry.value) << entry.symbol;
     }
     // Names the variant does not carry.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "DualAreaAppletTest.h"
+#include "DualAreaEvents.h"
 
 namespace dual_area_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_P(Registry, NamesIdsAndIndexOrderAreTheApplets) {
         EXPECT_EQ(a.parameterId(spot.index), spot.id) << spot.index;
         EXPECT_EQ(a.idOf(spot.name), spot.id) << spot.name;
     }
-    const auto table = sdkParameters(variant());
+    const auto table = tables().standardParameters;
     for (int32_t index = 0; index < count; ++index) {
         EXPECT_EQ(a.parameterName(index), table[index].name) << index;
         EXPECT_EQ(a.parameterId(index), table[index].id) << index;
@@ -100,7 +101,7 @@ std::string description(px5sim::host::AppletInstance& a, const std::string& name
 TEST_P(Registry, DescriptionsByNameOnBothPorts) {
     auto& a = start();
     for (uint32_t dma : {0u, 1u}) {
-        for (const SdkParameter& parameter : sdkParameters(variant())) {
+        for (const px5::applet::SdkParameter& parameter : tables().standardParameters) {
             int32_t rc = -1;
             EXPECT_EQ(description(a, std::string(parameter.name), dma, &rc), parameter.description)
                 << parameter.name << " on port " << dma;
@@ -148,7 +149,7 @@ TEST_P(Registry, VariantDescriptions) {
 TEST_P(Registry, EventMasksAndNamesBothWays) {
     auto& a = start();
     const auto events = designEvents(variant());
-    for (const SdkEvent& row : sdkEvents(variant())) {
+    for (const px5::applet::SdkEvent& row : tables().events) {
         const auto index = std::find(events.begin(), events.end(), row.designName) - events.begin();
         const uint64_t mask = uint64_t{1} << index;
         EXPECT_EQ(a.eventMask(std::string(row.sdkName)), mask) << row.sdkName;
@@ -192,7 +193,7 @@ TEST_F(MissingNames, EachMissingDesignParameterIsLoggedOnceInTableOrder) {
         "Device1_Process0_BoardStatus_FpgaDNA",
     };
     std::sort(missing.begin(), missing.end(), [](const std::string& x, const std::string& y) {
-        return gwSlot(DualAreaVariant::Tavrin, x) < gwSlot(DualAreaVariant::Tavrin, y);
+        return px5::dual_area::kTavrin.designSlot(x) < px5::dual_area::kTavrin.designSlot(y);
     });
     std::vector<std::string> expected;
     for (const std::string& name : missing) {
@@ -249,7 +250,7 @@ TEST_F(MissingNames, WithoutTheSdkLookupEveryNameIsLoggedAndStartUpGoesOn) {
     for (const std::string& line : logLines(4)) {
         lines += line.find("cannot retrieve GW id") != std::string::npos;
     }
-    EXPECT_EQ(lines, gwParameters(DualAreaVariant::Tavrin).size());
+    EXPECT_EQ(lines, px5::dual_area::kTavrin.designParameters.size());
     EXPECT_EQ(a.parameterCount(), 159);
 }
 

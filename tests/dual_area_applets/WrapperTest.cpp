@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DualAreaAppletTest.h"
+#include "DualAreaGwParameters.h"
 #include "DualAreaWrapper.h"
 #include "StartedWrapper.h"
 
@@ -14,6 +15,7 @@ namespace {
 using namespace px5::dual_area;
 using px5::applet::EventMaps;
 using px5::applet::mapDesignEvents;
+using px5::applet::SdkEvent;
 
 constexpr std::size_t kSensorWidth =
     writerSlot(DualAreaVariant::Tavrin, "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
@@ -104,7 +106,7 @@ TEST_F(RawAccessors, WithoutTheSdkEntryTheAccessorThrowsMinus12) {
 TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
     StartedWrapper w(DualAreaVariant::Dravos);
     const int32_t value = 1;
-    const std::size_t beyond = gwParameters(DualAreaVariant::Dravos).size();
+    const std::size_t beyond = px5::dual_area::kDravos.designParameters.size();
 #ifndef NDEBUG
     GTEST_SKIP() << "a debug build stops at the accessor's assertion";
 #endif
@@ -117,7 +119,7 @@ class DesignState : public DualAreaAppletTest {};
 
 TEST_P(DesignState, MetadataAndStartValues) {
     StartedWrapper w(variant());
-    EXPECT_EQ(w->designParameterIds().size(), gwParameters(variant()).size());
+    EXPECT_EQ(w->designParameterIds().size(), tables().designParameters.size());
     for (int32_t id : w->designParameterIds())
         EXPECT_GE(id, 1);
     for (int32_t port : {0, 1}) {

@@ -24,9 +24,34 @@ inline constexpr const char* kMicroseconds =
 }  // namespace catalogue_detail
 
 // clang-format off
-inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = [] {
+// Pulse-form generator N: its category and four descriptors (ids 300216 + 4N).
+struct PulseFormGeneratorRows {
+    template <int N>
+    consteval std::array<px5::applet::CatalogueRow, 6> operator()() const {
+        using namespace catalogue_detail;
+        constexpr std::int32_t id = 300216 + 4 * N;
+        return {category(numbered<"Pulse Form Generator #", N>()),
+                integer("Downscale", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE", N>(), id, 1, 7, 1, "", 7, 2),
+                integer("Phase", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE_PHASE", N>(), id + 1, 0, 6, 1, "", 7, 2),
+                real("Delay", numbered<"FG_TRIGGER_PULSEFORMGEN#_DELAY", N>(), id + 2, 0, 34000000, 0.008, kMicroseconds, 7, 1),
+                real("Signal Width", numbered<"FG_TRIGGER_PULSEFORMGEN#_WIDTH", N>(), id + 3, 1, 68000000, 0.008, kMicroseconds, 7, 1),
+                end()};
+    }
+};
+
+// The source of camera control line N of the port's camera (ids 300250 + N).
+struct CcSelectRow {
+    template <int N>
+    consteval std::array<px5::applet::CatalogueRow, 1> operator()() const {
+        using namespace catalogue_detail;
+        return {enumeration(numbered<"CC#", N>(), numbered<"FG_TRIGGERCC_SELECT#", N>(), 300250 + N, 7, 1,
+                            EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1)};
+    }
+};
+
+inline constexpr std::array<px5::applet::CatalogueRow, 54> kBayerCatalogueHead = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 214>{
+    return std::array<CatalogueRow, 54>{
     category("Camera Link"),
         enumeration("Input Format", "FG_CAMERA_LINK_CAMTYPE", 11011, 7, 1, EnumRun::CameraLinkFormat),
         enumeration("Use DVAL", "FG_USEDVAL", 5025, 7, 1, EnumRun::YesNo),
@@ -81,36 +106,12 @@ inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = []
             integer("Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 300240, 2, 2047, 1, "pulses", 7, 1),
             integer("Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 300241, 2, 2047, 1, "pulses", 7, 1),
         end(),
-        category("Pulse Form Generator 0"),
-            integer("Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 300216, 1, 7, 1, "", 7, 2),
-            integer("Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", 300217, 0, 6, 1, "", 7, 2),
-            real("Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", 300218, 0, 34000000, 0.008, kMicroseconds, 7, 1),
-            real("Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", 300219, 1, 68000000, 0.008, kMicroseconds, 7, 1),
-        end(),
-        category("Pulse Form Generator 1"),
-            integer("Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 300220, 1, 7, 1, "", 7, 2),
-            integer("Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", 300221, 0, 6, 1, "", 7, 2),
-            real("Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", 300222, 0, 34000000, 0.008, kMicroseconds, 7, 1),
-            real("Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", 300223, 1, 68000000, 0.008, kMicroseconds, 7, 1),
-        end(),
-        category("Pulse Form Generator 2"),
-            integer("Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 300224, 1, 7, 1, "", 7, 2),
-            integer("Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", 300225, 0, 6, 1, "", 7, 2),
-            real("Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", 300226, 0, 34000000, 0.008, kMicroseconds, 7, 1),
-            real("Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", 300227, 1, 68000000, 0.008, kMicroseconds, 7, 1),
-        end(),
-        category("Pulse Form Generator 3"),
-            integer("Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 300228, 1, 7, 1, "", 7, 2),
-            integer("Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 300229, 0, 6, 1, "", 7, 2),
-            real("Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", 300230, 0, 34000000, 0.008, kMicroseconds, 7, 1),
-            real("Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, 1, 68000000, 0.008, kMicroseconds, 7, 1),
-        end(),
-        category("CC Signal Mapping"),
-            enumeration("CC0", "FG_TRIGGERCC_SELECT0", 300250, 7, 1, EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1),
-            enumeration("CC1", "FG_TRIGGERCC_SELECT1", 300251, 7, 1, EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1),
-            enumeration("CC2", "FG_TRIGGERCC_SELECT2", 300252, 7, 1, EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1),
-            enumeration("CC3", "FG_TRIGGERCC_SELECT3", 300253, 7, 1, EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1),
-        end(),
+    };
+}();
+
+inline constexpr std::array<px5::applet::CatalogueRow, 130> kBayerCatalogueTail = [] {
+    using namespace catalogue_detail;
+    return std::array<CatalogueRow, 130>{
         category("Digital Output"),
             category("Statistics"),
                 enumeration("Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 300202, 1, 1, EnumRun::YesNo),
@@ -243,6 +244,12 @@ inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = []
     end(),
     };
 }();
+
+inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = px5::applet::joinRows(
+    kBayerCatalogueHead, px5::applet::repeatedGroup<4, PulseFormGeneratorRows{}>(),
+    std::array{px5::applet::category("CC Signal Mapping")},
+    px5::applet::repeatedGroup<4, CcSelectRow{}>(), std::array{px5::applet::end()},
+    kBayerCatalogueTail);
 // clang-format on
 
 // Ranges of the gray and RGB applets, whose sensors need no even height.

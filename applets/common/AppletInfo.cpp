@@ -1,18 +1,14 @@
-// The Info export's answers of the dual base area applets.
-#include "DualAreaInfo.h"
+// The Info export's answers, from the applet's table set.
+#include "AppletInfo.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "AppletPlugin.h"
-#include "DualAreaEnumEntries.h"
-#include "DualAreaIdentity.h"
 #include "ErrorCodes.h"
 
-namespace px5::dual_area {
+namespace px5::applet {
 namespace {
-
-// Camera ports the per-port questions accept.
-constexpr uint32_t kPortCount = 2;
 
 int32_t writeText(const char** text, std::string_view answer) {
     // Every text of the identity tables is a NUL-terminated literal.
@@ -31,26 +27,32 @@ int32_t writeValue(int32_t* value, uint32_t answer) {
     return px5::error::kOk;
 }
 
-int32_t enumerationValue(DualAreaVariant variant, const int32_t* value) {
+int32_t enumerationValue(std::span<const SymbolValue> symbols, const int32_t* value) {
     if (value == nullptr) return px5::error::kInvalidParameter;
     // The entry table's names are sorted into constant data when the library
     // is built: there is nothing to fill on first use and nothing to guard.
-    const auto found = enumValue(variant, reinterpret_cast<const char*>(value));
-    return found ? *found : px5::error::kInvalidParameter;
+    const SymbolValue* found = findSymbol(symbols, reinterpret_cast<const char*>(value));
+    return found != nullptr ? found->value : px5::error::kInvalidParameter;
 }
 
 }  // namespace
 
-int32_t answerInfo(DualAreaVariant variant, std::span<const std::byte> hapImage, int32_t type,
+const SymbolValue* findSymbol(std::span<const SymbolValue> symbols, std::string_view symbol) {
+    const auto found = std::lower_bound(
+        symbols.begin(), symbols.end(), symbol,
+        [](const SymbolValue& entry, std::string_view name) { return entry.symbol < name; });
+    return found != symbols.end() && found->symbol == symbol ? &*found : nullptr;
+}
+
+int32_t answerInfo(const AppletTables& tables, std::span<const std::byte> hapImage, int32_t type,
                    uint32_t index, int32_t argument, int32_t* value, const char** text) noexcept {
-    const DualAreaIdentity& applet = identity(variant);
-    const bool port = index < kPortCount;
+    const AppletIdentityRow& applet = tables.identity;
+    const bool port = index < static_cast<uint32_t>(tables.portCount());
     switch (type) {
         case 0x350:
             return applet.type0x350Answer;
         case 0x411: {
-            const std::span<const unsigned char> icon = appletIcon(variant);
-            return writeBlock(value, text, icon.data(), icon.size());
+            return writeBlock(value, text, tables.icon.data(), tables.icon.size());
         }
         case 0x412:
             return writeBlock(value, text, hapImage.data(), hapImage.size());
@@ -75,9 +77,9 @@ int32_t answerInfo(DualAreaVariant variant, std::span<const std::byte> hapImage,
         case 0x1060:
             return writeText(text, applet.infoVersion);
         case 0x1070:
-            return writeText(text, infoVersionWithBuildStamp(variant));
+            return writeText(text, tables.infoStamp);
         case 0x1100:
-            return enumerationValue(variant, value);
+            return enumerationValue(tables.symbols, value);
         case 0x1210:
         case 0x1220:
         case 0x1250:
@@ -91,10 +93,10 @@ int32_t answerInfo(DualAreaVariant variant, std::span<const std::byte> hapImage,
         default:
             break;
     }
-    for (const InfoConstant& constant : kInfoConstants) {
+    for (const InfoConstant& constant : tables.infoConstants) {
         if (constant.type == type) return constant.result;
     }
     return kInfoUnknownType;
 }
 
-}  // namespace px5::dual_area
+}  // namespace px5::applet
