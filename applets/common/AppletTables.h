@@ -15,6 +15,7 @@
 namespace px5::applet {
 
 struct Feature;
+struct CameraProfile;
 
 // One camera port: the design process that holds its camera path and the
 // camera number of its block in the shared trigger process.
@@ -71,6 +72,9 @@ struct AppletTables {
     std::span<const unsigned char> icon;
     std::string_view infoStamp;
     std::span<const InfoConstant> infoConstants;
+    // What the camera-side handlers do differently in this applet (null: the
+    // reference applet's profile).
+    const CameraProfile* camera = nullptr;
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

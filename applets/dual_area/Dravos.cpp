@@ -23,10 +23,14 @@ constexpr auto kCatalogue = editedRows<209>(kBayerCatalogue, joinEdits(std::arra
 }, kPlainSensorRanges));
 // clang-format on
 
+// One memory bank per port; a sorter of four resort selects whose width is
+// not rounded up to a multiple of 4.
+constexpr CameraProfile kCamera{1, {false, 4}, 12};
+
 }  // namespace
 
 constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
     DualAreaVariant::Dravos, detail::kDravosGwParameters, detail::kDravosSdkParameters,
-    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon);
+    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
 
 }  // namespace px5::dual_area

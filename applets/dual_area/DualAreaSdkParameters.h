@@ -40,29 +40,29 @@ inline constexpr std::string_view kFrontGpoSelect = "Select the output source fo
 
 // clang-format off
 inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
-    {"FG_TIMEOUT", 600, "Internal framegrabber image timeout. This is independend of the runtime timeout value."},  // 0
-    {"FG_APPLET_VERSION", 24020, "Returns the applet version."},  // 1
-    {"FG_APPLET_REVISION", 24030, "Returns the applet revision."},  // 2
-    {"FG_APPLET_ID", 24010, "Returns the applet id."},  // 3
-    {"FG_APPLET_BUILD_TIME", 24011, "Returns the timestamp, the hardware applet file has been generated."},  // 4
-    {"FG_HAP_FILE", 24108, "The name of the Hardware-Applet (HAP) file on which this Kestrum is based."},  // 5
-    {"FG_DMASTATUS", 24092, "Returns the status of the DMA transmission."},  // 6
-    {"FG_CAMSTATUS", 2000, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},  // 7
-    {"FG_CAMSTATUS_EXTENDED", 2050, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},  // 8
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, "Returns the current FPGA die temperature."},  // 9
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, "Returns the current FPGA internal Vcc."},  // 10
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, "Returns the current FPGA auxiliary Vcc."},  // 11
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, "Returns the current FPGA BRAM Vcc."},  // 12
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, "Returns the current PCIe link width."},  // 13
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, "Returns the current PCIe link speed in Gibibyte (2^30 byte)."},  // 14
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, "Information if the PCIe link is generation 2 capable."},  // 15
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, "Information if the PCIe link partner is generation 2 capable."},  // 16
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, "Returns the PCIe trained payload size."},  // 17
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, "Information if the extension connector is present."},  // 18
-    {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, "Indicates if the grabber is configured for an alternative PCIe board detection algorithm."},  // 19
-    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, "Power over Camera Link state for port A."},  // 20
-    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, "Power over Camera Link state for port B."},  // 21
-    {"FG_SYSTEMMONITOR_FPGA_DNA", 200349, "Returns the FPGA DNA."},  // 22
+    {"FG_TIMEOUT", 600, "Internal framegrabber image timeout. This is independend of the runtime timeout value.", ValueForm::Int32, {1000000}, kSettable | kGettable | kSaved | kLoaded},  // 0
+    {"FG_APPLET_VERSION", 24020, "Returns the applet version.", ValueForm::Int32, {2}, kGettable},  // 1
+    {"FG_APPLET_REVISION", 24030, "Returns the applet revision.", ValueForm::Int32, {1}, kGettable},  // 2
+    {"FG_APPLET_ID", 24010, "Returns the applet id.", ValueForm::Text, {}, kGettable},  // 3
+    {"FG_APPLET_BUILD_TIME", 24011, "Returns the timestamp, the hardware applet file has been generated.", ValueForm::Text, {}, kGettable},  // 4
+    {"FG_HAP_FILE", 24108, "The name of the Hardware-Applet (HAP) file on which this Kestrum is based.", ValueForm::Text, {}, kGettable},  // 5
+    {"FG_DMASTATUS", 24092, "Returns the status of the DMA transmission.", ValueForm::Int32, {}, kGettable},  // 6
+    {"FG_CAMSTATUS", 2000, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest.", ValueForm::Int32, {}, kGettable},  // 7
+    {"FG_CAMSTATUS_EXTENDED", 2050, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB", ValueForm::Int32, {}, kGettable},  // 8
+    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, "Returns the current FPGA die temperature.", ValueForm::Double, {}, kGettable},  // 9
+    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, "Returns the current FPGA internal Vcc.", ValueForm::Double, {}, kGettable},  // 10
+    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, "Returns the current FPGA auxiliary Vcc.", ValueForm::Double, {}, kGettable},  // 11
+    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, "Returns the current FPGA BRAM Vcc.", ValueForm::Double, {}, kGettable},  // 12
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, "Returns the current PCIe link width.", ValueForm::Int32, {}, kGettable},  // 13
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, "Returns the current PCIe link speed in Gibibyte (2^30 byte).", ValueForm::Double, {}, kGettable},  // 14
+    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, "Information if the PCIe link is generation 2 capable.", ValueForm::Int32, {}, kGettable},  // 15
+    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, "Information if the PCIe link partner is generation 2 capable.", ValueForm::Int32, {}, kGettable},  // 16
+    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, "Returns the PCIe trained payload size.", ValueForm::Int32, {}, kGettable},  // 17
+    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, "Information if the extension connector is present.", ValueForm::Int32, {}, kGettable},  // 18
+    {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, "Indicates if the grabber is configured for an alternative PCIe board detection algorithm.", ValueForm::Int32, {}, kGettable},  // 19
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, "Power over Camera Link state for port A.", ValueForm::Int32, {}, kGettable},  // 20
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, "Power over Camera Link state for port B.", ValueForm::Int32, {}, kGettable},  // 21
+    {"FG_SYSTEMMONITOR_FPGA_DNA", 200349, "Returns the FPGA DNA.", ValueForm::Int64, {}, kGettable},  // 22
     {"FG_TRANSFER_LEN", 5210, kSdkLevel},  // 23
     {"FG_NR_OF_PROCESSES", 3070, kSdkLevel},  // 24
     {"FG_NR_OF_DMAS", 3050, kSdkLevel},  // 25
@@ -70,10 +70,10 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_DMA_PORT", 3080, kSdkLevel},  // 27
     {"FG_CAM_PORT", 3090, kSdkLevel},  // 28
     {"FG_APC_STOP_TIMEOUT", 601, kSdkLevel},  // 29
-    {"FG_CAMERA_LINK_CAMTYPE", 11011, "Select the Camera Link Mode."},  // 30
+    {"FG_CAMERA_LINK_CAMTYPE", 11011, "Select the Camera Link Mode.", ValueForm::Int32, {108}, kSettable | kGettable | kSaved | kLoaded},  // 30
     {"FG_USEDVAL", 5025, "Use the Camera Link DVAL signal or ignore it.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 31
-    {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core."},  // 32
-    {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock."},  // 33
+    {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core.", ValueForm::Int32, {0}, kSettable | kGettable},  // 32
+    {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock.", ValueForm::Int32, {}, kGettable},  // 33
     {"FG_DEBUGSOURCE", 900001, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable | kSaved},  // 34
     {"FG_DEBUGSOURCENAME", 900006, kDebugInterface, ValueForm::Text, {}, kGettable},  // 35
     {"FG_DEBUGINENABLE", 900002, kDebugInterface, ValueForm::Int32, {0}, kSettable | kGettable | kSaved},  // 36
@@ -87,20 +87,20 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_DEBUGOUTPIXEL", 900009, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 44
     {"FG_DEBUGREADY", 900012, kDebugInterface, ValueForm::Int32, {0}, kGettable},  // 45
     {"FG_DEBUGSAVECONFIG", 900013, kDebugInterface, ValueForm::Text, {}, kSettable | kGettable},  // 46
-    {"FG_TAPGEOMETRY", 300111, "Select the tap geometry according to the GenICam SFNC."},  // 47
-    {"FG_SENSORWIDTH", 200220, "Sensor width in selected tap geometry. Value is ignored if only one X-zone and vantage pont = Top-Left"},  // 48
-    {"FG_SENSORHEIGHT", 200221, "Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"},  // 49
-    {"FG_VANTAGEPOINT", 300112, "Vantage point. Use for mirroring."},  // 50
-    {"FG_WIDTH", 100, "Image width of the acquisition ROI."},  // 51
-    {"FG_HEIGHT", 200, "Image height of the acquisition ROI."},  // 52
-    {"FG_XOFFSET", 300, "X-offset of the acquisition ROI."},  // 53
-    {"FG_YOFFSET", 400, "Y-offset of the acquisition ROI."},  // 54
-    {"FG_FILLLEVEL", 110086, "Fill level of the buffers."},  // 55
-    {"FG_OVERFLOW", 110087, "Signals if the image buffer is in overflow state."},  // 56
-    {"FG_FORMAT", 700, "Pixel format of the output image."},  // 57
-    {"FG_BITALIGNMENT", 4010, "Defines if the output data are right aligned or left aligned."},  // 58
-    {"FG_PIXELDEPTH", 4000, "Internal processing bit depth of the applet."},  // 59
-    {"FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom."},  // 60
+    {"FG_TAPGEOMETRY", 300111, "Select the tap geometry according to the GenICam SFNC.", ValueForm::Int32, {0x01100110}, kSettable | kGettable | kSaved | kLoaded},  // 47
+    {"FG_SENSORWIDTH", 200220, "Sensor width in selected tap geometry. Value is ignored if only one X-zone and vantage pont = Top-Left", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 48
+    {"FG_SENSORHEIGHT", 200221, "Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 49
+    {"FG_VANTAGEPOINT", 300112, "Vantage point. Use for mirroring.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 50
+    {"FG_WIDTH", 100, "Image width of the acquisition ROI.", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 51
+    {"FG_HEIGHT", 200, "Image height of the acquisition ROI.", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 52
+    {"FG_XOFFSET", 300, "X-offset of the acquisition ROI.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 53
+    {"FG_YOFFSET", 400, "Y-offset of the acquisition ROI.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 54
+    {"FG_FILLLEVEL", 110086, "Fill level of the buffers.", ValueForm::Int32, {}, kGettable},  // 55
+    {"FG_OVERFLOW", 110087, "Signals if the image buffer is in overflow state.", ValueForm::Int32, {}, kGettable},  // 56
+    {"FG_FORMAT", 700, "Pixel format of the output image.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 57
+    {"FG_BITALIGNMENT", 4010, "Defines if the output data are right aligned or left aligned.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 58
+    {"FG_PIXELDEPTH", 4000, "Internal processing bit depth of the applet.", ValueForm::Int32, {12}, kGettable},  // 59
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 60
     {"FG_CAMERASIMULATOR_ENABLE", 30099, "Use internal frame generator or Camera input.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 61
     {"FG_CAMERASIMULATOR_WIDTH", 30102, "Image width of camera simulator. Width is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value.", ValueForm::Int32, {1024}, kSettable | kGettable | kSaved | kLoaded},  // 62
     {"FG_CAMERASIMULATOR_LINE_GAP", 30105, "Gap between lines of camera simulator. Value is automatically rounded up to internal processing granularity. Reading the parameter will return the rounded value.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 63
@@ -131,10 +131,10 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
     {"FG_PROCESSING_GAIN", 300002, "Gain correction value. Available when LUT functionality is enabled.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 88
     {"FG_PROCESSING_GAMMA", 300003, "Gamma correction value. Available when LUT functionality is enabled.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 89
     {"FG_PROCESSING_INVERT", 300005, "Invert output. Available when LUT functionality is enabled.", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded},  // 90
-    {"FG_BAYERINIT", 13020, "Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer pattern will stick to the mirroring."},  // 91
-    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing."},  // 92
-    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing."},  // 93
-    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing."},  // 94
+    {"FG_BAYERINIT", 13020, "Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer pattern will stick to the mirroring.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 91
+    {"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Bayer white balancing.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 92
+    {"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Bayer white balancing.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 93
+    {"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Bayer white balancing.", ValueForm::Double, {0, 1.0}, kSettable | kGettable | kSaved | kLoaded},  // 94
     {"FG_AREATRIGGERMODE", 300200, "Trigger mode for the area trigger signal generation.", ValueForm::Int32, {1}, kSettable | kGettable | kSaved | kLoaded},  // 95
     {"FG_TRIGGERSTATE", 300201, "State of the trigger system.", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded},  // 96
     {"FG_TRIGGER_FRAMESPERSECOND", 90, "Base frequency (=frame rate) of the trigger output.", ValueForm::Double, {0, 8.0}, kSettable | kGettable | kSaved | kLoaded},  // 97
@@ -206,21 +206,42 @@ struct DescriptionChange {
     std::string_view name;
     std::string_view description;
 };
+// A start value that differs from the reference applet's.
+struct InitialChange {
+    std::string_view name;
+    std::int64_t integer;
+};
 
-template <std::size_t N, std::size_t C>
-consteval std::array<SdkParameter, N> withDescriptions(
-    std::array<SdkParameter, N> table, const std::array<DescriptionChange, C>& changes) {
-    for (const DescriptionChange& change : changes) {
+// `table` with each change applied to the one row of the change's name.
+template <std::size_t N, typename Change, std::size_t C, typename Apply>
+consteval std::array<SdkParameter, N> withChanges(std::array<SdkParameter, N> table,
+                                                  const std::array<Change, C>& changes,
+                                                  Apply apply) {
+    for (const Change& change : changes) {
         std::size_t hits = 0;
         for (SdkParameter& row : table) {
             if (row.name == change.name) {
-                row.description = change.description;
+                apply(row, change);
                 ++hits;
             }
         }
-        if (hits != 1) tableError("changed description names no parameter");
+        if (hits != 1) tableError("a change names no parameter");
     }
     return table;
+}
+template <std::size_t N, std::size_t C>
+consteval std::array<SdkParameter, N> withDescriptions(
+    std::array<SdkParameter, N> table, const std::array<DescriptionChange, C>& changes) {
+    return withChanges(table, changes, [](SdkParameter& row, const DescriptionChange& change) {
+        row.description = change.description;
+    });
+}
+template <std::size_t N, std::size_t C>
+consteval std::array<SdkParameter, N> withInitials(std::array<SdkParameter, N> table,
+                                                   const std::array<InitialChange, C>& changes) {
+    return withChanges(table, changes, [](SdkParameter& row, const InitialChange& change) {
+        row.initial.integer = change.integer;
+    });
 }
 
 using SdkSegment = Segment<SdkParameter>;
@@ -253,10 +274,17 @@ inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
     {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
 }};
 
+// Start values: Selvar's output format is 8-bit gray, Dravos' camera an RGB one.
+inline constexpr std::array<InitialChange, 1> kSelvarInitialChanges{{{"FG_FORMAT", 3}}};
+inline constexpr std::array<InitialChange, 1> kDravosInitialChanges{
+    {{"FG_CAMERA_LINK_CAMTYPE", 500}}};
+
 inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
-    splice<154>(kTavrinSdkParameters, kSelvarSdkSegments);
-inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = withDescriptions(
-    splice<156>(kTavrinSdkParameters, kDravosSdkSegments), kDravosDescriptionChanges);
+    withInitials(splice<154>(kTavrinSdkParameters, kSelvarSdkSegments), kSelvarInitialChanges);
+inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters =
+    withInitials(withDescriptions(splice<156>(kTavrinSdkParameters, kDravosSdkSegments),
+                                  kDravosDescriptionChanges),
+                 kDravosInitialChanges);
 
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 // events, the feature list; each applet file names only its own tables.
 #pragma once
 
+#include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
 #include "DualAreaDesignMetadata.h"
@@ -15,11 +16,10 @@ namespace px5::dual_area::detail {
 
 template <typename Design, typename Standard, typename Enumerations, typename Symbols,
           typename Catalogue, typename Icon>
-constexpr px5::applet::AppletTables dualAreaTables(DualAreaVariant variant, const Design& design,
-                                                   const Standard& standard,
-                                                   const Enumerations& enumerations,
-                                                   const Symbols& symbols,
-                                                   const Catalogue& catalogue, const Icon& icon) {
+constexpr px5::applet::AppletTables dualAreaTables(
+    DualAreaVariant variant, const Design& design, const Standard& standard,
+    const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
+    const Icon& icon, const px5::applet::CameraProfile* camera = nullptr) {
     return {identity(variant),
             kDualLayout,
             design,
@@ -33,7 +33,8 @@ constexpr px5::applet::AppletTables dualAreaTables(DualAreaVariant variant, cons
             symbols,
             icon,
             {kBuildStamp.data(), kStampSize},
-            kInfoConstants};
+            kInfoConstants,
+            camera};
 }
 
 }  // namespace px5::dual_area::detail

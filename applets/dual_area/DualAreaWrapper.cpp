@@ -2,6 +2,7 @@
 // with the family's design-metadata step.
 #include "DualAreaWrapper.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "DualAreaWiring.h"
@@ -34,6 +35,19 @@ void DualAreaWrapper::initProcessMetadata() {
             static_assert(sizeof entry.name == px5::applet::DebugModule::kTextSize);
             std::memcpy(module.name.data(), entry.name, sizeof entry.name);
             std::memcpy(module.path.data(), entry.path, sizeof entry.path);
+        }
+    }
+    // The output-format handlers read each port's stage from its cached-value block.
+    for (int32_t port = 0; port < kPortCount; ++port) {
+        const PortDesignState& state = designState[static_cast<size_t>(port)];
+        px5::applet::OutputFormatStage& stage = portContext(port).values().colour.outputFormat;
+        stage.inputCount = static_cast<uint32_t>(std::clamp<int32_t>(
+            state.outputFormatInputCount, 0, static_cast<int32_t>(kMaxOutputFormatInputs)));
+        stage.maxBits = state.outputFormatMaxBits;
+        for (uint32_t i = 0; i < stage.inputCount; ++i) {
+            const OutputFormatInput& input = state.outputFormatInputs[i];
+            stage.inputs[i] = {input.formatCode, static_cast<uint32_t>(input.bitsPerComponent),
+                               input.hasTrash, input.trashEnableId};
         }
     }
 }

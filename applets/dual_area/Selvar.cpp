@@ -20,10 +20,13 @@ constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue, joinEdits(std::arra
 }, kPlainSensorRanges));
 // clang-format on
 
+// Right alignment keeps all 16 bits of the gray formats.
+constexpr CameraProfile kCamera{2, {}, 16};
+
 }  // namespace
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
     DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
-    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon);
+    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
 
 }  // namespace px5::dual_area

@@ -243,8 +243,8 @@ TEST_F(ExposureSwitches, ACopyUnderAnotherNameReadsItsOwnSection) {
     library(path)->info(0x1050, 0, 0, nullptr, &name);
     EXPECT_STREQ(name, "Tavrin");
     EXPECT_NE(a.xml(0).find("ModelName=\"Tavrin\""), std::string::npos);
-    uint32_t width = 0;
-    a.get(100, &width, 0, PX5_TYPE_UINT);  // no handler yet: one warning line
+    uint32_t value = 0;
+    a.get(999999, &value, 0, PX5_TYPE_UINT);  // an unknown id: one warning line
     bool logged = false;
     for (const auto& line : sim().log().lines(4))
         logged |= line.name == "orva.wrapper.Tavrin";

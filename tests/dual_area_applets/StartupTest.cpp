@@ -147,8 +147,10 @@ TEST_P(Startup, ConfigurationFilesWithoutParameterHandlers) {
 TEST_P(Startup, StandardParametersWaitForTheirHandlers) {
     auto& a = start();
     uint32_t value = 0;
-    EXPECT_EQ(a.get(100, &value, 0, PX5_TYPE_UINT), -2070);
-    EXPECT_EQ(a.setInt(100, 512, 1), -2070);
+    // FG_WIDTH is served by its handler; an id without one answers -2070.
+    EXPECT_EQ(a.get(100, &value, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(value, 1024u);
+    EXPECT_EQ(a.setInt(5024, 512, 1), -2070);
     EXPECT_EQ(a.get(3070, &value, 5, PX5_TYPE_UINT), 0);  // FG_NR_OF_PROCESSES, any DMA index
     EXPECT_EQ(value, 2u);
     // The SDK library answers its own ids on the inner handle.

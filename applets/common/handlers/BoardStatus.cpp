@@ -1,9 +1,219 @@
-// Handlers of image timeout, applet identity, DMA status, system monitor and board status, buffer
-// fill level: rows and design keys (none yet).
+// Handlers of image timeout, applet identity, DMA status, system monitor and
+// board status, buffer fill level: rows and design keys.
+//
+// The board-wide design parameters (system monitor, applet properties) exist
+// once; every port reads the same ones, with its own DMA index.
 #include "BoardStatus.h"
 
-namespace px5::applet {
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
 
-constexpr Feature kBoardStatusFeature{"BoardStatus", {}, {}};
+#include "AppletEngine.h"
+#include "CameraProfile.h"
+#include "FgGwWrapperImpl.h"
+#include "PortContext.h"
+#include "SdkLibraryBinding.h"
+#include "SetterConvention.h"
+#include "px5/camera/CameraStatus.h"
+
+namespace px5::applet {
+namespace {
+
+constexpr std::int32_t kTimeoutId = 600;              // FG_TIMEOUT
+constexpr std::int32_t kAppletIdId = 24010;           // FG_APPLET_ID
+constexpr std::int32_t kBuildTimeId = 24011;          // FG_APPLET_BUILD_TIME
+constexpr std::int32_t kAppletVersionId = 24020;      // FG_APPLET_VERSION
+constexpr std::int32_t kAppletRevisionId = 24030;     // FG_APPLET_REVISION
+constexpr std::int32_t kDmaStatusId = 24092;          // FG_DMASTATUS
+constexpr std::int32_t kHapFileId = 24108;            // FG_HAP_FILE
+constexpr std::int32_t kFillLevelId = 110086;         // FG_FILLLEVEL
+constexpr std::int32_t kOverflowId = 110087;          // FG_OVERFLOW
+constexpr std::int32_t kAlternativeBoardId = 200381;  // FG_ALTERNATIVE_BOARD_DETECTION
+
+enum Key : std::size_t {
+    kAppletUid,
+    kBuildTime,
+    kAlternativeBoard,
+    kOverflowOccurred,
+    kFillLevelA,
+    kFillLevelB,
+    kFirstMonitorKey,
+};
+
+// One system-monitor parameter: read straight from its board-status design
+// parameter with the type the design gives it.
+struct MonitorRow {
+    std::int32_t id;
+    std::int32_t type;
+};
+// clang-format off
+constexpr MonitorRow kMonitorRows[] = {
+    {200341, PX5_TYPE_DOUBLE},  // FG_SYSTEMMONITOR_FPGA_TEMPERATURE, Celsius
+    {200342, PX5_TYPE_DOUBLE},  // FG_SYSTEMMONITOR_FPGA_VCC_INT, V
+    {200343, PX5_TYPE_DOUBLE},  // FG_SYSTEMMONITOR_FPGA_VCC_AUX, V
+    {200372, PX5_TYPE_DOUBLE},  // FG_SYSTEMMONITOR_FPGA_VCC_BRAM, V
+    {200373, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH, lanes
+    {200374, PX5_TYPE_DOUBLE},  // FG_SYSTEMMONITOR_CURRENT_LINK_SPEED, GB/s
+    {200375, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE
+    {200376, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE
+    {200377, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, byte
+    {200378, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT
+    {200379, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_POCL_STATE_PORT_A
+    {200380, PX5_TYPE_INT},     // FG_SYSTEMMONITOR_POCL_STATE_PORT_B
+    {200349, PX5_TYPE_INT64},   // FG_SYSTEMMONITOR_FPGA_DNA
+};
+constexpr DesignKey kKeys[] = {
+    boardKey("Process0_AppletProperties_AppletUid"),
+    boardKey("Process0_AppletProperties_BuildTime"),
+    boardKey("Process0_BoardStatus_AlternativeBoardDetection"),
+    cameraKey("Overflow_OverflowOccurred"),
+    cameraKey("Buffer_0_DRAM_A_0_FillLevel"),
+    cameraKey("Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
+    // In the order of kMonitorRows.
+    boardKey("Process0_BoardStatus_FpgaTemperature"),
+    boardKey("Process0_BoardStatus_FpgaVccInt"),
+    boardKey("Process0_BoardStatus_FpgaVccAux"),
+    boardKey("Process0_BoardStatus_FpgaVccBram"),
+    boardKey("Process0_BoardStatus_PcieCurrentLinkWidth"),
+    boardKey("Process0_BoardStatus_PcieCurrentLinkSpeed"),
+    boardKey("Process0_BoardStatus_PcieLinkGen2Capable"),
+    boardKey("Process0_BoardStatus_PcieLinkPartnerGen2Capable"),
+    boardKey("Process0_BoardStatus_PcieTrainedPayloadSize"),
+    boardKey("Process0_BoardStatus_ExtensionConnectorPresent"),
+    boardKey("Process0_BoardStatus_PoCLStatePortA"),
+    boardKey("Process0_BoardStatus_PoCLStatePortB"),
+    boardKey("Process0_BoardStatus_FpgaDNA"),
+};
+// clang-format on
+static_assert(std::size(kKeys) == kFirstMonitorKey + std::size(kMonitorRows));
+
+// FG_TIMEOUT: 2 to 2147483646 seconds, handed to the SDK library under its own
+// id; nothing goes to the design.
+void setTimeout(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkIntegerRange(port, kTimeoutId, value, Signedness::Unsigned); },
+        port.values().board.timeout, value, [&] { port.setSdk(kTimeoutId, &value, PX5_TYPE_INT); });
+}
+
+void getTimeout(PortContext& port, std::int32_t& value) {
+    value = port.values().board.timeout;
+}
+
+// Copies a text into a getter's buffer, at most the capacity every text getter
+// is given, always terminated.
+void copyText(std::string_view text, char* out) {
+    const std::size_t length = std::min(text.size(), FgGwWrapperImpl::kTextResultCapacity);
+    std::memcpy(out, text.data(), length);
+    out[length] = '\0';
+}
+
+void getHapFile(PortContext& port, char* text) {
+    copyText(port.tables().identity.hapFileName, text);
+}
+
+// A design text: fetched as a copy the SDK library allocates, so that its length
+// is known whatever the design holds, copied into the getter's buffer with the
+// bound every text getter keeps, and given back to the library.
+void readDesignText(PortContext& port, Key key, char* out) {
+    char* text = nullptr;
+    port.read(kKeys[key], &text, PX5_TYPE_CHAR_PTR_PTR);
+    const AppletEngine& engine = port.engine();
+    const auto release = [&](char* owned) {
+        if (const auto free = engine.getSdkFunctionTable().Fg_freeParameterStringWithType) {
+            free(engine.getSdkHandle(), port.designId(kKeys[key]), owned, port.dma(),
+                 PX5_TYPE_CHAR_PTR_PTR);
+        }
+    };
+    const std::unique_ptr<char, decltype(release)> owned(text, release);
+    copyText(text != nullptr ? std::string_view(text) : std::string_view(), out);
+}
+
+void getAppletUid(PortContext& port, char* text) {
+    readDesignText(port, kAppletUid, text);
+}
+void getBuildTime(PortContext& port, char* text) {
+    readDesignText(port, kBuildTime, text);
+}
+
+void getDmaStatus(PortContext& port, std::int32_t& value) {
+    std::int32_t status = 0;
+    port.getSdk(kDmaStatusId, &status, PX5_TYPE_INT);
+    value = status;
+}
+
+std::uint32_t readWord(PortContext& port, Key key) {
+    std::uint32_t word = 0;
+    port.read(kKeys[key], &word, PX5_TYPE_INT);
+    return word;
+}
+
+void getFillLevel(PortContext& port, std::int32_t& value) {
+    value = static_cast<std::int32_t>(readFillLevel(port));
+}
+void getOverflow(PortContext& port, std::int32_t& value) {
+    value = static_cast<std::int32_t>(readOverflow(port));
+}
+
+void getAlternativeBoard(PortContext& port, std::int32_t& value) {
+    const std::optional<std::int32_t> flag =
+        camera::alternativeBoardFlag(readWord(port, kAlternativeBoard));
+    if (!flag) throw px5::error::kSdkUnavailable;
+    value = *flag;
+}
+
+template <std::size_t Row>
+void getMonitorValue(PortContext& port, void* value, std::int32_t) {
+    if (value == nullptr) throw px5::error::kInvalidParameter;
+    port.read(kKeys[kFirstMonitorKey + Row], value, kMonitorRows[Row].type);
+}
+
+template <std::size_t... Rows>
+constexpr auto monitorHandlers(std::index_sequence<Rows...>) {
+    return std::array<HandlerRow, sizeof...(Rows)>{
+        HandlerRow{kMonitorRows[Rows].id, nullptr, getMonitorValue<Rows>}...};
+}
+constexpr auto kMonitorHandlers =
+    monitorHandlers(std::make_index_sequence<std::size(kMonitorRows)>());
+
+void initPort(PortContext& port) {
+    port.values().board.timeout = recordInteger(port, kTimeoutId, port.values().board.timeout);
+}
+
+constexpr std::array<HandlerRow, 10> kOwnRows = {
+    handler<setTimeout, getTimeout>(kTimeoutId),
+    handler<nullptr, getAppletUid>(kAppletIdId),
+    handler<nullptr, getBuildTime>(kBuildTimeId),
+    handler<nullptr, getRecordConstant<kAppletVersionId>>(kAppletVersionId),
+    handler<nullptr, getRecordConstant<kAppletRevisionId>>(kAppletRevisionId),
+    handler<nullptr, getDmaStatus>(kDmaStatusId),
+    handler<nullptr, getHapFile>(kHapFileId),
+    handler<nullptr, getFillLevel>(kFillLevelId),
+    handler<nullptr, getOverflow>(kOverflowId),
+    handler<nullptr, getAlternativeBoard>(kAlternativeBoardId),
+};
+constexpr auto kRows = [] {
+    std::array<HandlerRow, kOwnRows.size() + kMonitorHandlers.size()> rows{};
+    std::copy(kOwnRows.begin(), kOwnRows.end(), rows.begin());
+    std::copy(kMonitorHandlers.begin(), kMonitorHandlers.end(), rows.begin() + kOwnRows.size());
+    return rows;
+}();
+
+}  // namespace
+
+std::uint32_t readOverflow(PortContext& port) {
+    return readWord(port, kOverflowOccurred);
+}
+
+std::uint32_t readFillLevel(PortContext& port) {
+    if (readOverflow(port) == 1) return 100;
+    const std::uint32_t bankA = readWord(port, kFillLevelA);
+    // A design with one memory bank per port has no second fill level.
+    const std::uint32_t bankB = port.has(kKeys[kFillLevelB]) ? readWord(port, kFillLevelB) : 0;
+    return camera::portFillLevel(bankA, bankB);
+}
+
+constexpr Feature kBoardStatusFeature{"BoardStatus", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

@@ -1,18 +1,60 @@
 // Handlers of camera / Camera Link: rows and design keys.
 #include "CameraLink.h"
 
+#include <optional>
+
+#include "AppletEngine.h"
+#include "BoardStatus.h"
+#include "CameraProfile.h"
+#include "GeometrySorter.h"
 #include "PortContext.h"
 #include "SetterConvention.h"
+#include "px5/camera/CameraFormat.h"
+#include "px5/camera/CameraStatus.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kUseDvalId = 5025;  // FG_USEDVAL
+constexpr std::int32_t kCamStatusId = 2000;           // FG_CAMSTATUS
+constexpr std::int32_t kCamStatusExtendedId = 2050;   // FG_CAMSTATUS_EXTENDED
+constexpr std::int32_t kUseDvalId = 5025;             // FG_USEDVAL
+constexpr std::int32_t kCameraTypeId = 11011;         // FG_CAMERA_LINK_CAMTYPE
+constexpr std::int32_t kCoreResetId = 11012;          // FG_CAMERA_LINK_CORE_RESET
+constexpr std::int32_t kPixelClockId = 11013;         // FG_CAMERA_LINK_PIXEL_CLOCK
+constexpr std::int32_t kSimulatorEnableId = 30099;    // FG_CAMERASIMULATOR_ENABLE
+constexpr std::int32_t kSdkCamStatusExtended = 2050;  // the SDK library's own id
 
-enum Key : std::size_t { kDvalMode };
+enum Key : std::size_t { kBaseMode, kMediumMode, kDvalMode, kCoreReset, kPixelClock };
 constexpr DesignKey kKeys[] = {
-    cameraKey("Camera_DvalMode"),
+    cameraKey("Camera_BaseMode"),   cameraKey("Camera_MediumMode"),
+    cameraKey("Camera_DvalMode"),   cameraKey("Camera_CameraLinkCoreReset"),
+    cameraKey("Camera_PixelClock"),
 };
+
+// FG_CAMERA_LINK_CAMTYPE: one of the applet's camera formats; its camera mode
+// goes to the port's receiver (the base or the medium one, whichever the design
+// has; a design without either only caches). The sensor-size maxima follow,
+// since the bits per pixel size the frame buffer.
+void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kCameraTypeId, value); },
+        port.values().cameraLink.cameraType, value,
+        [&] {
+            const std::optional<camera::CameraFormat> format = camera::findCameraFormat(value);
+            if (!format) throw px5::error::kSdkUnavailable;
+            for (Key mode : {kBaseMode, kMediumMode}) {
+                if (port.has(kKeys[mode])) {
+                    port.writeValue(kKeys[mode], format->mode, PX5_TYPE_INT);
+                    break;
+                }
+            }
+        });
+    runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum);
+}
+
+void getCameraType(PortContext& port, std::int32_t& value) {
+    value = port.values().cameraLink.cameraType;
+}
 
 // FG_USEDVAL: FG_YES or FG_NO, cached and written unchanged to the port's
 // data-valid switch.
@@ -27,14 +69,61 @@ void getUseDval(PortContext& port, std::int32_t& value) {
     value = port.values().cameraLink.useDval;
 }
 
+// FG_CAMERA_LINK_CORE_RESET: 0 or 1, written again on every set.
+void setCoreReset(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError,
+        [&] { checkIntegerBounds(std::int64_t{static_cast<std::uint32_t>(value)}, 0, 1); },
+        port.values().cameraLink.coreReset, value,
+        [&] { port.writeValue(kKeys[kCoreReset], value, PX5_TYPE_INT); });
+}
+
+void getCoreReset(PortContext& port, std::int32_t& value) {
+    value = port.values().cameraLink.coreReset;
+}
+
+void getPixelClock(PortContext& port, std::int32_t& value) {
+    port.read(kKeys[kPixelClock], &value, PX5_TYPE_INT);
+}
+
+bool simulatorEnabled(PortContext& port) {
+    if (port.engine().handlerRow(kSimulatorEnableId) == nullptr) return false;
+    std::int32_t enabled = 0;
+    port.engine().getHandler(port.port(), kSimulatorEnableId, enabled);
+    return enabled == 1;
+}
+
+// The SDK library's extended status with bit 0 set while the simulator feeds
+// the port, the buffer's fill-level code in bits 6-7 and its overflow in bit 5.
+void getCamStatusExtended(PortContext& port, std::int32_t& value) {
+    const std::uint32_t fillLevel = readFillLevel(port);
+    const std::uint32_t overflow = readOverflow(port);
+    std::uint32_t word = 0;
+    port.getSdk(kSdkCamStatusExtended, &word, PX5_TYPE_INT);
+    value = static_cast<std::int32_t>(
+        camera::extendedCameraStatus(word, simulatorEnabled(port), fillLevel, overflow));
+}
+
+void getCamStatus(PortContext& port, std::int32_t& value) {
+    std::int32_t extended = 0;
+    getCamStatusExtended(port, extended);
+    value = extended & 1;
+}
+
 void initPort(PortContext& port) {
-    if (const SdkParameter* useDval = port.tables().standardParameter(kUseDvalId)) {
-        port.values().cameraLink.useDval = static_cast<std::int32_t>(useDval->initial.integer);
-    }
+    CameraLinkValues& values = port.values().cameraLink;
+    values.cameraType = recordInteger(port, kCameraTypeId, values.cameraType);
+    values.useDval = recordInteger(port, kUseDvalId, values.useDval);
+    values.coreReset = recordInteger(port, kCoreResetId, values.coreReset);
 }
 
 constexpr HandlerRow kRows[] = {
+    handler<nullptr, getCamStatus>(kCamStatusId),
+    handler<nullptr, getCamStatusExtended>(kCamStatusExtendedId),
     handler<setUseDval, getUseDval>(kUseDvalId),
+    handler<setCameraType, getCameraType>(kCameraTypeId),
+    handler<setCoreReset, getCoreReset>(kCoreResetId),
+    handler<nullptr, getPixelClock>(kPixelClockId),
 };
 
 }  // namespace

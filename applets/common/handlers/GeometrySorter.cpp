@@ -1,9 +1,434 @@
-// Handlers of sensor size, region of interest, vantage point and the tap-geometry sorter: rows and
-// design keys (none yet).
+// Handlers of sensor size, region of interest, vantage point and the
+// tap-geometry sorter: rows and design keys.
+//
+// Every successful change of a geometry parameter re-runs the port's complete
+// tap-geometry programming from the cached values; all but the tap geometry
+// itself then re-run the Bayer start phase and refresh the maxima of the
+// dependent descriptions.
 #include "GeometrySorter.h"
 
-namespace px5::applet {
+#include <array>
+#include <optional>
 
-constexpr Feature kGeometryFeature{"GeometrySorter", {}, {}};
+#include "AppletEngine.h"
+#include "CameraLink.h"
+#include "CameraProfile.h"
+#include "ColourFormat.h"
+#include "PortContext.h"
+#include "SetterConvention.h"
+#include "px5/camera/CameraFormat.h"
+#include "px5/camera/RegionBounds.h"
+#include "px5/camera/TapGeometry.h"
+
+namespace px5::applet {
+namespace {
+
+constexpr std::int32_t kWidthId = 100;            // FG_WIDTH
+constexpr std::int32_t kHeightId = 200;           // FG_HEIGHT
+constexpr std::int32_t kXOffsetId = 300;          // FG_XOFFSET
+constexpr std::int32_t kYOffsetId = 400;          // FG_YOFFSET
+constexpr std::int32_t kSensorWidthId = 200220;   // FG_SENSORWIDTH
+constexpr std::int32_t kSensorHeightId = 200221;  // FG_SENSORHEIGHT
+constexpr std::int32_t kTapGeometryId = 300111;   // FG_TAPGEOMETRY
+constexpr std::int32_t kVantagePointId = 300112;  // FG_VANTAGEPOINT
+
+enum Key : std::size_t {
+    kSorterSensorWidth,
+    kTranslateVantagePoint,
+    kTapWidth,
+    kTapCount,
+    kLineAddressTaps,
+    kOperationMode,
+    kYLength,
+    kYOffset,
+    kInputFrameHeight,
+    kInterleaveLineLength,
+    kTapOrder,
+    kReferenceTapMirror,
+    kStartLine,
+    kStepLine,
+    kFirstSelect,
+    kXLength = kFirstSelect + 16,
+    kXOffset,
+    kAddressWidth,
+    kDataWidth,
+    kSingleBankAddressWidth,
+    kSingleBankDataWidth,
+};
+// clang-format off
+constexpr DesignKey kKeys[] = {
+    cameraKey("Buffer_0_TapGeometrySorter_SensorWidth"),
+    cameraKey("Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_TapWidth"),
+    cameraKey("Buffer_0_TapGeometrySorter_TapCount"),
+    cameraKey("Buffer_0_LineAddrGen_Taps"),
+    cameraKey("Buffer_0_DRAM_A_0_OperationMode"),
+    cameraKey("Buffer_0_DRAM_A_0_YLength"),
+    cameraKey("Buffer_0_DRAM_A_0_YOffset"),
+    cameraKey("Buffer_0_DRAM_A_0_InputFrameHeight"),
+    cameraKey("Buffer_0_InterleaveLines_LineLength"),
+    cameraKey("Buffer_0_TapGeometrySorter_TapOrder"),
+    cameraKey("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field"),
+    cameraKey("Buffer_0_LineAddrGen_StartLine"),
+    cameraKey("Buffer_0_LineAddrGen_StepLine"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value"),
+    cameraKey("Buffer_0_DRAM_A_0_XLength"),
+    cameraKey("Buffer_0_DRAM_A_0_XOffset"),
+    cameraKey("Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"),
+    cameraKey("Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth"),
+    cameraKey("Buffer_0_DRAM_A_0_RamAddressWidth"),
+    cameraKey("Buffer_0_DRAM_A_0_RamDataWidth"),
+};
+// clang-format on
+static_assert(std::size(kKeys) == kSingleBankDataWidth + 1);
+
+GeometryValues& cached(PortContext& port) {
+    return port.values().geometry;
+}
+std::uint32_t u32(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+// The multiple FG_WIDTH and FG_XOFFSET must keep: the step of the width's
+// description row (1: no rule).
+std::uint32_t widthStep(const PortContext& port) {
+    const ParameterInfoNode* node = port.node(kWidthId);
+    return node != nullptr && node->u.integer.inc > 1 ? u32(node->u.integer.inc) : 1;
+}
+
+// ---- Bounds
+
+camera::RegionProfile regionProfile(const PortContext& port) {
+    camera::RegionProfile profile;
+    profile.dramBanks = cameraProfile(port).dramBanks;
+    profile.capacityGranule = widthStep(port);
+    return profile;
+}
+
+// What the x or y bound leaves beside `used` (an offset or a length).
+std::uint32_t xRoom(PortContext& port, std::int32_t used) {
+    const GeometryValues& g = cached(port);
+    const std::uint32_t bound =
+        camera::xBound(regionProfile(port), u32(g.vantagePoint), u32(g.sensorWidth));
+    return camera::remainingBelow(bound, u32(used));
+}
+std::uint32_t yRoom(PortContext& port, std::int32_t used) {
+    const GeometryValues& g = cached(port);
+    const std::uint32_t bound =
+        camera::yBound(regionProfile(port), u32(g.vantagePoint), u32(g.sensorHeight));
+    return camera::remainingBelow(bound, u32(used));
+}
+
+// Bits per pixel of the cached camera format; -2031 for a code outside the table.
+std::uint32_t bitsPerPixel(const PortContext& port) {
+    const std::optional<camera::CameraFormat> format =
+        camera::findCameraFormat(port.values().cameraLink.cameraType);
+    if (!format) throw px5::error::kSdkUnavailable;
+    return format->bitsPerPixel();
+}
+
+// Pixels per line (given the lines) or lines (given the line length) the port's
+// memory holds; the memory's widths are read from the design.
+std::uint32_t bufferCapacity(PortContext& port, std::uint32_t otherDimension) {
+    const bool twoLevel = port.has(kKeys[kAddressWidth]);
+    std::uint32_t addressWidth = 0;
+    std::uint32_t dataWidth = 0;
+    port.read(kKeys[twoLevel ? kAddressWidth : kSingleBankAddressWidth], &addressWidth,
+              PX5_TYPE_INT);
+    port.read(kKeys[twoLevel ? kDataWidth : kSingleBankDataWidth], &dataWidth, PX5_TYPE_INT);
+    return camera::bufferCapacity(regionProfile(port), addressWidth, dataWidth, otherDimension,
+                                  bitsPerPixel(port));
+}
+
+std::uint32_t sensorWidthBound(PortContext& port, std::uint32_t vantagePoint) {
+    const std::uint32_t capacity = bufferCapacity(port, u32(cached(port).sensorHeight));
+    return camera::sensorWidthBound(regionProfile(port), vantagePoint, capacity);
+}
+std::uint32_t sensorHeightBound(PortContext& port, std::uint32_t vantagePoint) {
+    const std::uint32_t capacity = bufferCapacity(port, u32(cached(port).sensorWidth));
+    return camera::sensorHeightBound(regionProfile(port), vantagePoint, capacity);
+}
+
+// ---- Programming
+
+void writeRun(PortContext& port, Key key, std::int32_t elementType, void* values,
+              std::uint32_t count) {
+    ParameterArrayAccess run{elementType, 0, count, values};
+    port.write(kKeys[key], &run, PX5_TYPE_ARRAY_RUN);
+}
+
+// The port's tap-geometry programming from its cached values: 31 design writes
+// in a fixed order (19 with a four-select sorter). Returns the plan written.
+camera::TapGeometryPlan programTapGeometry(PortContext& port) {
+    const GeometryValues& g = cached(port);
+    const CameraProfile& profile = cameraProfile(port);
+    const std::optional<camera::TapGeometryPlan> planned = camera::planTapGeometry(
+        profile.sorter, {g.tapGeometry, u32(g.vantagePoint), sensorRegion(g)});
+    if (!planned) throw px5::error::kValueNotAccepted;
+    camera::TapGeometryPlan plan = *planned;
+    auto write = [&](Key key, std::uint32_t value) {
+        port.writeValue(kKeys[key], value, PX5_TYPE_INT);
+    };
+    write(kSorterSensorWidth, plan.sorterWidth);
+    write(kTranslateVantagePoint, plan.translateVantagePoint);
+    write(kTapWidth, plan.tapWidth);
+    write(kTapCount, plan.tapCount);
+    write(kLineAddressTaps, plan.yZones);
+    write(kOperationMode, 1);
+    write(kYLength, plan.windowLength);
+    write(kYOffset, plan.windowOffset);
+    write(kInputFrameHeight, plan.frameHeight);
+    write(kOperationMode, plan.operationMode);
+    write(kInterleaveLineLength, plan.interleaveLineLength);
+    writeRun(port, kTapOrder, PX5_TYPE_INT, plan.tapOrder.data(), 4);
+    writeRun(port, kReferenceTapMirror, PX5_TYPE_INT, plan.tapMirror.data(), 4);
+    writeRun(port, kStartLine, PX5_TYPE_INT, plan.startLine.data(), 2);
+    writeRun(port, kStepLine, PX5_TYPE_UINT, plan.stepLine.data(), 2);
+    for (std::uint32_t k = 0; k < plan.selectCount; ++k)
+        write(static_cast<Key>(kFirstSelect + k), plan.selects[k]);
+    return plan;
+}
+
+// ---- Descriptor updaters
+
+void setMaximum(PortContext& port, std::int32_t id, std::uint32_t maximum) {
+    setNodeMaximum(port, id, static_cast<std::int32_t>(maximum));
+}
+void updateWidthMaximum(PortContext& port) {
+    setMaximum(port, kWidthId, xRoom(port, cached(port).xOffset));
+}
+void updateHeightMaximum(PortContext& port) {
+    setMaximum(port, kHeightId, yRoom(port, cached(port).yOffset));
+}
+void updateXOffsetMaximum(PortContext& port) {
+    setMaximum(port, kXOffsetId, xRoom(port, cached(port).width));
+}
+void updateYOffsetMaximum(PortContext& port) {
+    setMaximum(port, kYOffsetId, yRoom(port, cached(port).height));
+}
+
+// ---- Setters
+
+enum class Check : std::uint8_t { None, X, Y, Both };
+
+// The region checks on the cached values, after the new value was stored.
+void checkRegion(PortContext& port, Check check) {
+    const GeometryValues& g = cached(port);
+    const camera::RegionProfile profile = regionProfile(port);
+    const bool x = check == Check::X || check == Check::Both;
+    const bool y = check == Check::Y || check == Check::Both;
+    if (x && !camera::regionFitsX(profile, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset),
+                                  u32(g.width))) {
+        throw px5::error::kValueNotAccepted;
+    }
+    if (y && !camera::regionFitsY(profile, u32(g.vantagePoint), u32(g.sensorHeight), u32(g.yOffset),
+                                  u32(g.height))) {
+        throw px5::error::kValueNotAccepted;
+    }
+}
+
+// Which memory-window write a region setter makes after the programming.
+enum class Window : std::uint8_t { None, XLength, XOffset, YLength, YOffset };
+
+// Stage 2 of every region setter: the region checks, the tap-geometry
+// programming, the Bayer start phase, and the setter's own memory-window write.
+// The Y window is written as the programming clipped it, so that a region that
+// reaches past the sensor with two zones of lines keeps the clipped window.
+void programRegion(PortContext& port, Check check, Window window) {
+    checkRegion(port, check);
+    const camera::TapGeometryPlan plan = programTapGeometry(port);
+    rerunBayerPhase(port);
+    const GeometryValues& g = cached(port);
+    switch (window) {
+        case Window::XLength:
+            port.writeValue(kKeys[kXLength], u32(g.width), PX5_TYPE_INT);
+            break;
+        case Window::XOffset:
+            port.writeValue(kKeys[kXOffset], u32(g.xOffset), PX5_TYPE_INT);
+            break;
+        case Window::YLength:
+            port.writeValue(kKeys[kYLength], plan.windowLength, PX5_TYPE_INT);
+            break;
+        case Window::YOffset:
+            port.writeValue(kKeys[kYOffset], plan.windowOffset, PX5_TYPE_INT);
+            break;
+        case Window::None:
+            break;
+    }
+}
+
+// value within the row's range (unsigned, so negative values fail), then at most
+// the bound, which is computed only once the range holds.
+template <typename Bound>
+void checkAtMost(const PortContext& port, std::int32_t id, std::int32_t value, Bound&& bound) {
+    checkIntegerRange(port, id, u32(value), Signedness::Unsigned);
+    checkIntegerBounds(std::int64_t{u32(value)}, 0, std::int64_t{bound()});
+}
+// The multiple rule of FG_WIDTH and FG_XOFFSET (the row's step), after the range.
+void checkStep(const PortContext& port, std::int32_t value) {
+    const std::uint32_t step = widthStep(port);
+    if (step > 1 && u32(value) % step != 0) throw px5::error::kNotMultipleOfFour;
+}
+
+void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkAtMost(port, kSensorWidthId, value,
+                        [&] { return sensorWidthBound(port, u32(g.vantagePoint)); });
+        },
+        g.sensorWidth, value, [&] { programRegion(port, Check::X, Window::None); });
+    runUpdaters(port, updateSensorHeightMaximum, updateWidthMaximum, updateHeightMaximum,
+                updateXOffsetMaximum, updateYOffsetMaximum);
+}
+
+void setSensorHeight(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkAtMost(port, kSensorHeightId, value,
+                        [&] { return sensorHeightBound(port, u32(g.vantagePoint)); });
+        },
+        g.sensorHeight, value, [&] { programRegion(port, Check::Y, Window::None); });
+    runUpdaters(port, updateSensorWidthMaximum, updateWidthMaximum, updateHeightMaximum,
+                updateXOffsetMaximum, updateYOffsetMaximum);
+}
+
+// A new vantage point also re-checks the sensor size against the bounds it
+// brings: a bottom corner bounds it by the frame-buffer capacity.
+void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkEnumeration(port, kVantagePointId, value);
+            if (camera::mirrorsY(u32(value))) {
+                checkIntegerBounds(std::int64_t{u32(g.sensorWidth)}, 0,
+                                   std::int64_t{sensorWidthBound(port, u32(value))});
+                checkIntegerBounds(std::int64_t{u32(g.sensorHeight)}, 0,
+                                   std::int64_t{sensorHeightBound(port, u32(value))});
+            }
+        },
+        g.vantagePoint, value, [&] { programRegion(port, Check::Both, Window::None); });
+    runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum, updateWidthMaximum,
+                updateHeightMaximum, updateXOffsetMaximum, updateYOffsetMaximum);
+}
+
+void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkAtMost(port, kWidthId, value, [&] { return xRoom(port, g.xOffset); });
+            checkStep(port, value);
+        },
+        g.width, value, [&] { programRegion(port, Check::X, Window::XLength); });
+    runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum, updateHeightMaximum,
+                updateXOffsetMaximum, updateYOffsetMaximum);
+}
+
+void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] { checkAtMost(port, kHeightId, value, [&] { return yRoom(port, g.yOffset); }); },
+        g.height, value, [&] { programRegion(port, Check::Y, Window::YLength); });
+    runUpdaters(port, updateWidthMaximum, updateXOffsetMaximum, updateYOffsetMaximum);
+}
+
+void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] {
+            checkAtMost(port, kXOffsetId, value, [&] { return xRoom(port, g.width); });
+            checkStep(port, value);
+        },
+        g.xOffset, value, [&] { programRegion(port, Check::X, Window::XOffset); });
+    runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum, updateWidthMaximum);
+}
+
+void setYOffset(PortContext& port, std::int32_t value, bool throwOnError) {
+    GeometryValues& g = cached(port);
+    applySetting(
+        throwOnError,
+        [&] { checkAtMost(port, kYOffsetId, value, [&] { return yRoom(port, g.height); }); },
+        g.yOffset, value, [&] { programRegion(port, Check::Y, Window::YOffset); });
+    runUpdaters(port, updateSensorHeightMaximum, updateHeightMaximum);
+}
+
+// FG_TAPGEOMETRY: one of the 20 geometries; only the programming follows.
+void setTapGeometry(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kTapGeometryId, value); },
+        cached(port).tapGeometry, value, [&] { programTapGeometry(port); });
+}
+
+template <std::int32_t GeometryValues::*Field>
+void getCached(PortContext& port, std::int32_t& value) {
+    value = cached(port).*Field;
+}
+
+void initPort(PortContext& port) {
+    GeometryValues& g = cached(port);
+    g.tapGeometry = recordInteger(port, kTapGeometryId, g.tapGeometry);
+    g.sensorWidth = recordInteger(port, kSensorWidthId, g.sensorWidth);
+    g.sensorHeight = recordInteger(port, kSensorHeightId, g.sensorHeight);
+    g.vantagePoint = recordInteger(port, kVantagePointId, g.vantagePoint);
+    g.width = recordInteger(port, kWidthId, g.width);
+    g.height = recordInteger(port, kHeightId, g.height);
+    g.xOffset = recordInteger(port, kXOffsetId, g.xOffset);
+    g.yOffset = recordInteger(port, kYOffsetId, g.yOffset);
+}
+
+constexpr HandlerRow kRows[] = {
+    handler<setWidth, getCached<&GeometryValues::width>>(kWidthId),
+    handler<setHeight, getCached<&GeometryValues::height>>(kHeightId),
+    handler<setXOffset, getCached<&GeometryValues::xOffset>>(kXOffsetId),
+    handler<setYOffset, getCached<&GeometryValues::yOffset>>(kYOffsetId),
+    handler<setSensorWidth, getCached<&GeometryValues::sensorWidth>>(kSensorWidthId),
+    handler<setSensorHeight, getCached<&GeometryValues::sensorHeight>>(kSensorHeightId),
+    handler<setTapGeometry, getCached<&GeometryValues::tapGeometry>>(kTapGeometryId),
+    handler<setVantagePoint, getCached<&GeometryValues::vantagePoint>>(kVantagePointId),
+};
+
+}  // namespace
+
+void updateSensorWidthMaximum(PortContext& port) {
+    setMaximum(port, kSensorWidthId, sensorWidthBound(port, u32(cached(port).vantagePoint)));
+}
+
+void updateSensorHeightMaximum(PortContext& port) {
+    setMaximum(port, kSensorHeightId, sensorHeightBound(port, u32(cached(port).vantagePoint)));
+}
+
+camera::SensorRegion sensorRegion(const GeometryValues& g) {
+    return {u32(g.sensorWidth), u32(g.sensorHeight), u32(g.width),
+            u32(g.height),      u32(g.xOffset),      u32(g.yOffset)};
+}
+
+void reprogramGeometry(PortContext& port) {
+    programTapGeometry(port);
+    rerunBayerPhase(port);
+}
+
+constexpr Feature kGeometryFeature{"GeometrySorter", kRows, kKeys, initPort};
 
 }  // namespace px5::applet
