@@ -34,3 +34,28 @@ endif()
 if(CMAKE_CROSSCOMPILING)
     set(PX5_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 endif()
+
+# GCC 12 of MinGW-w64 warns falsely about overlapping copies inside
+# std::string at high optimisation (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
+
+# Some targets add ELF run-path options for Linux; the PE linker knows none of
+# them. They are dropped from every target once the whole tree is read.
+function(px5_drop_elf_link_options dir)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(options ${target} LINK_OPTIONS)
+        if(options)
+            list(REMOVE_ITEM options "-Wl,--enable-new-dtags")
+            set_target_properties(${target} PROPERTIES LINK_OPTIONS "${options}")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        px5_drop_elf_link_options("${subdirectory}")
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL px5_drop_elf_link_options
+               "${CMAKE_SOURCE_DIR}")
