@@ -106,6 +106,12 @@ void Installation::preload(bool withSdk) const {
                                       libraryFile("orva_hw")};
     if (withSdk) files.push_back(libraryFile("grablib5"));
     for (const std::string& file : files) {
+#ifdef _WIN32
+        // Windows knows a loaded library by its file name: one that is loaded
+        // already (the program's own import of px5sim.dll) is what every later
+        // load of that name gets, so a second copy must not be loaded.
+        if (::GetModuleHandleA(file.c_str()) != nullptr) continue;
+#endif
         std::string path = binDir() + "/" + file;
         if (!native::openLibrary(path.c_str()))
             throw std::runtime_error("cannot preload " + path + ": " + native::lastLibraryError());
