@@ -27,6 +27,7 @@ fail() {
     failures=$((failures + 1))
 }
 for dll in "$@"; do
+    failures_before=$failures
     dump=$("$objdump" -p "$dll")
     exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$dump" |
         sed -n 's/^\s*\[ *[0-9]*\] \(.*\)$/\1/p' | sort)
@@ -34,22 +35,33 @@ for dll in "$@"; do
         fail "exports differ from the 32 plug-in functions:"
         diff <(echo "$expected_exports") <(echo "$exports") >&2 || true
     fi
-    # Imports: "DLL Name: x" followed by "<hint/ordinal> <name or <none>>" rows.
+    # Imports: "DLL Name: x" followed by one row per function whose first
+    # column is the thunk: with its top bit set the import is by ordinal (the
+    # low 16 bits), else by name. Rows become "<dll> <ordinal or -> <name>".
     imports=$(awk '/DLL Name:/ {dll=$3; next}
-                   dll != "" && /^\t[0-9a-f]+\t/ {print dll, $2, $3}
-                   /^$/ {dll=""}' <<<"$dump")
+                   dll != "" && /^\t[0-9a-f]+\t/ {print dll, $1, $NF}
+                   /^$/ {dll=""}' <<<"$dump" |
+        while read -r imported thunk name; do
+            if [[ $thunk == [89a-f]* ]]; then
+                echo "$imported $((16#${thunk: -4})) $name"
+            else
+                echo "$imported - $name"
+            fi
+        done)
     for imported in $(cut -d' ' -f1 <<<"$imports" | sort -u); do
         [[ " $allowed_dlls " == *" $imported "* ]] || fail "imports $imported"
     done
     for lib in cfgrun orva_hw; do
         rows=$(grep "^$lib.dll " <<<"$imports" || true)
         [ -n "$rows" ] || fail "does not import $lib.dll"
-        named=$(grep -v ' <none>$' <<<"$rows" || true)
+        named=$(grep "^$lib.dll - " <<<"$rows" || true)
         [ -z "$named" ] || fail "imports from $lib.dll by name: $(cut -d' ' -f3 <<<"$named" | xargs)"
-        unknown=$(comm -23 <(cut -d" " -f2 <<<"$rows" | sort) <(ordinals_of $lib))
+        unknown=$(comm -23 <(grep -v "^$lib.dll - " <<<"$rows" | cut -d" " -f2 | sort) <(ordinals_of $lib))
         [ -z "$unknown" ] || fail "imports ordinals of $lib.dll its .def lacks: $(xargs <<<"$unknown")"
     done
-    echo "$(basename "$dll"): 32 exports, cfgrun/orva_hw by ordinal"
+    if ((failures == failures_before)); then
+        echo "$(basename "$dll"): 32 exports, cfgrun/orva_hw by ordinal"
+    fi
 done
 if ((failures)); then
     echo "$failures export/import check(s) failed" >&2
