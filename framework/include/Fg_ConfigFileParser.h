@@ -34,9 +34,9 @@ public:
 
     // Without a file; used for setSaveFile.
     Fg_ConfigFileParser() = default;
-    // Reads the file when checkFileType and checkFileExist hold for the path
-    // (readOnly false additionally requires that it can be opened for
-    // updating); otherwise the parser has no file.
+    // Reads the file, opened once, when checkFileType holds for the path and
+    // it names a regular file that can be read (readOnly false: read and
+    // updated); otherwise the parser has no file. Never waits on a FIFO.
     Fg_ConfigFileParser(const char* path, bool readOnly);
     ~Fg_ConfigFileParser();
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
@@ -51,18 +51,21 @@ public:
 
     // True when the path is given and contains ".mcf" (case-sensitive).
     static bool checkFileType(const char* path);
-    // True when the file can be opened for reading.
+    // True when the path names a regular file that can be opened for reading.
     static bool checkFileExist(const char* path);
 
     // Creates or truncates the file for writing; false when checkFileType
-    // fails or the file cannot be created.
+    // fails, the path names anything but a regular file (a FIFO, directory or
+    // device is refused without waiting) or the file cannot be created.
     bool setSaveFile(const char* path);
 
     // Writers. Each writes one or more whole lines and flushes; 0, or -1 when
     // no file was set, a write or flush failed, or the line could not be read
     // back as written: a key that is empty or holds '=', ';', an apostrophe,
     // a line break or starts with '['; a string value holding an apostrophe,
-    // ';', '=' or a line break; a line longer than one piece. A refused line is
+    // ';', '=' or a line break; a key or value holding a port's section name
+    // ("[Port B]", which a lookup would take for the start of that section);
+    // a line longer than one piece. A refused line is
     // not written. Every failure is remembered and reported by close().
     int writeConfigFileHeader();
     int writePortSection(int32_t port);                      // port 0..25: "[Port A]".."[Port Z]"

@@ -48,9 +48,9 @@ public:
     static bool checkFileExist(const char* path);
 
     // Create or truncate the file and write a colour or gray file; the file is
-    // left open for closeFile. 0; -1 when the file cannot be created (nothing
-    // written); -2070 for a table with a negative count or no values;
-    // -5001 when writing fails.
+    // left open for closeFile. 0; -1 when the file cannot be created or is not
+    // a regular file (nothing written); -2070 for a table with a negative count
+    // or no values; -5001 when writing fails.
     int writeRgbLut(const char* path, const LutTable& red, const LutTable& green,
                     const LutTable& blue);
     int writeGrayLut(const char* path, const LutTable& table);

@@ -40,8 +40,9 @@ int32_t FgGwWrapper::loadConfig(Grablib5Handle* /*handle*/, const char* path) {
         char value[Fg_ConfigFileParser::kValueSize];
         int32_t activePort = 0;
         const char* typeName = getTypeName();
-        if (!Fg_ConfigFileParser::checkFileExist(path) ||
-            !Fg_ConfigFileParser::checkFileType(path) || !parser.isOpen()) {
+        // The parser opened and read the file once; it has none when the path
+        // holds no ".mcf" or names no readable regular file.
+        if (!parser.isOpen()) {
             result = px5::error::kConfigFileMissing;
         } else if (parser.parseKeyFromLine("Hersteller", value) != 0 ||
                    parser.parseKeyFromLine("Typ", value) != 0 || typeName == nullptr ||

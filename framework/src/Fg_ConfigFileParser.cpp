@@ -25,18 +25,35 @@ bool isLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
+// True when the text holds a port's section name ("[Port A]".."[Port Z]"): a
+// lookup takes any line holding it for the start of that port's section.
+bool holdsPortSection(std::string_view text) {
+    constexpr std::string_view kStart = "[Port ";
+    for (size_t at = text.find(kStart); at != std::string_view::npos;
+         at = text.find(kStart, at + 1)) {
+        const size_t letter = at + kStart.size();
+        if (letter + 1 < text.size() && text[letter] >= 'A' && text[letter] <= 'Z' &&
+            text[letter + 1] == ']') {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isKeyUsable(const char* key) {
     if (key == nullptr || key[0] == '\0' || key[0] == '[') return false;
-    return std::strpbrk(key, "=;'\r\n") == nullptr;
+    return std::strpbrk(key, "=;'\r\n") == nullptr && !holdsPortSection(key);
 }
 
 }  // namespace
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
-    if (!checkFileType(path) || !checkFileExist(path)) return;
-    if (!readOnly && !px5::text::canOpenForUpdate(path)) return;
+    // One open: it checks that the file exists, is a regular file and, for
+    // readOnly false, may be updated, and reads it.
+    if (!checkFileType(path)) return;
     std::string text;
-    if (!px5::text::readWholeFile(path, text)) return;
+    const auto access = readOnly ? px5::text::FileAccess::read : px5::text::FileAccess::update;
+    if (!px5::text::readWholeFile(path, text, access)) return;
     takeContent(std::move(text));
 }
 
@@ -81,7 +98,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
     close();
     writeFailed = false;
-    file = std::fopen(path, "wb");
+    file = px5::text::openRegularFile(path, px5::text::FileAccess::create).release();
     return file != nullptr;
 }
 
@@ -132,7 +149,7 @@ int Fg_ConfigFileParser::writePortSection(int32_t port) {
 
 int Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view value, bool quoted) {
     if (!isKeyUsable(key)) return refuse();
-    if (value.find_first_of("';=\r\n") != std::string_view::npos) {
+    if (value.find_first_of("';=\r\n") != std::string_view::npos || holdsPortSection(value)) {
         return refuse();
     }
     std::string line;

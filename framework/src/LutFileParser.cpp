@@ -168,7 +168,8 @@ int LutFileParser::writeFile(const char* path, std::string_view text) {
     closeFile();
     writeFailed = false;
     if (path == nullptr) return -1;
-    file = std::fopen(path, "wb");
+    // Only a regular file is written: a FIFO or device would block or swallow the table.
+    file = px5::text::openRegularFile(path, px5::text::FileAccess::create).release();
     if (file == nullptr) return -1;
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) {
         writeFailed = true;

@@ -245,7 +245,9 @@ private:
     void integer(const ParameterInfoNode& r) {
         open("IntReg", r, false, true);
         registerLines(r, 4);
-        element("Sign", "Signed");
+        // Kind 1 prints its range as unsigned 32-bit numbers, which only an
+        // unsigned register holds; kind 11 is signed.
+        element("Sign", r.kind == PX5_KIND_INTEGER ? "Unsigned" : "Signed");
         element("Endianess", "LittleEndian");
         out += "</IntReg>\n";
         open("Integer", r, true, false);

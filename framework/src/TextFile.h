@@ -1,8 +1,14 @@
 // Whole-file reading and line pieces shared by the framework's text-file
 // readers.
+//
+// Every file is opened without waiting and only when it is a regular file: a
+// path naming a FIFO, a directory or a device is refused at once instead of
+// blocking until a writer or reader turns up.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,11 +17,26 @@ namespace px5::text {
 // Largest file the readers take in; configuration and LUT files are far smaller.
 inline constexpr size_t kMaxTextFileSize = size_t{16} << 20;
 
+struct FileCloser {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+using FileHolder = std::unique_ptr<std::FILE, FileCloser>;
+
+enum class FileAccess {
+    read,    // an existing file, for reading
+    update,  // an existing file, for reading and writing, not truncated
+    create,  // created, or truncated when it exists, for writing
+};
+
+// The regular file at `path` opened in binary for `access`; null when the path
+// is null, cannot be opened that way or names anything but a regular file.
+FileHolder openRegularFile(const char* path, FileAccess access);
+
 bool canOpenForReading(const char* path);
-bool canOpenForUpdate(const char* path);
-// The whole file, read in binary; false when it cannot be opened or read or is
-// larger than kMaxTextFileSize.
-bool readWholeFile(const char* path, std::string& text);
+// The whole file, read in binary through one open for `access` (read or
+// update); false when it cannot be opened that way, is not a regular file, or
+// cannot be read or is larger than kMaxTextFileSize.
+bool readWholeFile(const char* path, std::string& text, FileAccess access = FileAccess::read);
 // Every CR LF becomes a single LF.
 std::string normalizeLineBreaks(std::string text);
 

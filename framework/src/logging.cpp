@@ -62,6 +62,9 @@ struct Logging::State {
     // Published only after the dispatcher has filled the two entries, and
     // cleared when the dispatcher goes away.
     std::atomic<const LoggingDispatcherDescriptor*> descriptor{nullptr};
+    // Set for good by the dispatcher's "gone" notice, which may come before
+    // registerClient has returned and the descriptor is published.
+    std::atomic<bool> dispatcherGone{false};
     LvGetLogger dispatcherGetLogger = nullptr;
     LvLog dispatcherLog = nullptr;
     std::map<uint32_t, std::unique_ptr<Logger>> loggersById;
@@ -115,7 +118,12 @@ void Logging::registerWith(const LoggingDispatcherDescriptor* descriptor) {
     // The dispatcher may call onLevelChanged from within this call.
     descriptor->registerClient(this, &Logging::onDispatcherGone, &Logging::onLevelChanged,
                                &state_->dispatcherGetLogger, &state_->dispatcherLog);
-    state_->descriptor.store(descriptor, std::memory_order_release);
+    // A "gone" notice wins whenever it comes: one that came during the call
+    // keeps the descriptor from being published, and one that comes while it
+    // is published is seen by the second look (or clears it itself).
+    if (state_->dispatcherGone.load()) return;
+    state_->descriptor.store(descriptor);
+    if (state_->dispatcherGone.load()) state_->descriptor.store(nullptr);
 }
 
 Logger* Logging::getLogger(const char* name) {
@@ -159,6 +167,7 @@ void Logging::log(uint32_t loggerId, uint32_t level, const char* text, int32_t a
 }
 
 void Logging::dispatcherGone() noexcept {
+    state_->dispatcherGone.store(true);
     state_->descriptor.store(nullptr);
 }
 

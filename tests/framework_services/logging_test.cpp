@@ -200,6 +200,31 @@ TEST_F(LoggingWithDispatcher, NothingIsSentAfterTheDispatcherIsGone) {
     EXPECT_EQ(dispatcher().unregistered, 0) << "a gone dispatcher is not unregistered";
 }
 
+// A "gone" notice that arrives while registerClient still runs, on the
+// registering thread or on another one, leaves the service without dispatcher.
+TEST_F(LoggingWithDispatcher, GoneDuringRegistrationWins) {
+    const struct {
+        const char* what;
+        void (*duringRegistration)();
+    } cases[] = {
+        {"same thread", [] { TestDispatcher::get().gone(); }},
+        {"other thread", [] { std::thread([] { TestDispatcher::get().gone(); }).join(); }},
+    };
+    for (const auto& c : cases) {
+        dispatcher().reset();
+        dispatcher().loggers["orva.wrapper.Tavrin"] = {12, 4};
+        dispatcher().duringRegistration = c.duringRegistration;
+        {
+            Logging service(&kTestDescriptor);
+            EXPECT_FALSE(service.hasDispatcher()) << c.what;
+            EXPECT_EQ(service.loggerFor("orva.wrapper.Tavrin"), service.rootLogger()) << c.what;
+            service.log(12, 6, "lost", 0, 0);
+            EXPECT_TRUE(dispatcher().sent().empty()) << c.what;
+        }
+        EXPECT_EQ(dispatcher().unregistered, 0) << c.what;
+    }
+}
+
 TEST_F(LoggingWithDispatcher, ServiceUnregistersWhenDestroyed) {
     { Logging service(&kTestDescriptor); }
     EXPECT_EQ(dispatcher().unregistered, 1);

@@ -250,7 +250,7 @@ TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
 TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     ScratchDir dir("cfg_refuse");
     const std::string path = dir.file("r.mcf");
-    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r"};
+    const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r", "x[Port B]"};
     for (const char* bad : badStrings) {
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
@@ -261,7 +261,7 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     }
     Fg_ConfigFileParser parser;
     ASSERT_TRUE(parser.setSaveFile(path.c_str()));
-    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'"}) {
+    for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'", "K[Port A]"}) {
         EXPECT_EQ(parser.writeConfigFileIntKey(badKey, 1), -1) << badKey;
     }
     EXPECT_EQ(parser.writeConfigFileIntKey(nullptr, 1), -1);
@@ -278,10 +278,9 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
     EXPECT_EQ(unset.close(), -1);
     ScratchDir dir("cfg_fail");
-    // A device that accepts no data: the flush after the line fails.
-    std::error_code noLink;
-    std::filesystem::create_symlink("/dev/full", dir.path / "full.mcf", noLink);
-    if (!noLink && Fg_ConfigFileParser::checkFileExist("/dev/full")) {
+    {
+        // A file that may not grow: the flush after the first line fails.
+        px5::testing::FileSizeLimit noGrowth(0);
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(dir.file("full.mcf").c_str()));
         EXPECT_EQ(parser.writeConfigFileHeader(), -1);

@@ -79,7 +79,19 @@ bool checkFeature(const Consumer& consumer, const ParameterInfoNode& r) {
             if (r.u.integer.inc != 0) {
                 EXPECT_EQ(arv_gc_integer_get_inc(integer, &error), widen(r.u.integer.inc)) << name;
             }
-            EXPECT_TRUE(ARV_IS_GC_INT_REG_NODE(consumer.node(name + "_Reg"))) << name;
+            // The register behind the feature holds the whole range as
+            // printed: a kind-1 maximum such as 4294967294 needs an unsigned
+            // register, a negative kind-11 minimum a signed one.
+            ArvGcNode* reg = consumer.node(name + "_Reg");
+            EXPECT_TRUE(ARV_IS_GC_INT_REG_NODE(reg)) << name;
+            if (ARV_IS_GC_INT_REG_NODE(reg)) {
+                EXPECT_LE(arv_gc_integer_get_min(ARV_GC_INTEGER(reg), &error),
+                          widen(r.u.integer.min))
+                    << name;
+                EXPECT_GE(arv_gc_integer_get_max(ARV_GC_INTEGER(reg), &error),
+                          widen(r.u.integer.max))
+                    << name;
+            }
             break;
         }
         case PX5_KIND_DOUBLE: {
@@ -196,6 +208,25 @@ TEST(GenICamConsumer, ReadsTheSmallTree) {
     px5::samples::buildSmallTree(tree);
     checkDocument(tree, 0, "small0.xml", 10);
     checkDocument(tree, 1, "small1.xml", 1);
+}
+
+// A kind-1 maximum stored as -2 is read as the 4294967294 printed and a
+// kind-11 minimum of -5 as -5, each within the range of its register.
+TEST(GenICamConsumer, IntegerRangesAreReadAsPrinted) {
+    ParameterInfoTree tree(1);
+    ParameterInfoNode* category = tree.addCategory(0, nullptr, "Ranges");
+    const ParameterInfoNode* records[] = {
+        tree.addInteger(category, "", "FG_UNSIGNED", 0, -2, 1, 7, 1, 1, nullptr, 10, 0),
+        tree.addSignedInteger(category, "", "FG_SIGNED", -5, 5, 1, 7, 1, 1, nullptr, 11, 0)};
+    px5::testing::ScratchDir dir("genicam_ranges");
+    Consumer consumer(tree, 0, dir.file("ranges.xml"));
+    ASSERT_NE(consumer.gc, nullptr);
+    for (const ParameterInfoNode* r : records)
+        EXPECT_TRUE(checkFeature(consumer, *r)) << r->name;
+    GError* error = nullptr;
+    EXPECT_EQ(arv_gc_integer_get_max(ARV_GC_INTEGER(consumer.node("FG_UNSIGNED")), &error),
+              4294967294LL);
+    EXPECT_EQ(error, nullptr);
 }
 
 TEST(GenICamConsumer, ReadsACatalogueSizedTree) {

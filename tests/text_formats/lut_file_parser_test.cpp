@@ -1,6 +1,7 @@
 #include "LutFileParser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -188,13 +189,23 @@ TEST(LutFileParser, FileErrors) {
     EXPECT_EQ(parser.writeGrayLut(dir.file("x.lut").c_str(), noValues),
               px5::error::kInvalidParameter);
     EXPECT_FALSE(LutFileParser::checkFileExist(dir.file("x.lut").c_str()));
-    std::error_code noLink;
-    std::filesystem::create_symlink("/dev/full", dir.path / "full.lut", noLink);
-    if (!noLink && LutFileParser::checkFileExist("/dev/full")) {
+    {
+        // A file that may not grow: the write fails and is reported.
+        px5::testing::FileSizeLimit noGrowth(0);
         EXPECT_EQ(parser.writeGrayLut(dir.file("full.lut").c_str(), gray.table),
                   px5::error::kFileNotWritable);
         EXPECT_NE(parser.closeFile(), 0);
     }
+    // A FIFO (nobody at its other end) or a folder is refused at once instead
+    // of waiting for a reader; the FIFO stays a FIFO.
+    const std::string fifo = dir.file("fifo.lut");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path / "folder.lut");
+    for (const std::string& path : {fifo, dir.file("folder.lut")}) {
+        EXPECT_EQ(parser.writeGrayLut(path.c_str(), gray.table), -1) << path;
+        EXPECT_EQ(parser.readLut(path.c_str(), t, "[gray]", 4), -1) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 // parameter list is three keys per port.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BareWrapper.h"
@@ -166,6 +174,46 @@ TEST_F(WrapperFiles, LoadOfMissingOrMisnamedFiles) {
     const std::string txt = path("cam.txt");
     px5::testing::writeFile(txt, "[Kamerasektion]\r\n");
     EXPECT_EQ(wrapper.loadConfig(nullptr, txt.c_str()), px5::error::kConfigFileMissing);
+}
+
+// Runs `call` on a thread of its own and gives its result, or nullopt when it
+// has not returned within the limit: a call that blocks fails the test instead
+// of hanging it (the thread is left behind and ends with the process).
+std::optional<int32_t> resultWithin(std::chrono::seconds limit, std::function<int32_t()> call) {
+    auto done = std::make_shared<std::promise<int32_t>>();
+    std::future<int32_t> result = done->get_future();
+    std::thread([done, call = std::move(call)] { done->set_value(call()); }).detach();
+    if (result.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return result.get();
+}
+
+// A path naming a FIFO (no process at its other end), a directory or a device
+// is refused at once by load and save, and nothing is created in its place.
+TEST_F(WrapperFiles, NonRegularPathsAreRefusedWithoutWaiting) {
+    const std::string fifo = path("fifo.mcf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = path("folder.mcf");
+    std::filesystem::create_directory(folder);
+    std::vector<std::string> paths = {fifo, folder};
+    std::error_code noLink;
+    std::filesystem::create_symlink("/dev/null", dir.path / "device.mcf", noLink);
+    if (!noLink) paths.push_back(path("device.mcf"));
+    for (const std::string& file : paths) {
+        const auto loaded = resultWithin(std::chrono::seconds(10), [this, file] {
+            return wrapper.loadConfig(nullptr, file.c_str());
+        });
+        ASSERT_TRUE(loaded.has_value()) << "load blocked on " << file;
+        EXPECT_EQ(*loaded, px5::error::kConfigFileMissing) << file;
+        EXPECT_EQ(wrapper.reads, 0) << file;
+        const auto saved = resultWithin(std::chrono::seconds(10), [this, file] {
+            return wrapper.saveConfig(nullptr, file.c_str());
+        });
+        ASSERT_TRUE(saved.has_value()) << "save blocked on " << file;
+        EXPECT_EQ(*saved, px5::error::kFileNotWritable) << file;
+        EXPECT_EQ(wrapper.getLastError(), px5::error::kFileNotWritable) << file;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // Save and load never touch the process's locale.
