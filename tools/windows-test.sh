@@ -28,7 +28,9 @@ rm -rf "$logs" && mkdir -p "$logs"
 run_program() {
     local program=$1 log
     log="$logs/$(basename "$program" .exe).log"
-    if "$wine" "$program" --gtest_filter="-$excluded" >"$log" 2>&1; then
+    # A program that hangs fails the run instead of holding it up.
+    if timeout "${PX5_WINDOWS_TEST_TIMEOUT:-600}" "$wine" "$program" --gtest_filter="-$excluded" \
+        >"$log" 2>&1; then
         echo "passed: $(basename "$program") ($(grep -o '\[  PASSED  \] [0-9]* test' "$log" | grep -o '[0-9]*') tests)"
     else
         echo "FAILED: $(basename "$program") (log: $log)"

@@ -278,6 +278,7 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
     EXPECT_EQ(unset.close(), -1);
     ScratchDir dir("cfg_fail");
+#ifndef _WIN32
     {
         // A file that may not grow: the flush after the first line fails.
         px5::testing::FileSizeLimit noGrowth(0);
@@ -287,6 +288,7 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
         EXPECT_TRUE(parser.hasWriteError());
         EXPECT_EQ(parser.close(), -1);
     }
+#endif
     std::filesystem::create_directories(dir.path / "dir.mcf");
     Fg_ConfigFileParser parser;
     EXPECT_FALSE(parser.setSaveFile(dir.file("dir.mcf").c_str()));
