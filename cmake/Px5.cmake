@@ -71,7 +71,7 @@ function(px5_add_sim_test name)
         target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
     endif()
     add_dependencies(${name} px5sim_stand_ins px5_plugins)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # Adds every subdirectory of `dir` that has a CMakeLists.txt, in name order.

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: tools/build.sh <dir> [cmake options...]
+# Configures and builds one build tree.
+#   tools/build.sh <dir> [cmake options...] [-- targets...]
+# Without targets everything is built (tests and benchmarks included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
+options=()
+while (($#)) && [ "$1" != "--" ]; do
+    options+=("$1")
+    shift
+done
+[ "${1:-}" = "--" ] && shift
+targets=("$@")
 jobs=$(nproc 2>/dev/null || echo 2)
 # PX5_WERROR=ON in the environment makes every warning an error (CI sets it).
-cmake -S . -B "$dir" -G Ninja -DPX5_WERROR="${PX5_WERROR:-OFF}" "$@" >/dev/null
-cmake --build "$dir" -j "$jobs"
+cmake -S . -B "$dir" -G Ninja -DPX5_WERROR="${PX5_WERROR:-OFF}" "${options[@]}" >/dev/null
+if ((${#targets[@]})); then
+    cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+else
+    cmake --build "$dir" -j "$jobs"
+fi

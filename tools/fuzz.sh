@@ -23,6 +23,7 @@ fuzz_targets=(
     fuzz_lut_reader=lut
     fuzz_inspect_conf=inspect
     fuzz_xml_writer=xml
+    fuzz_px5ctl_script=px5ctl
 )
 
 jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}

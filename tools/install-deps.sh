@@ -2,7 +2,7 @@
 # Installs what building and testing need on a Debian machine.
 set -euo pipefail
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config locales
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libaravis-dev libusb-1.0-0-dev libxml2-utils libxml2-dev

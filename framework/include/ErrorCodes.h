@@ -36,6 +36,58 @@ inline constexpr int32_t kNotMultipleOfFour = -7080;
 inline constexpr int32_t kConfigKeyMissing = -8000;
 inline constexpr int32_t kFileKeyMissing = -1;
 
+// The name and meaning of each code an export can return: the one table that
+// tools and messages use to tell a code by name.
+struct CodeName {
+    int32_t code;
+    const char* name;
+    const char* meaning;
+};
+
+inline constexpr CodeName kCodeNames[] = {
+    {kOk, "Ok", "success"},
+    {kShadingUnavailable, "ShadingUnavailable", "the shading allocation yielded nothing"},
+    {kNotSettable, "NotSettable",
+     "the parameter cannot be set, or an SDK function or the inner handle is missing"},
+    {kSoftwareTriggerMode, "SoftwareTriggerMode",
+     "a software trigger while the trigger queue is off and the trigger is busy"},
+    {kHapNotOpened, "HapNotOpened", "the HAP image is not opened, or there is no inner handle"},
+    {kNoMemory, "NoMemory", "the buffer is too small or an allocation failed"},
+    {kNoInstance, "NoInstance", "no applet instance behind the board record"},
+    {kSdkUnavailable, "SdkUnavailable",
+     "the SDK library or a design parameter is not available, or the design does not support the "
+     "code"},
+    {kInvalidParameter, "InvalidParameter",
+     "invalid parameter id, index, name, event, port or pointer"},
+    {kInvalidPort, "InvalidPort", "the port, camera type or mode is not defined"},
+    {kConfigFileMissing, "ConfigFileMissing",
+     "the configuration file is missing or not a configuration file, or the LUT file cannot be "
+     "opened"},
+    {kWrongStringType, "WrongStringType",
+     "wrong string type, or a generator downscale that no longer fits the trigger period"},
+    {kGeneratorDoesNotFit, "GeneratorDoesNotFit",
+     "a pulse-form generator no longer fits the trigger period"},
+    {kNotSupported, "NotSupported", "the operation is not supported"},
+    {kSoftwareTriggerBusy, "SoftwareTriggerBusy",
+     "a software trigger while the area trigger mode is not software"},
+    {kSoftwareTriggerQueue, "SoftwareTriggerQueue",
+     "a software trigger while the trigger is not active"},
+    {kConfigContentInvalid, "ConfigContentInvalid", "the configuration file content is invalid"},
+    {kFileNotWritable, "FileNotWritable",
+     "the configuration or LUT file cannot be written, or the LUT file content is invalid"},
+    {kValueNotAccepted, "ValueNotAccepted", "the value is not accepted"},
+    {kNotMultipleOfFour, "NotMultipleOfFour", "the width or x offset is not a multiple of 4"},
+};
+
+// The row of `code`, or null for a code that is not the framework's own (one
+// passed on from the SDK library or the register library).
+constexpr const CodeName* findCodeName(int32_t code) {
+    for (const CodeName& row : kCodeNames) {
+        if (row.code == code) return &row;
+    }
+    return nullptr;
+}
+
 // Called inside a catch block: the result code of the exception being
 // handled. Handlers throw their error codes as ints; an allocation failure
 // becomes -500 and anything else -12, so nothing escapes as an exception.

@@ -1,4 +1,5 @@
 // Start-up and tear-down of an instance through Std_entry and Fg_FreeGrabber.
+#include <cctype>
 #include <cstring>
 
 #include "InstanceFixture.h"
@@ -112,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                         px5sim::Sim::get().hideSdkFunction("Fg_getLastErrorNumber");
                     },
                     -100, 1}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) {
+        // "HAP image cannot be opened" -> "HAP_image_cannot_be_opened"
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(StartupTest, WrapperThatCannotBeCreatedAnswersNoMemory) {
     setEnv(kFailVariable, "create");

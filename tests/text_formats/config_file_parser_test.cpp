@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ErrorCodes.h"
@@ -219,17 +220,28 @@ TEST(ConfigFileParser, NumbersClampAndIgnoreTrailingText) {
     }
 }
 
+// A locale with a decimal comma: an installed one, else one compiled with
+// localedef into `scratch` and found through LOCPATH. Empty when neither works.
+std::string decimalCommaLocale(const ScratchDir& scratch) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) return name;
+    }
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + scratch.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    ::setenv("LOCPATH", scratch.path.c_str(), 1);
+    const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    return made ? "de_DE.UTF-8" : "";
+}
+
 // Numbers keep the decimal point whatever locale the host process runs under.
 TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* german = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            german = name;
-            break;
-        }
-    }
-    if (german == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ScratchDir locales("cfg_locales");
+    const std::string german = decimalCommaLocale(locales);
+    ASSERT_FALSE(german.empty()) << "no locale with a decimal comma: install the package 'locales' "
+                                    "(localedef and its sources) or a German locale";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     ScratchDir dir("cfg_locale");
     const std::string path = dir.file("l.mcf");
     {

@@ -1,31 +1,32 @@
 // px5ctl: drives an applet plug-in on the simulated board from the command
-// line or a script. Each command prints its result, then the design writes
-// and the log lines it caused.
+// line or a script. Each command prints its answer on standard output and its
+// errors on standard error; with `verbose` also the design writes and the log
+// lines it caused.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScriptLine.h"
 #include "px5sim/host.h"
 
 namespace px5ctl {
 
-// One parsed command line: the words, with "key=value" options split off.
-struct Line {
-    std::vector<std::string> words;                            // words[0] is the command
-    std::vector<std::pair<std::string, std::string>> options;  // dma=1 type=f64 port=0
-    std::optional<std::string> option(const std::string& key) const;
-};
+// The outcome of a command; a run's exit status is the worst of its commands.
+enum Status : int { kOk = 0, kFailed = 1, kUsage = 2 };
 
 struct Session {
     std::shared_ptr<px5sim::host::AppletLibrary> library;
     std::unique_ptr<px5sim::host::AppletInstance> instance;
     uint32_t board = 1;
+    bool verbose = false;  // show the start-up, design writes and log lines
+    bool echo = false;     // "> command" before each command's answer
+    bool json = false;     // one JSON document per command on standard output
     std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
 };
 
 // A command of the table: add a row to px5ctl.cpp's table to add a command.
@@ -33,12 +34,17 @@ struct Command {
     const char* name;
     const char* arguments;
     const char* help;
-    int (*run)(Session& session, const Line& line);  // 0: the command ran
+    Status (*run)(Session& session, const Line& line);
 };
 
 const std::vector<Command>& commands();
-Line parseLine(const std::string& text);
+const Command* findCommand(const std::string& name);
+// The help of one command, or of all of them.
+void printHelp(std::ostream& out, const Command* only = nullptr);
+
 // Runs one command line (blank lines and '#' comments do nothing).
-int runLine(Session& session, const std::string& text);
+Status runLine(Session& session, const std::string& text);
+// Runs one command given as words (no quoting to undo).
+Status runWords(Session& session, std::vector<std::string> words);
 
 }  // namespace px5ctl
