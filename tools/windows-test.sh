@@ -69,7 +69,7 @@ if grep -q 'anomaly:' "$logs/demo.txt"; then
 fi
 if [ -n "$linux_demo" ]; then
     normalise() { sed -e '1s/(.*)$/(build)/' -e 's/^  applet \([A-Za-z]*\) (.*)$/  applet \1/' \
-        -e 's/^  build: .*/  build: (stamp)/' "$1"; }
+        -e 's/^  file: .*/  file: (path)/' -e 's/^  build: .*/  build: (stamp)/' "$1"; }
     if diff <(normalise "$linux_demo") <(normalise "$logs/demo.txt") >"$logs/demo.diff"; then
         echo "passed: px5ctl.exe demo prints what the Linux demo prints"
     else

@@ -229,7 +229,11 @@ std::string decimalCommaLocale(const ScratchDir& scratch) {
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + scratch.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return "";
+#ifdef _WIN32
+    _putenv_s("LOCPATH", scratch.path.string().c_str());
+#else
     ::setenv("LOCPATH", scratch.path.c_str(), 1);
+#endif
     const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     return made ? "de_DE.UTF-8" : "";
 }
