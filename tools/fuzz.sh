@@ -24,6 +24,8 @@ fuzz_targets=(
     fuzz_inspect_conf=inspect
     fuzz_xml_writer=xml
     fuzz_px5ctl_script=px5ctl
+    fuzz_hap_parser=hap
+    fuzz_hapgen_source=hapsrc
 )
 
 jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "px5sim/native_library.h"
@@ -322,6 +324,19 @@ int32_t AppletInstance::free() {
         record_->head.instance = nullptr;
     }
     return result;
+}
+
+std::shared_ptr<AppletLibrary> installedApplet(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<AppletLibrary>> loaded;
+    std::lock_guard guard(mutex);
+    auto& library = loaded[name];
+    if (!library) {
+        const Installation installation = Installation::fromEnvironment();
+        installation.preload();
+        library = AppletLibrary::load(installation.applet(name));
+    }
+    return library;
 }
 
 }  // namespace px5sim::host

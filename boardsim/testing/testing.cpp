@@ -52,6 +52,10 @@ std::map<std::string, std::string> snapshotEnvironment() {
 
 void SimTest::SetUp() {
     installation_.preload(preloadSdk());
+    // Tests read what the applet did: the journal and the log record are on
+    // for them (a process starts with both off).
+    sim().setJournaling(true);
+    sim().setLogRecording(true);
     sim().reset();
     // Whatever an earlier test of this process left behind was its failure.
     sim().clearAnomalies();
@@ -82,6 +86,10 @@ void SimTest::TearDown() {
         if (it == now.end() || it->second != value) setVariable(name, value);
     }
     sim().reset();
+    sim().setJournaling(false);
+    sim().setLogRecording(false);
+    sim().setRecordLimit(Sim::kDefaultRecordLimit);
+    sim().setImageCache(true);
 }
 
 std::shared_ptr<host::AppletLibrary> SimTest::library(const std::string& path) {

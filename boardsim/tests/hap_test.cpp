@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include "px5sim/hap.h"
@@ -15,6 +18,15 @@ namespace {
 
 std::string image(const std::string& items) {
     return "PX5HAP 1\ndesign D\ndmas 2\n" + items + "end\n";
+}
+
+// `count` arrays of the largest length.
+std::string largeArrays(int count) {
+    std::string items;
+    for (int i = 1; i <= count; ++i)
+        items += "param " + std::to_string(100000 + i) + " A_B" + std::to_string(i) +
+                 " u32[1000000] rw 0\n";
+    return image(items);
 }
 
 TEST(HapParse, ReadsEveryItemKind) {
@@ -110,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"min above max", image("param 100001 A_B u32 rw 5 min=6 max=4\n"), 4},
         BadImage{"short array", image("param 100001 A_B u32[3] rw [1,2]\n"), 4},
         BadImage{"zero-length array", image("param 100001 A_B u32[0] rw 0\n"), 4},
+        // Lengths are refused where the type is read, before any value is built.
+        BadImage{"array of 2^32-1", image("param 100001 A_B u32[4294967295] rw 0\n"), 4},
+        BadImage{"array of 900000000", image("param 100001 A_B i32[900000000] rw 7\n"), 4},
+        BadImage{"array one too long", image("param 100001 A_B u32[1000001] rw 0\n"), 4},
+        BadImage{"arrays too large in all", largeArrays(17), 20},
+        BadImage{"NaN value", image("param 100001 A_B f64 rw nan\n"), 4},
+        BadImage{"infinite value", image("param 100001 A_B f64 rw -inf\n"), 4},
+        BadImage{"NaN bound", image("param 100001 A_B f64 rw 1 max=NAN\n"), 4},
+        BadImage{"infinite bound", image("param 100001 A_B f64 rw 1 min=-infinity\n"), 4},
+        BadImage{"infinite step", image("param 100001 A_B f64 rw 1 inc=inf\n"), 4},
+        BadImage{"double overflow", image("param 100001 A_B f64 rw 1e309\n"), 4},
         BadImage{"enum on a text", image("param 100001 A_B str rw \"\" enum=A:1\n"), 4},
         BadImage{"unterminated quote", image("param 100001 A_B str rw \"abc\n"), 4},
         BadImage{"bad escape", image("param 100001 A_B str rw \"\\q\"\n"), 4},
@@ -147,6 +170,26 @@ TEST(HapWriter, RefusesAnInvalidModel) {
     img = parse(testing::smallHap());
     img.events[0].index = 3;
     EXPECT_THROW(write(img), ParseError);
+    // Non-finite doubles and overlong arrays built in memory.
+    for (auto change : std::vector<std::function<void(Param&)>>{
+             [](Param& p) { p.initial.real = std::nan(""); },
+             [](Param& p) {
+                 p.max.present = true;
+                 p.max.value.real = std::numeric_limits<double>::infinity();
+             },
+             [](Param& p) {
+                 p.inc.present = true;
+                 p.inc.value.real = std::nan("");
+             }}) {
+        img = parse(testing::smallHap());
+        change(*img.findParam("Device1_Process0_Status_Temperature"));
+        EXPECT_THROW(img.validate(), ParseError);
+    }
+    img = parse(testing::smallHap());
+    Param& lut = *img.findParam("Device1_Process0_Lut_Content");
+    lut.length = kMaxArrayLength + 1;
+    EXPECT_FALSE(parseValue(lut, "0"));
+    EXPECT_THROW(img.validate(), ParseError);
 }
 
 TEST(HapPatch, EditsEveryOpenedImage) {

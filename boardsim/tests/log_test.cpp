@@ -93,7 +93,27 @@ TEST_F(Dispatcher, RecordsMessagesAndCallsBack) {
     EXPECT_TRUE(sim().log().lines().empty());
 }
 
+// The log record keeps its newest lines and counts the ones it dropped.
+TEST_F(Dispatcher, RecordIsBoundedAndSwitchable) {
+    registerSelf();
+    uint32_t id = 0, level = 0;
+    getLogger("px5sim.test.bounded", &id, &level);
+    sim().setRecordLimit(Sim::kMinRecordLimit);
+    for (int i = 0; i < 40; ++i)
+        log(id, 5, ("line " + std::to_string(i)).c_str(), 0, 0);
+    auto lines = sim().log().lines();
+    ASSERT_EQ(lines.size(), Sim::kMinRecordLimit);
+    EXPECT_EQ(lines.front().text, "line " + std::to_string(40 - Sim::kMinRecordLimit));
+    EXPECT_EQ(lines.back().text, "line 39");
+    EXPECT_EQ(sim().records().logLinesDropped, 40 - Sim::kMinRecordLimit);
+    sim().setLogRecording(false);
+    log(id, 5, "not recorded", 0, 0);
+    EXPECT_EQ(sim().log().lines().back().text, "line 39");
+}
+
+// The log file is written whether or not the lines are recorded.
 TEST_F(Dispatcher, AppendsToTheLogFile) {
+    sim().setLogRecording(false);
     registerSelf();
     std::string path = scratchPath("log.txt");
     std::remove(path.c_str());

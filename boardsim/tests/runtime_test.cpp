@@ -32,6 +32,61 @@ TEST_F(Runtime, OpensExactlyTheGivenBytes) {
     sim().clearAnomalies();
 }
 
+// An unchanged embedded image is parsed once; changed bytes at the same place,
+// patches and a cache switched off each make an open parse again, and a
+// patched image is never handed to a later open without the patch.
+TEST_F(Runtime, ReusesAnUnchangedEmbeddedImage) {
+    std::string text = testing::smallHap();
+    std::vector<uint32_t> handles;
+    auto open = [&] {
+        handles.push_back(cfgrun_open_memory(text.data(), static_cast<uint32_t>(text.size()), 1));
+        return *sim().image(handles.back());
+    };
+    const hap::Image first = open();  // parsed, or found from an earlier open of these bytes
+    const uint64_t parsed = sim().imagesParsed();
+    EXPECT_EQ(open(), first);
+    EXPECT_EQ(sim().imagesParsed(), parsed);
+    text.replace(text.find("TestDesign"), 10, "TestDesigN");  // same place and size
+    EXPECT_EQ(open().design, "TestDesigN");
+    EXPECT_EQ(sim().imagesParsed(), parsed + 1);
+    patchHap().setHeader("appletid", "99");
+    EXPECT_EQ(open().appletId, 99);
+    EXPECT_EQ(open().appletId, 99);
+    EXPECT_EQ(sim().imagesParsed(), parsed + 3);
+    patchHap().clear();
+    EXPECT_EQ(open().appletId, 7);
+    EXPECT_EQ(sim().imagesParsed(), parsed + 3);
+    sim().setImageCache(false);
+    EXPECT_EQ(open().design, "TestDesigN");
+    EXPECT_EQ(sim().imagesParsed(), parsed + 4);
+    for (uint32_t hap : handles)
+        EXPECT_EQ(cfgrun_close(hap), 0);
+}
+
+// The journal keeps its newest entries and counts the ones it dropped.
+TEST_F(Runtime, JournalIsBoundedAndSwitchable) {
+    sim().setRecordLimit(1);
+    EXPECT_EQ(sim().recordLimit(), Sim::kMinRecordLimit);
+    for (int i = 0; i < 40; ++i)
+        cfgrun_register_count(1000 + i);
+    auto journal = sim().journal();
+    ASSERT_EQ(journal.size(), Sim::kMinRecordLimit);
+    EXPECT_EQ(journal.front().handle, 1000u + 40 - Sim::kMinRecordLimit);
+    EXPECT_EQ(journal.back().handle, 1039u);
+    EXPECT_EQ(journal.back().seq - journal.front().seq, Sim::kMinRecordLimit - 1);
+    EXPECT_EQ(sim().records().journalDropped, 40 - Sim::kMinRecordLimit);
+    sim().setJournaling(false);
+    cfgrun_register_count(1);
+    EXPECT_EQ(sim().journal().back().handle, 1039u);
+    sim().reset();
+    EXPECT_EQ(sim().records(), RecordCounts{});
+}
+
+TEST(Records, AreOffUnlessAskedFor) {
+    EXPECT_FALSE(Sim::get().journaling());
+    EXPECT_FALSE(Sim::get().logRecording());
+}
+
 TEST_F(Runtime, OpensFilesByBareName) {
     std::string dir = scratchPath("haps");
     std::filesystem::create_directories(dir);

@@ -137,6 +137,13 @@ TEST_F(Hapgen, SourceErrorsNameTheirLine) {
         const char* source;
         const char* message;
     };
+    std::string nested = "applet A\n";
+    for (int depth = 0; depth < 9; ++depth)
+        nested += "twin Process0 Process1 {\n";
+    nested += "W Device1_Process0_X\n";
+    for (int depth = 0; depth < 9; ++depth)
+        nested += "}\n";
+    nested += "end\n";
     const Case cases[] = {
         {"applet A\n  remove Device1_Process0_X\nend\n", "family.hapsrc:2: nothing to remove"},
         {"applet A\n  W Device1_Process0_X\n  W Device1_Process0_X\nend\n",
@@ -149,6 +156,14 @@ TEST_F(Hapgen, SourceErrorsNameTheirLine) {
         {"applet A\n  W Device1_Process0_X\n", "applet without 'end'"},
         {"applet B base A\nend\n", "unknown base applet"},
         {"applet A\n  include common/none.hapsrc\nend\n", "cannot be read"},
+        // What would expand without bound: a source including itself, more camera
+        // processes than a board has, deep blocks, a twin of an empty name.
+        {"applet A\n  include family.hapsrc\n  include family.hapsrc\nend\n", "included by itself"},
+        {"applet A dmas 64 cams 65\n  cameras {\n  W Device1_Process0_X\n  }\nend\n",
+         "cams above 64"},
+        {nested.c_str(), "blocks nested too deeply"},
+        {"applet A\n  twin \"\" Process1 {\n  W Device1_Process0_X\n  }\nend\n",
+         "twin needs two names"},
     };
     for (const Case& c : cases) {
         try {
@@ -175,6 +190,11 @@ TEST_F(Hapgen, ValidationFindsBadDesigns) {
         {"  R Device1_Process0_X = 4294967296\n", "out of the type's range"},
         {"  R Device1_Process0_X = 7 max=5\n", "outside min..max"},
         {"  R Device1_Process0_X f64 = abc\n", "is not a f64 value"},
+        // What the board's parser would refuse: hexadecimal or signed doubles,
+        // arrays longer than it takes.
+        {"  R Device1_Process0_X f64 = 0x1p3\n", "is not a f64 value"},
+        {"  R Device1_Process0_X f64 = +1\n", "is not a f64 value"},
+        {"  W Device1_Process0_X u32[1000001]\n", "bad array length"},
         {"  R Device1_Process0_X str = \"y\" max=3\n", "a text has no range"},
         {"  R Device1_Process0_X colour=red\n", "unknown attribute"},
         {"  R Device1_Process0_BoardStatus_AlternativeBoardDetection = 2\n", "must be 0 or 1"},

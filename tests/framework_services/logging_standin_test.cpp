@@ -28,7 +28,10 @@ std::string prefix() {
 
 class StandInDispatcher : public ::testing::Test {
 protected:
-    void SetUp() override { sim().reset(); }
+    void SetUp() override {
+        sim().setLogRecording(true);
+        sim().reset();
+    }
     static px5sim::Sim& sim() { return px5sim::Sim::get(); }
     static px5sim::LogControl& log() { return px5sim::Sim::get().log(); }
 };

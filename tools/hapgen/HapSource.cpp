@@ -82,9 +82,37 @@ std::vector<Token> tokenize(const Line& line) {
     return tokens;
 }
 
+// Limits that keep a small source from expanding without bound: includes,
+// blocks, camera processes and the text that blocks and includes make.
+constexpr int kMaxIncludeDepth = 8;
+constexpr int kMaxBlockDepth = 8;
+constexpr std::uint32_t kMaxPorts = 64;
+constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
+// Lines as read or expanded, with the bytes they hold.
+struct Lines {
+    std::vector<Line> items;
+    std::size_t bytes = 0;
+
+    void add(Line line) {
+        bytes += line.text.size() + line.origin.size();
+        if (bytes > kMaxBytes) fail(line.origin, "the source expands to more than 64 MiB");
+        items.push_back(std::move(line));
+    }
+};
+
+// `chain` holds the files being read, outermost first: a file that includes
+// one of them (itself included) is refused.
 void loadLines(const std::filesystem::path& file, const std::filesystem::path& includeRoot,
-               int depth, std::vector<Line>& out) {
-    if (depth > 8) throw HapError(file.string() + ": includes nested too deeply");
+               std::vector<std::filesystem::path>& chain, Lines& out) {
+    if (static_cast<int>(chain.size()) > kMaxIncludeDepth) {
+        throw HapError(file.string() + ": includes nested too deeply");
+    }
+    std::error_code ignored;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ignored);
+    if (std::find(chain.begin(), chain.end(), canonical) != chain.end()) {
+        throw HapError(file.string() + ": included by itself");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HapError(file.string() + ": cannot be read");
     std::string text;
@@ -95,10 +123,12 @@ void loadLines(const std::filesystem::path& file, const std::filesystem::path& i
         const std::vector<Token> tokens = tokenize(line);
         if (!tokens.empty() && tokens[0].text == "include" && !tokens[0].quoted) {
             if (tokens.size() != 2) fail(line.origin, "include takes one file name");
-            loadLines(includeRoot / tokens[1].text, includeRoot, depth + 1, out);
+            chain.push_back(canonical);
+            loadLines(includeRoot / tokens[1].text, includeRoot, chain, out);
+            chain.pop_back();
             continue;
         }
-        out.push_back(std::move(line));
+        out.add(std::move(line));
     }
 }
 
@@ -118,18 +148,21 @@ bool closesBlock(const std::vector<Token>& tokens) {
 
 // Expands `twin A B { }` and `cameras { }` blocks of lines[begin, end).
 std::vector<Line> expandBlocks(const std::vector<Line>& lines, std::size_t begin, std::size_t end,
-                               std::uint32_t cams) {
-    std::vector<Line> out;
+                               std::uint32_t cams, int depth = 0) {
+    Lines out;
     for (std::size_t i = begin; i < end; ++i) {
         const std::vector<Token> tokens = tokenize(lines[i]);
         if (closesBlock(tokens)) fail(lines[i].origin, "'}' without an open block");
         if (!opensBlock(tokens)) {
-            out.push_back(lines[i]);
+            out.add(lines[i]);
             continue;
         }
         const bool twin = tokens.size() == 4 && tokens[0].text == "twin";
         const bool cameras = tokens.size() == 2 && tokens[0].text == "cameras";
         if (!twin && !cameras) fail(lines[i].origin, "unknown block");
+        if (twin && (tokens[1].text.empty() || tokens[2].text.empty())) {
+            fail(lines[i].origin, "twin needs two names");
+        }
         std::size_t close = i + 1;
         for (int level = 1; close < end; ++close) {
             const std::vector<Token> inner = tokenize(lines[close]);
@@ -137,7 +170,8 @@ std::vector<Line> expandBlocks(const std::vector<Line>& lines, std::size_t begin
             if (closesBlock(inner) && --level == 0) break;
         }
         if (close >= end) fail(lines[i].origin, "block without '}'");
-        const std::vector<Line> body = expandBlocks(lines, i + 1, close, cams);
+        if (depth >= kMaxBlockDepth) fail(lines[i].origin, "blocks nested too deeply");
+        const std::vector<Line> body = expandBlocks(lines, i + 1, close, cams, depth + 1);
         std::vector<std::pair<std::string, std::string>> copies;
         if (twin) {
             copies = {{tokens[1].text, tokens[1].text}, {tokens[1].text, tokens[2].text}};
@@ -151,7 +185,7 @@ std::vector<Line> expandBlocks(const std::vector<Line>& lines, std::size_t begin
                 for (const auto& [from, to] : copies) {
                     Line copy = line;
                     replaceAll(copy.text, from, to);
-                    out.push_back(std::move(copy));
+                    out.add(std::move(copy));
                 }
             }
         } else {
@@ -159,13 +193,13 @@ std::vector<Line> expandBlocks(const std::vector<Line>& lines, std::size_t begin
                 for (const Line& line : body) {
                     Line copy = line;
                     replaceAll(copy.text, from, to);
-                    out.push_back(std::move(copy));
+                    out.add(std::move(copy));
                 }
             }
         }
         i = close;
     }
-    return out;
+    return std::move(out.items);
 }
 
 std::optional<Mark> markOf(const Token& token) {
@@ -316,10 +350,11 @@ private:
             const std::uint32_t value = parseCount(tokens[i + 1], line);
             if (tokens[i].text == "appletid") {
                 applet.design.appletId = value;
-            } else if (tokens[i].text == "dmas") {
-                applet.design.dmas = value;
-            } else if (tokens[i].text == "cams") {
-                applet.design.cams = value;
+            } else if (tokens[i].text == "dmas" || tokens[i].text == "cams") {
+                if (value > kMaxPorts) {
+                    fail(line.origin, tokens[i].text + " above " + std::to_string(kMaxPorts));
+                }
+                (tokens[i].text == "dmas" ? applet.design.dmas : applet.design.cams) = value;
             } else {
                 fail(line.origin, "unknown applet attribute '" + tokens[i].text + "'");
             }
@@ -437,9 +472,10 @@ private:
 
 std::vector<FamilyApplet> readFamily(const std::filesystem::path& source,
                                      const std::filesystem::path& includeRoot) {
-    std::vector<Line> lines;
-    loadLines(source, includeRoot, 0, lines);
-    return FamilyReader().read(lines);
+    Lines lines;
+    std::vector<std::filesystem::path> chain;
+    loadLines(source, includeRoot, chain, lines);
+    return FamilyReader().read(lines.items);
 }
 
 }  // namespace px5::hapgen

@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +11,8 @@
 namespace px5::hapgen {
 namespace {
 
-constexpr std::uint32_t kMaxArrayLength = 1U << 20;
+// The simulated board's limit: an image with a longer array does not open.
+constexpr std::uint32_t kMaxArrayLength = 1000000;
 
 bool isNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -56,11 +56,11 @@ std::optional<long double> parseInteger(std::string_view text) {
 
 std::optional<long double> parseNumber(std::string_view text, ValueKind kind) {
     if (kind != ValueKind::F64) return parseInteger(text);
-    const std::string copy(text);
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || errno != 0 || !std::isfinite(value)) {
+    // The board's reading of a double: no sign '+', no hexadecimal, no locale.
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
+        !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
     px5sim::Sim& sim = px5sim::Sim::get();
     sim.reset();
     sim.setJournaling(call->verbose);
+    sim.setLogRecording(call->verbose);
     if (call->verbose)
         std::cout << "px5ctl: " << call->applet << " on simulated board " << session.board << " ("
                   << installation.root() << ")\n";

@@ -517,17 +517,33 @@ Status cmdHelp(Session& s, const Line& line) {
 }
 
 // What -v shows after each command: the design writes and the log lines.
-void showEffects(Session& s, size_t journalBefore, size_t logBefore) {
-    auto journal = Sim::get().journal();
-    for (size_t i = journalBefore; i < journal.size(); ++i) {
-        const auto& e = journal[i];
+// The newest sequence numbers of the journal and the log record (0 when empty).
+// The records are bounded and drop their oldest entries, so a command's effects
+// are found by sequence number, not by position.
+struct RecordMarks {
+    uint64_t journal = 0;
+    uint64_t log = 0;
+};
+
+RecordMarks recordMarks() {
+    RecordMarks marks;
+    const auto journal = Sim::get().journal();
+    if (!journal.empty()) marks.journal = journal.back().seq;
+    const auto lines = Sim::get().log().lines();
+    if (!lines.empty()) marks.log = lines.back().seq;
+    return marks;
+}
+
+void showEffects(Session& s, const RecordMarks& before) {
+    for (const auto& e : Sim::get().journal()) {
+        if (e.seq <= before.journal) continue;
         if (e.call == "Fg_setParameterWithType" && e.id > 100000)
             out(s) << "  write " << e.name << " = " << e.value << " -> " << e.result << "\n";
     }
-    auto lines = Sim::get().log().lines();
-    for (size_t i = logBefore; i < lines.size(); ++i)
-        out(s) << "  log " << lines[i].level << " " << lines[i].name << ": "
-               << toUtf8(lines[i].text) << "\n";
+    for (const auto& line : Sim::get().log().lines()) {
+        if (line.seq <= before.log) continue;
+        out(s) << "  log " << line.level << " " << line.name << ": " << toUtf8(line.text) << "\n";
+    }
 }
 
 }  // namespace
@@ -593,8 +609,7 @@ Status runWords(Session& s, std::vector<std::string> words) {
             out(s) << " " << k << "=" << toUtf8(v);
         out(s) << "\n";
     }
-    const size_t journalBefore = Sim::get().journal().size();
-    const size_t logBefore = Sim::get().log().lines().size();
+    const RecordMarks before = s.verbose ? recordMarks() : RecordMarks{};
     const Command* command = findCommand(line.words[0]);
     Status status = kUsage;
     if (command)
@@ -602,7 +617,7 @@ Status runWords(Session& s, std::vector<std::string> words) {
     else
         *s.err << "px5ctl: unknown command '" << toUtf8(line.words[0])
                << "' (px5ctl --help lists them)\n";
-    if (s.verbose) showEffects(s, journalBefore, logBefore);
+    if (s.verbose) showEffects(s, before);
     for (const std::string& a : Sim::get().anomalies()) {
         *s.err << "px5ctl: anomaly: " << a << "\n";
         status = std::max(status, kFailed);

@@ -1,4 +1,5 @@
 // The control API of the simulated board (px5sim/sim.h).
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ JournalEntry& State::record(const char* api, const char* call) {
         scratch = JournalEntry{};
         return scratch;
     }
-    JournalEntry& e = journal.emplace_back();
+    JournalEntry& e = keep(journal, journalDropped);
     e.seq = ++seq;
     e.api = api;
     e.call = call;
@@ -180,6 +181,8 @@ void Sim::reset() {
         auto guard = lock();
         State& s = State::get();
         s.journal.clear();
+        s.journalDropped = 0;
+        s.imageCache.parses = 0;
         s.anomalies.clear();
         s.faults.clear();
         s.patch.clear();
@@ -206,6 +209,7 @@ void Sim::reset() {
         }
         s.log.levelOverrides.clear();
         s.log.lines.clear();
+        s.log.dropped = 0;
         s.log.changeDuringRegister = false;
     }
     runLevelCalls(calls);
@@ -237,6 +241,51 @@ std::vector<JournalEntry> Sim::designWrites(uint32_t board) const {
 void Sim::setJournaling(bool on) {
     auto guard = lock();
     State::get().journaling = on;
+}
+
+bool Sim::journaling() const {
+    auto guard = lock();
+    return State::get().journaling;
+}
+
+void Sim::setLogRecording(bool on) {
+    auto guard = lock();
+    State::get().log.recording = on;
+}
+
+bool Sim::logRecording() const {
+    auto guard = lock();
+    return State::get().log.recording;
+}
+
+void Sim::setRecordLimit(size_t entries) {
+    auto guard = lock();
+    State& s = State::get();
+    s.recordLimit = std::max(entries, kMinRecordLimit);
+    detail::trim(s.journal, s.recordLimit, s.journalDropped);
+    detail::trim(s.log.lines, s.recordLimit, s.log.dropped);
+}
+
+size_t Sim::recordLimit() const {
+    auto guard = lock();
+    return State::get().recordLimit;
+}
+
+RecordCounts Sim::records() const {
+    auto guard = lock();
+    const State& s = State::get();
+    return {s.journal.size(), s.journalDropped, s.log.lines.size(), s.log.dropped};
+}
+
+void Sim::setImageCache(bool on) {
+    auto guard = lock();
+    State::get().imageCache.enabled = on;
+    if (!on) State::get().imageCache.entries.clear();
+}
+
+uint64_t Sim::imagesParsed() const {
+    auto guard = lock();
+    return State::get().imageCache.parses;
 }
 
 HapPatch& Sim::patchOpenedImages() {

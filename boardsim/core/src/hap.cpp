@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -119,6 +120,8 @@ std::optional<double> parseDouble(std::string_view token) {
     auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (ec != std::errc() || end != token.data() + token.size() || token.empty())
         return std::nullopt;
+    // NaN passes no range check and neither it nor an infinity round-trips.
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -157,17 +160,54 @@ bool inRange(const Param& p, const Value& v) {
     return true;
 }
 
-// The checks of one parameter against itself and the image it joins.
-void checkParam(const Image& image, const Param& p) {
+// The names and ids an image has taken so far, for the duplicate checks.
+struct Taken {
+    std::unordered_set<std::string> paramNames, eventNames, registerNames;
+    std::unordered_set<int32_t> paramIds;
+    std::unordered_set<uint32_t> registerIds;
+    size_t events = 0;
+    uint64_t elements = 0;  // of all arrays
+
+    Taken() = default;
+    explicit Taken(const Image& image) : events(image.events.size()) {
+        for (const Param& p : image.params) {
+            paramNames.insert(p.name);
+            paramIds.insert(p.id);
+            elements += p.isArray() ? p.length : 0;
+        }
+        for (const Event& e : image.events)
+            eventNames.insert(e.name);
+        for (const Register& r : image.registers) {
+            registerNames.insert(r.name);
+            registerIds.insert(r.id);
+        }
+    }
+};
+
+void checkElements(const Taken& taken, uint32_t length) {
+    if (taken.elements + length > kMaxImageElements)
+        fail("the image's arrays hold more than " + std::to_string(kMaxImageElements) +
+             " elements in all");
+}
+
+bool finite(const Bound& b) {
+    return !b.present || std::isfinite(b.value.real);
+}
+
+// The checks of one parameter against itself and the items taken before it;
+// takes its name and id.
+void checkParam(Taken& taken, const Param& p) {
     if (!validName(p.name)) fail("invalid parameter name '" + p.name + "'");
     if (p.id <= 0) fail("parameter id must be positive: " + p.name);
     for (int32_t sdk : {600, 601, 2050, 3050, 3060, 3070, 3080, 3090, 5210, 24092}) {
         if (p.id == sdk) fail("parameter id " + std::to_string(p.id) + " is an SDK-level id");
     }
-    if (image.findParam(p.name)) fail("duplicate parameter name '" + p.name + "'");
-    if (image.findParam(p.id)) fail("duplicate parameter id " + std::to_string(p.id));
+    if (p.type == Type::F64 &&
+        (!std::isfinite(p.initial.real) || !finite(p.min) || !finite(p.max) || !finite(p.inc)))
+        fail("value or bound that is not a finite number: " + p.name);
     if (p.isArray()) {
-        if (p.length == 0 || p.length > 1000000) fail("bad array length of " + p.name);
+        if (p.length == 0 || p.length > kMaxArrayLength) fail("bad array length of " + p.name);
+        checkElements(taken, p.length);
         if (p.initial.elements.size() != p.length) fail("array initial value of wrong length");
         for (uint32_t e : p.initial.elements) {
             if (!inRange(p, elementValue(p.type, e))) fail("initial value out of range: " + p.name);
@@ -188,25 +228,28 @@ void checkParam(const Image& image, const Param& p) {
             fail("bad enumeration entry of " + p.name);
     }
     if (p.maxLen == 0) fail("maxlen must be positive: " + p.name);
+    if (!taken.paramNames.insert(p.name).second) fail("duplicate parameter name '" + p.name + "'");
+    if (p.isArray()) taken.elements += p.length;
+    if (!taken.paramIds.insert(p.id).second) fail("duplicate parameter id " + std::to_string(p.id));
 }
 
-void checkEvent(const Image& image, const Event& e) {
+void checkEvent(Taken& taken, const Event& e) {
     if (!validName(e.name)) fail("invalid event name '" + e.name + "'");
-    if (e.index != image.events.size())
-        fail("event index " + std::to_string(e.index) + " out of order");
-    for (const Event& other : image.events) {
-        if (other.name == e.name) fail("duplicate event name '" + e.name + "'");
-    }
+    if (e.index != taken.events) fail("event index " + std::to_string(e.index) + " out of order");
+    if (!taken.eventNames.insert(e.name).second) fail("duplicate event name '" + e.name + "'");
+    ++taken.events;
 }
 
-void checkRegister(const Image& image, const Register& r) {
+void checkRegister(Taken& taken, const Register& r) {
     if (!validName(r.name)) fail("invalid register name '" + r.name + "'");
     if (r.id < 1 || r.id > kMaxRegisterId) fail("register id out of range: " + r.name);
     if (r.width < 1 || r.width > 64) fail("register width out of range: " + r.name);
     if (r.width < 64 && (r.initial >> r.width) != 0)
         fail("register initial value wider than the register: " + r.name);
-    if (image.findRegister(r.name)) fail("duplicate register name '" + r.name + "'");
-    if (image.findRegister(r.id)) fail("duplicate register id " + std::to_string(r.id));
+    if (!taken.registerNames.insert(r.name).second)
+        fail("duplicate register name '" + r.name + "'");
+    if (!taken.registerIds.insert(r.id).second)
+        fail("duplicate register id " + std::to_string(r.id));
 }
 
 void checkHeader(const Image& image) {
@@ -227,6 +270,10 @@ std::optional<Type> parseType(std::string_view token, uint32_t& length) {
         std::string_view base = token.substr(0, 3);
         auto n = parseInteger<uint32_t>(token.substr(4, token.size() - 5));
         if (!n || token[4] == '0') return std::nullopt;
+        // Checked here, before any value of that length is built.
+        if (*n > kMaxArrayLength)
+            fail("array length " + std::to_string(*n) + " above " +
+                 std::to_string(kMaxArrayLength));
         length = *n;
         if (base == "u32") return Type::U32Array;
         if (base == "i32") return Type::I32Array;
@@ -306,7 +353,7 @@ T need(std::optional<T> value, const char* what) {
     return *value;
 }
 
-void parseItemTokens(Image& image, const std::vector<Token>& t) {
+void parseItemTokens(Image& image, Taken& taken, const std::vector<Token>& t) {
     const std::string& keyword = t[0].text;
     if (keyword == "param") {
         if (t.size() < 6) fail("param needs id, name, type, access and initial value");
@@ -316,6 +363,7 @@ void parseItemTokens(Image& image, const std::vector<Token>& t) {
         auto type = parseType(t[3].text, p.length);
         if (!type) fail("unknown type '" + t[3].text + "'");
         p.type = *type;
+        checkElements(taken, p.length);
         if (t[4].text == "ro") {
             p.access = Access::RO;
         } else if (t[4].text == "rw") {
@@ -329,7 +377,7 @@ void parseItemTokens(Image& image, const std::vector<Token>& t) {
         for (size_t i = 6; i < t.size(); ++i)
             parseAttribute(p, t[i], seen);
         p.initial = parseInitial(p, t[5]);
-        checkParam(image, p);
+        checkParam(taken, p);
         image.params.push_back(std::move(p));
     } else if (keyword == "event") {
         if (t.size() < 4 || t.size() > 5) fail("event needs index, name and kind");
@@ -341,7 +389,7 @@ void parseItemTokens(Image& image, const std::vector<Token>& t) {
             if (t[4].text.rfind("process=", 0) != 0) fail("unknown event attribute");
             e.process = need(parseInteger<uint32_t>(t[4].text.substr(8)), "process");
         }
-        checkEvent(image, e);
+        checkEvent(taken, e);
         image.events.push_back(std::move(e));
     } else if (keyword == "register") {
         if (t.size() != 6) fail("register needs id, name, width, access and initial value");
@@ -352,7 +400,7 @@ void parseItemTokens(Image& image, const std::vector<Token>& t) {
         if (t[4].text != "ro" && t[4].text != "rw") fail("bad register access");
         r.writable = t[4].text == "rw";
         r.initial = need(parseInteger<uint64_t>(t[5].text), "register initial value");
-        checkRegister(image, r);
+        checkRegister(taken, r);
         image.registers.push_back(std::move(r));
     } else {
         fail("unknown keyword '" + keyword + "'");
@@ -431,6 +479,7 @@ std::optional<Value> parseScalar(Type type, std::string_view token) {
 
 std::optional<Value> parseValue(const Param& p, std::string_view text) {
     if (!p.isArray()) return parseScalar(p.type, text);
+    if (p.length > kMaxArrayLength) return std::nullopt;
     Value v;
     if (text.empty() || text.front() != '[') {
         auto fill = parseScalar(elementType(p.type), text);
@@ -551,29 +600,25 @@ const Register* Image::findRegister(std::string_view name) const {
 
 void Image::validate() const {
     checkHeader(*this);
-    Image rebuilt;
-    for (const Param& p : params) {
-        checkParam(rebuilt, p);
-        rebuilt.params.push_back(p);
-    }
-    for (const Event& e : events) {
-        checkEvent(rebuilt, e);
-        rebuilt.events.push_back(e);
-    }
-    for (const Register& r : registers) {
-        checkRegister(rebuilt, r);
-        rebuilt.registers.push_back(r);
-    }
+    Taken taken;
+    for (const Param& p : params)
+        checkParam(taken, p);
+    for (const Event& e : events)
+        checkEvent(taken, e);
+    for (const Register& r : registers)
+        checkRegister(taken, r);
 }
 
 void parseItem(Image& image, std::string_view line) {
     auto tokens = tokenize(line);
     if (tokens.empty()) fail("empty item");
-    parseItemTokens(image, tokens);
+    Taken taken(image);
+    parseItemTokens(image, taken, tokens);
 }
 
 Image parse(std::string_view text) {
     Image image;
+    Taken taken;
     bool sawHeader = false, sawEnd = false;
     std::set<std::string> headerKeys;
     int lineNumber = 0;
@@ -613,7 +658,7 @@ Image parse(std::string_view text) {
                     image.appletId = need(parseInteger<int32_t>(t[1].text), "appletid");
                 }
             } else {
-                parseItemTokens(image, t);
+                parseItemTokens(image, taken, t);
             }
         } catch (const ParseError& e) {
             throw ParseError(lineNumber, e.what());

@@ -1,5 +1,5 @@
 // The simulated logging dispatcher: logger ids and levels per name, the
-// clients' callbacks, and a record of every message.
+// clients' callbacks, and a bounded record of the messages (when asked for).
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,21 +33,25 @@ void BOARDAPI_CALL logMessage(uint32_t id, uint32_t level, const char* text, int
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     auto& log = s.log;
-    LogLine line{++log.seq, id, "", level, text ? text : "", a, b};
+    uint64_t seq = ++log.seq;
+    const char* path = std::getenv("PX5SIM_LOG_FILE");
+    bool toFile = path && *path;
+    if (!log.recording && !toFile) return;
+    LogLine line{seq, id, "", level, text ? text : "", a, b};
     for (const auto& [name, loggerId] : log.ids) {
         if (loggerId == id) {
             line.name = name;
             break;
         }
     }
-    if (const char* path = std::getenv("PX5SIM_LOG_FILE"); path && *path) {
+    if (toFile) {
         if (std::FILE* file = std::fopen(path, "a")) {
             std::fprintf(file, "%llu\t%u\t%s\t%s\n", static_cast<unsigned long long>(line.seq),
                          level, line.name.c_str(), line.text.c_str());
             std::fclose(file);
         }
     }
-    log.lines.push_back(std::move(line));
+    if (log.recording) s.keep(log.lines, log.dropped) = std::move(line);
 }
 
 }  // namespace

@@ -2,11 +2,38 @@
 // and the simulated register library (per-board register files).
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "boardapi/cfgrun.h"
 #include "px5sim/entries.h"
 #include "state.h"
+
+namespace px5sim::detail {
+
+namespace {
+size_t hashOf(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+}  // namespace
+
+ImagePtr ImageCache::find(std::string_view bytes) const {
+    for (const Entry& entry : entries) {
+        if (entry.address == bytes.data() && entry.size == bytes.size())
+            return entry.hash == hashOf(bytes) ? entry.image : nullptr;
+    }
+    return nullptr;
+}
+
+void ImageCache::keep(std::string_view bytes, ImagePtr image) {
+    std::erase_if(entries, [&](const Entry& entry) {
+        return entry.address == bytes.data() && entry.size == bytes.size();
+    });
+    if (entries.size() >= kEntries) entries.pop_front();
+    entries.push_back({bytes.data(), bytes.size(), hashOf(bytes), std::move(image)});
+}
+
+}  // namespace px5sim::detail
 
 namespace px5sim::entry {
 
@@ -15,33 +42,43 @@ using detail::State;
 
 namespace {
 
-// Parses an image, applies the test patches and opens a handle; 0 on failure.
-uint32_t openText(State& s, JournalEntry& e, std::string_view text) {
+// Opens a handle on an image: parsed and checked once, then with the test
+// patches applied (and checked again) if there are any; 0 on failure. An
+// `embedded` image lies in a plug-in's memory: unpatched, it is kept in the
+// image cache and found there again while its bytes stay the same.
+uint32_t openText(State& s, JournalEntry& e, std::string_view text, bool embedded) {
     if (s.failOpenPending) {
         s.failOpenPending = false;
         s.lastOpenError = "injected open failure";
         e.value += " (injected)";
         return 0;
     }
-    auto image = std::make_shared<hap::Image>();
-    try {
-        *image = hap::parse(text);
-    } catch (const hap::ParseError& error) {
-        s.lastOpenError = error.what();
-        return 0;
-    }
-    try {
-        s.patch.apply(*image);
-    } catch (const std::exception& error) {
-        s.lastOpenError = std::string("patch: ") + error.what();
-        s.anomaly("HAP patch cannot be applied: " + std::string(error.what()));
-        return 0;
+    bool cacheable = embedded && s.imageCache.enabled && s.patch.empty();
+    detail::ImagePtr image = cacheable ? s.imageCache.find(text) : nullptr;
+    if (!image) {
+        auto parsed = std::make_shared<hap::Image>();
+        ++s.imageCache.parses;
+        try {
+            *parsed = hap::parse(text);
+        } catch (const hap::ParseError& error) {
+            s.lastOpenError = error.what();
+            return 0;
+        }
+        try {
+            if (!s.patch.empty()) s.patch.apply(*parsed);
+        } catch (const std::exception& error) {
+            s.lastOpenError = std::string("patch: ") + error.what();
+            s.anomaly("HAP patch cannot be applied: " + std::string(error.what()));
+            return 0;
+        }
+        if (cacheable) s.imageCache.keep(text, parsed);
+        image = std::move(parsed);
     }
     uint32_t handle = s.nextHap++;
-    s.haps[handle].image = std::move(image);
     e.handle = handle;
-    e.name = s.haps[handle].image->design;
+    e.name = image->design;
     e.result = handle;
+    s.haps[handle].image = std::move(image);
     return handle;
 }
 
@@ -66,7 +103,7 @@ uint32_t openMemory(const void* image, uint32_t size, int32_t mode) {
         s.lastOpenError = "null image";
         return 0;
     }
-    return openText(s, e, std::string_view(static_cast<const char*>(image), size));
+    return openText(s, e, std::string_view(static_cast<const char*>(image), size), true);
 }
 
 uint32_t openFile(const char* hapName, int32_t magic, int32_t mode) {
@@ -94,7 +131,7 @@ uint32_t openFile(const char* hapName, int32_t magic, int32_t mode) {
         std::ostringstream text;
         text << file.rdbuf();
         e.value += " path=" + path;
-        return openText(s, e, text.str());
+        return openText(s, e, text.str(), false);
     }
     s.lastOpenError = std::string("HAP file not found: ") + hapName;
     return 0;

@@ -2,6 +2,7 @@
 // and the library entry points. Everything here is guarded by State::mutex.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -92,18 +94,53 @@ struct LogState {
     std::map<std::string, uint32_t> levelOverrides;
     uint32_t nextId = 1;
     std::vector<LogClient> clients;
-    std::vector<LogLine> lines;
+    bool recording = false;
+    std::deque<LogLine> lines;
+    uint64_t dropped = 0;
     uint64_t seq = 0;
     bool changeDuringRegister = false;
     uint32_t changeId = 0, changeLevel = 0;
 };
 
+// Drops the oldest entries of a bounded record (journal, log lines) beyond
+// `limit` and counts them.
+template <typename T>
+void trim(std::deque<T>& record, size_t limit, uint64_t& dropped) {
+    if (record.size() <= limit) return;
+    size_t excess = record.size() - limit;
+    record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(excess));
+    dropped += excess;
+}
+
+// Parsed images of embedded HAP images opened before, by where they lie, their
+// size and a hash of their bytes. Only unpatched images are kept.
+struct ImageCache {
+    struct Entry {
+        const void* address = nullptr;
+        size_t size = 0;
+        size_t hash = 0;
+        ImagePtr image;
+    };
+    static constexpr size_t kEntries = 16;
+    bool enabled = true;
+    std::deque<Entry> entries;  // newest last
+    uint64_t parses = 0;        // images parsed since the last reset
+
+    // The image parsed from the same bytes at the same place, or null.
+    ImagePtr find(std::string_view bytes) const;
+    // Keeps `image` for `bytes`, replacing what was kept for that place.
+    void keep(std::string_view bytes, ImagePtr image);
+};
+
 struct State {
     std::mutex mutex;
-    bool journaling = true;
+    bool journaling = false;
     uint64_t seq = 0;
-    std::vector<JournalEntry> journal;
+    std::deque<JournalEntry> journal;
+    uint64_t journalDropped = 0;
+    size_t recordLimit = Sim::kDefaultRecordLimit;
     std::vector<std::string> anomalies;
+    ImageCache imageCache;
 
     uint32_t nextHap = 1;
     std::map<uint32_t, HapHandleState> haps;
@@ -124,7 +161,14 @@ struct State {
 
     static State& get();
     void anomaly(std::string text) { anomalies.push_back(std::move(text)); }
+    // A new journal entry, or a scratch entry while the journal is off.
     JournalEntry& record(const char* api, const char* call);
+    // Appends to a bounded record, making room first.
+    template <typename T>
+    T& keep(std::deque<T>& record, uint64_t& dropped) {
+        trim(record, recordLimit - 1, dropped);
+        return record.emplace_back();
+    }
     // The first fault rule that matches; consumes one of its uses. Null: none.
     const FaultRule* matchFault(std::string_view function, const Design* design, int32_t id,
                                 uint32_t dma);

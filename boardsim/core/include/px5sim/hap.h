@@ -15,8 +15,10 @@
 //   register <id> <name> <width> <ro|rw> <initial>
 //   end
 //
-// Types: u32 i32 u64 i64 f64 str u32[N] i32[N]. An array's initial value is a
-// fill value or a list "[a,b,...]" of exactly N values. Attributes: min max inc
+// Types: u32 i32 u64 i64 f64 str u32[N] i32[N] (N from 1 to kMaxArrayLength,
+// and at most kMaxImageElements in all arrays of an image).
+// An array's initial value is a fill value or a list "[a,b,...]" of exactly N
+// values. Doubles are finite: NaN and infinities are refused everywhere. Attributes: min max inc
 // unit label cat enum=Label:value:SYMBOL|... flags export maxlen.
 #pragma once
 
@@ -32,6 +34,8 @@ namespace px5sim::hap {
 inline constexpr int kFormatVersion = 1;
 inline constexpr uint32_t kDefaultMaxLen = 127;
 inline constexpr uint32_t kMaxRegisterId = 1000000;
+inline constexpr uint32_t kMaxArrayLength = 1000000;
+inline constexpr uint64_t kMaxImageElements = uint64_t{1} << 24;  // of all arrays of an image
 
 enum class Type { U32, I32, U64, I64, F64, Str, U32Array, I32Array };
 enum class Access { RO, RW, WO };

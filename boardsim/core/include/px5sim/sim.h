@@ -66,6 +66,16 @@ struct LiveCounts {
     bool operator==(const LiveCounts&) const = default;
 };
 
+// What the journal and the log record hold and what they dropped since the
+// last reset (the oldest entries go once a record is at its limit).
+struct RecordCounts {
+    size_t journal = 0;
+    uint64_t journalDropped = 0;
+    size_t logLines = 0;
+    uint64_t logLinesDropped = 0;
+    bool operator==(const RecordCounts&) const = default;
+};
+
 struct LogLine {
     uint64_t seq = 0;
     uint32_t id = 0;
@@ -158,10 +168,31 @@ public:
     // handle. Live inner handles survive and are reported as an anomaly.
     void reset();
 
+    // The journal of board calls and the log record are off for a process
+    // until asked for (SimTest turns both on): a long run then measures the
+    // applet, not the simulated board. When on, each keeps its newest
+    // recordLimit() entries and counts what it dropped.
     std::vector<JournalEntry> journal(const JournalFilter& filter = {}) const;
     // Typed sets on design ids of `board` in order, failed ones included.
     std::vector<JournalEntry> designWrites(uint32_t board) const;
-    void setJournaling(bool on);  // off: nothing is recorded (benchmarks)
+    void setJournaling(bool on);
+    bool journaling() const;
+    void setLogRecording(bool on);  // the lines of LogControl::lines()
+    bool logRecording() const;
+    static constexpr size_t kDefaultRecordLimit = 100000;
+    static constexpr size_t kMinRecordLimit = 16;
+    // The most entries each record keeps (at least kMinRecordLimit).
+    void setRecordLimit(size_t entries);
+    size_t recordLimit() const;
+    RecordCounts records() const;
+
+    // Opening the same unchanged embedded image again reuses its parsed and
+    // checked form (keyed by the image's address, size and a hash of its
+    // bytes); an open with patches to apply always parses. On by default;
+    // off, every open parses and checks the image anew.
+    void setImageCache(bool on);
+    // HAP images cfgrun parsed since the last reset (not those found cached).
+    uint64_t imagesParsed() const;
 
     DesignView design(uint32_t board) { return DesignView(board); }
     RegisterView registers(uint32_t board) { return RegisterView(board); }

@@ -113,6 +113,11 @@ private:
     PluginExports exports_;
 };
 
+// The plug-in `name` of the build's installation (PX5SIM_ROOT), loaded once
+// per process after the board's libraries are preloaded; for programs that
+// start an applet again and again (benchmarks). Throws as AppletLibrary::load.
+std::shared_ptr<AppletLibrary> installedApplet(const std::string& name);
+
 // The per-board record the host owns: the applet may write only `instance`.
 struct HostRecord {
     AppletBoardRecord head;  // first word: the instance

@@ -1,9 +1,11 @@
 // GoogleTest fixture for tests on the simulated board.
 //
-// SetUp preloads the board's libraries, resets the simulated board and takes
-// a snapshot of the environment; TearDown frees the instances the test
-// started, asserts that no HAP handle, inner handle or type-22 text is left
-// and that no contract breach was recorded, and restores the environment.
+// SetUp preloads the board's libraries, turns the journal and the log record
+// on, resets the simulated board and takes a snapshot of the environment;
+// TearDown frees the instances the test started, asserts that no HAP handle,
+// inner handle or type-22 text is left and that no contract breach was
+// recorded, restores the environment and the board's switches (records off,
+// default record limit, image cache on).
 #pragma once
 
 #include <gtest/gtest.h>
