@@ -35,8 +35,12 @@ function(px5_make_plugin target)
         C_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
         SKIP_BUILD_RPATH ON
-        LIBRARY_OUTPUT_DIRECTORY "${PX5_APPLET_DIR}")
-    if(NOT WIN32)
+        LIBRARY_OUTPUT_DIRECTORY "${PX5_APPLET_DIR}"
+        RUNTIME_OUTPUT_DIRECTORY "${PX5_APPLET_DIR}")
+    if(WIN32)
+        # Only what the sources mark for export (the 32 plug-in functions).
+        target_link_options(${target} PRIVATE "-Wl,--exclude-all-symbols")
+    else()
         target_link_options(${target} PRIVATE
             "-Wl,--version-script=${PX5_PLUGIN_VERSION_SCRIPT}"
             "-Wl,-Bsymbolic" "-Wl,--no-undefined")
@@ -63,7 +67,9 @@ function(px5_add_sim_test name)
     if(NOT ARG_NO_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
+    if(NOT WIN32)
+        target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
+    endif()
     add_dependencies(${name} px5sim_stand_ins px5_plugins)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -6,7 +6,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libaravis-dev libusb-1.0-0-dev libxml2-utils libxml2-dev
-    g++-mingw-w64-i686
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64
 )
 missing=()
 for p in "${packages[@]}"; do

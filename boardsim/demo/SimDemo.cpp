@@ -2,15 +2,18 @@
 // applet does at start-up in a few lines (load grablib5 by its bare name, open
 // its embedded HAP image through cfgrun, obtain the inner handle) and passes
 // typed access straight through to the design. The framework is not used.
-#include <dlfcn.h>
-
 #include <cstring>
 
 #include "boardapi/cfgrun.h"
 #include "boardapi/grablib5.h"
 #include "boardapi/plugin.h"
+#include "px5sim/native_library.h"
 
+#ifdef _WIN32
+#define SIMDEMO_EXPORT extern "C" __declspec(dllexport)
+#else
 #define SIMDEMO_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 
@@ -46,7 +49,7 @@ Instance* of(AppletBoardRecord* r) {
 
 template <typename F>
 F entry(void* sdk, const char* name) {
-    return reinterpret_cast<F>(dlsym(sdk, name));
+    return reinterpret_cast<F>(px5sim::native::librarySymbol(sdk, name));
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ SIMDEMO_EXPORT void* Std_entry(uint32_t board, int32_t* error, uint32_t flags) {
     int32_t ignored = 0;
     if (!error) error = &ignored;
     auto* in = new Instance;
-    in->sdk = dlopen(GRABLIB5_FILE_NAME, RTLD_NOW | RTLD_LOCAL);
+    in->sdk = px5sim::native::openLibrary(GRABLIB5_FILE_NAME);
     if (!in->sdk) {
         delete in;
         *error = -2031;
@@ -83,7 +86,7 @@ SIMDEMO_EXPORT void* Std_entry(uint32_t board, int32_t* error, uint32_t flags) {
     }
     if (*error == 0) return in;
     if (in->hap) cfgrun_close(in->hap);
-    dlclose(in->sdk);
+    px5sim::native::closeLibrary(in->sdk);
     delete in;
     return nullptr;
 }
@@ -130,7 +133,7 @@ SIMDEMO_EXPORT int32_t Fg_FreeGrabber(AppletBoardRecord* r) {
     if (!in) return -2001;
     int32_t result = in->free ? in->free(in->inner) : 0;
     cfgrun_close(in->hap);
-    dlclose(in->sdk);
+    px5sim::native::closeLibrary(in->sdk);
     delete in;
     r->instance = nullptr;
     return result;

@@ -19,6 +19,14 @@ R failure() {
 }
 }  // namespace
 
+#ifdef _WIN32
+// Plain exports; grablib5_win32.cpp hides an entry by renaming it in the
+// library's own export table, so that GetProcAddress answers null.
+#define PX5SIM_SDK_EXPORT(name, ret, params, call)                            \
+    extern "C" __declspec(dllexport) ret BOARDAPI_CALL name params noexcept { \
+        return entry::noThrow<ret>(failure<ret>(), [&] { return call; });     \
+    }
+#else
 #define PX5SIM_RESOLVER_ATTRS __attribute__((no_sanitize("address", "undefined"), used))
 
 #define PX5SIM_SDK_EXPORT(name, ret, params, call)                                    \
@@ -33,6 +41,7 @@ R failure() {
     }                                                                                 \
     extern "C" __attribute__((visibility("default"), ifunc("px5sim_resolve_" #name))) \
     ret BOARDAPI_CALL name params;
+#endif
 
 #define PX5SIM_UNSIMULATED(name) \
     PX5SIM_SDK_EXPORT(name, int32_t, (void), entry::notSimulated(#name))

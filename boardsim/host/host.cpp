@@ -1,7 +1,6 @@
 // The plug-in host (see px5sim/host.h).
 #include "px5sim/host.h"
 
-#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "px5sim/native_library.h"
 #include "px5sim/sim.h"
 
 #ifndef PX5SIM_ROOT_DEFAULT
@@ -19,6 +19,44 @@
 namespace px5sim::host {
 
 namespace fs = std::filesystem;
+using native::kLibrarySuffix;
+
+namespace {
+
+std::string libraryFile(const char* stem) {
+    return std::string(stem) + kLibrarySuffix;
+}
+
+// A new, empty folder in the temporary folder.
+std::string makeTemporaryFolder() {
+#ifdef _WIN32
+    // No mkdtemp: try numbered names until one can be created.
+    const fs::path base = fs::temp_directory_path();
+    for (unsigned attempt = 0; attempt < 10000; ++attempt) {
+        fs::path candidate = base / ("px5sim-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                                     std::to_string(attempt));
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) return candidate.string();
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+#else
+    std::string pattern = (fs::temp_directory_path() / "px5sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+#endif
+}
+
+// Links `target` at `link`; on Windows, where links need rights a test may
+// lack, a copy.
+void linkOrCopy(const std::string& target, const std::string& link) {
+#ifdef _WIN32
+    fs::copy_file(target, link, fs::copy_options::overwrite_existing);
+#else
+    fs::create_symlink(target, link);
+#endif
+}
+
+}  // namespace
 
 Installation Installation::fromEnvironment() {
     const char* root = std::getenv("PX5SIM_ROOT");
@@ -27,18 +65,18 @@ Installation Installation::fromEnvironment() {
 
 Installation Installation::temporary(Dispatcher dispatcher) {
     Installation build = fromEnvironment();
-    std::string pattern = (fs::temp_directory_path() / "px5sim-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    Installation made(pattern, true);
+    Installation made(makeTemporaryFolder(), true);
     fs::create_directories(made.binDir());
     fs::create_directories(made.appletDir());
-    for (const char* file : {"px5sim.so", "cfgrun.so", "orva_hw.so", "grablib5.so"})
-        fs::create_symlink(build.binDir() + "/" + file, made.binDir() + "/" + file);
+    for (const char* stem : {"px5sim", "cfgrun", "orva_hw", "grablib5"})
+        linkOrCopy(build.binDir() + "/" + libraryFile(stem),
+                   made.binDir() + "/" + libraryFile(stem));
+    const std::string dispatcherFile = libraryFile("logvantir");
     if (dispatcher == Dispatcher::Full) {
-        fs::create_symlink(build.binDir() + "/logvantir.so", made.binDir() + "/logvantir.so");
+        linkOrCopy(build.binDir() + "/" + dispatcherFile, made.binDir() + "/" + dispatcherFile);
     } else if (dispatcher == Dispatcher::NoDescriptor) {
-        fs::create_symlink(build.root() + "/variants/nodesc/bin/logvantir.so",
-                           made.binDir() + "/logvantir.so");
+        linkOrCopy(build.root() + "/variants/nodesc/bin/" + dispatcherFile,
+                   made.binDir() + "/" + dispatcherFile);
     }
     return made;
 }
@@ -66,19 +104,24 @@ Installation::~Installation() {
 }
 
 void Installation::preload(bool withSdk) const {
-    std::vector<std::string> files = {"px5sim.so", "cfgrun.so", "orva_hw.so"};
-    if (withSdk) files.push_back("grablib5.so");
+    std::vector<std::string> files = {libraryFile("px5sim"), libraryFile("cfgrun"),
+                                      libraryFile("orva_hw")};
+    if (withSdk) files.push_back(libraryFile("grablib5"));
     for (const std::string& file : files) {
+#ifdef _WIN32
+        // Windows knows a loaded library by its file name: one that is loaded
+        // already (the program's own import of px5sim.dll) is what every later
+        // load of that name gets, so a second copy must not be loaded.
+        if (::GetModuleHandleA(file.c_str()) != nullptr) continue;
+#endif
         std::string path = binDir() + "/" + file;
-        if (!dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            const char* why = dlerror();
-            throw std::runtime_error("cannot preload " + path + ": " + (why ? why : "?"));
-        }
+        if (!native::openLibrary(path.c_str()))
+            throw std::runtime_error("cannot preload " + path + ": " + native::lastLibraryError());
     }
 }
 
 std::string Installation::applet(std::string_view name) const {
-    return appletDir() + "/" + std::string(name) + ".so";
+    return appletDir() + "/" + std::string(name) + kLibrarySuffix;
 }
 
 std::string Installation::installCopy(std::string_view name, std::string_view fileStem) const {
@@ -90,15 +133,13 @@ std::string Installation::installCopy(std::string_view name, std::string_view fi
 std::shared_ptr<AppletLibrary> AppletLibrary::load(const std::string& path) {
     std::shared_ptr<AppletLibrary> lib(new AppletLibrary);
     lib->path_ = path;
-    lib->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib->handle_) {
-        const char* why = dlerror();
-        throw std::runtime_error("cannot load " + path + ": " + (why ? why : "?"));
-    }
+    lib->handle_ = native::openLibrary(path.c_str());
+    if (!lib->handle_)
+        throw std::runtime_error("cannot load " + path + ": " + native::lastLibraryError());
     std::string missing;
-#define PX5SIM_RESOLVE(name)                                                        \
-    lib->exports_.name =                                                            \
-        reinterpret_cast<decltype(lib->exports_.name)>(dlsym(lib->handle_, #name)); \
+#define PX5SIM_RESOLVE(name)                                             \
+    lib->exports_.name = reinterpret_cast<decltype(lib->exports_.name)>( \
+        native::librarySymbol(lib->handle_, #name));                     \
     if (!lib->exports_.name) missing += " " #name;
     PX5_PLUGIN_EXPORTS(PX5SIM_RESOLVE)
 #undef PX5SIM_RESOLVE
@@ -107,7 +148,7 @@ std::shared_ptr<AppletLibrary> AppletLibrary::load(const std::string& path) {
 }
 
 AppletLibrary::~AppletLibrary() {
-    if (handle_) dlclose(handle_);
+    if (handle_) native::closeLibrary(handle_);
 }
 
 std::string AppletLibrary::name() const {

@@ -2,6 +2,12 @@
 // PX5SIM_NO_DESCRIPTOR for an installation whose dispatcher lacks the table.
 #include "px5sim/entries.h"
 
+#ifdef _WIN32
+#define PX5SIM_DISPATCHER_EXPORT extern "C" __declspec(dllexport)
+#else
+#define PX5SIM_DISPATCHER_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
 #ifndef PX5SIM_NO_DESCRIPTOR
 namespace {
 
@@ -20,10 +26,9 @@ int32_t BOARDAPI_CALL unregisterClient(void* client) noexcept {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default")))
-const LoggingDispatcherDescriptor logging_dispatcher_descriptor = {&registerClient,
-                                                                   &unregisterClient};
+PX5SIM_DISPATCHER_EXPORT const LoggingDispatcherDescriptor logging_dispatcher_descriptor = {
+    &registerClient, &unregisterClient};
 #else
 // Something to export, so the library is a dispatcher in all but its table.
-extern "C" __attribute__((visibility("default"))) const int px5sim_dispatcher_without_table = 1;
+PX5SIM_DISPATCHER_EXPORT const int px5sim_dispatcher_without_table = 1;
 #endif

@@ -1,15 +1,42 @@
 #include "px5sim/testing.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
 extern char** environ;
+#endif
 
 namespace px5sim::testing {
 
 namespace {
+
+#ifdef _WIN32
+// The C run time's environment, which the plug-ins read with getenv.
+// _putenv_s with an empty value removes the variable.
+void setVariable(const std::string& name, const std::string& value) {
+    _putenv_s(name.c_str(), value.c_str());
+}
+void unsetVariable(const std::string& name) {
+    _putenv_s(name.c_str(), "");
+}
+int processId() {
+    return _getpid();
+}
+#else
+void setVariable(const std::string& name, const std::string& value) {
+    setenv(name.c_str(), value.c_str(), 1);
+}
+void unsetVariable(const std::string& name) {
+    unsetenv(name.c_str());
+}
+int processId() {
+    return getpid();
+}
+#endif
 
 std::map<std::string, std::string> snapshotEnvironment() {
     std::map<std::string, std::string> vars;
@@ -52,11 +79,11 @@ void SimTest::TearDown() {
         ADD_FAILURE() << "anomaly: " << anomaly;
     auto now = snapshotEnvironment();
     for (const auto& [name, value] : now) {
-        if (!environment_.count(name)) unsetenv(name.c_str());
+        if (!environment_.count(name)) unsetVariable(name);
     }
     for (const auto& [name, value] : environment_) {
         auto it = now.find(name);
-        if (it == now.end() || it->second != value) setenv(name.c_str(), value.c_str(), 1);
+        if (it == now.end() || it->second != value) setVariable(name, value);
     }
     sim().reset();
     sim().setJournaling(false);
@@ -97,19 +124,20 @@ std::vector<std::string> SimTest::designWriteTexts(uint32_t board) {
 
 std::string SimTest::scratchPath(const std::string& name) {
     if (scratch_.empty()) {
-        scratch_ = (std::filesystem::temp_directory_path() / ("px5sim-" + std::to_string(getpid())))
-                       .string();
+        scratch_ =
+            (std::filesystem::temp_directory_path() / ("px5sim-" + std::to_string(processId())))
+                .string();
         std::filesystem::create_directories(scratch_);
     }
     return scratch_ + "/" + name;
 }
 
 void SimTest::setEnv(const std::string& name, const std::string& value) {
-    setenv(name.c_str(), value.c_str(), 1);
+    setVariable(name, value);
 }
 
 void SimTest::unsetEnv(const std::string& name) {
-    unsetenv(name.c_str());
+    unsetVariable(name);
 }
 
 std::string smallHap(const std::string& design) {

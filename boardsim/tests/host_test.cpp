@@ -1,6 +1,6 @@
 // The plug-in host with the simulated board's own plug-in, SimDemo.
-#include <dlfcn.h>
 
+#include "px5sim/native_library.h"
 #include "px5sim/testing.h"
 
 namespace px5sim::selftest {
@@ -93,14 +93,14 @@ TEST_F(Host, TemporaryInstallationsAndFreshCopies) {
          {host::Dispatcher::Full, host::Dispatcher::NoDescriptor, host::Dispatcher::None}) {
         host::Installation tmp = host::Installation::temporary(kind);
         std::string copy = tmp.installCopy("SimDemo", "DemoCopy");
-        EXPECT_EQ(copy, tmp.appletDir() + "/DemoCopy.so");
-        std::string dispatcher = tmp.binDir() + "/logvantir.so";
-        void* d = dlopen(dispatcher.c_str(), RTLD_NOW | RTLD_LOCAL);
+        EXPECT_EQ(copy, tmp.appletDir() + "/DemoCopy" + native::kLibrarySuffix);
+        std::string dispatcher = tmp.binDir() + "/logvantir" + native::kLibrarySuffix;
+        void* d = native::openLibrary(dispatcher.c_str());
         EXPECT_EQ(d != nullptr, kind != host::Dispatcher::None);
         if (d) {
-            EXPECT_EQ(dlsym(d, "logging_dispatcher_descriptor") != nullptr,
+            EXPECT_EQ(native::librarySymbol(d, "logging_dispatcher_descriptor") != nullptr,
                       kind == host::Dispatcher::Full);
-            dlclose(d);
+            native::closeLibrary(d);
         }
         auto original = library(installation().applet("SimDemo"));
         EXPECT_NE(library(freshCopy("SimDemo"))->exports().Std_entry,

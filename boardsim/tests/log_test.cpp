@@ -1,10 +1,10 @@
 // The simulated logging dispatcher, reached through its descriptor.
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <fstream>
 
 #include "boardapi/logvantir.h"
+#include "px5sim/native_library.h"
 #include "px5sim/testing.h"
 
 namespace px5sim::selftest {
@@ -23,16 +23,17 @@ class Dispatcher : public testing::SimTest {
 protected:
     void SetUp() override {
         SimTest::SetUp();
-        lib = dlopen((installation().binDir() + "/logvantir.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        lib = native::openLibrary(
+            (installation().binDir() + "/logvantir" + native::kLibrarySuffix).c_str());
         ASSERT_NE(lib, nullptr);
         descriptor = static_cast<const LoggingDispatcherDescriptor*>(
-            dlsym(lib, LOGVANTIR_DESCRIPTOR_SYMBOL));
+            native::librarySymbol(lib, LOGVANTIR_DESCRIPTOR_SYMBOL));
         ASSERT_NE(descriptor, nullptr);
         levelSeen = idSeen = goneCalls = 0;
     }
     void TearDown() override {
         if (registered) descriptor->unregisterClient(this);
-        dlclose(lib);
+        native::closeLibrary(lib);
         SimTest::TearDown();
     }
     void registerSelf() {
@@ -142,11 +143,12 @@ TEST_F(Dispatcher, LevelChangeDuringRegisterAndGone) {
 }
 
 TEST_F(Dispatcher, VariantWithoutDescriptor) {
-    void* variant = dlopen((installation().root() + "/variants/nodesc/bin/logvantir.so").c_str(),
-                           RTLD_NOW | RTLD_LOCAL);
+    void* variant = native::openLibrary(
+        (installation().root() + "/variants/nodesc/bin/logvantir" + native::kLibrarySuffix)
+            .c_str());
     ASSERT_NE(variant, nullptr);
-    EXPECT_EQ(dlsym(variant, LOGVANTIR_DESCRIPTOR_SYMBOL), nullptr);
-    dlclose(variant);
+    EXPECT_EQ(native::librarySymbol(variant, LOGVANTIR_DESCRIPTOR_SYMBOL), nullptr);
+    native::closeLibrary(variant);
 }
 
 }  // namespace

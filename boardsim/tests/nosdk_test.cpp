@@ -2,6 +2,7 @@
 // neither the program's run path nor the plug-in's leads to it.
 #include <filesystem>
 
+#include "px5sim/native_library.h"
 #include "px5sim/testing.h"
 
 namespace px5sim::selftest {
@@ -24,7 +25,7 @@ TEST_F(NoSdk, PluginCannotLoadTheSdkLibrary) {
 TEST_F(NoSdk, EveryPluginLoadsWithoutTheSdkLibrary) {
     size_t plugins = 0;
     for (const auto& entry : std::filesystem::directory_iterator(installation().appletDir())) {
-        if (entry.path().extension() != ".so") continue;
+        if (entry.path().extension() != native::kLibrarySuffix) continue;
         ++plugins;
         std::string stem = entry.path().stem().string();
         EXPECT_NE(stem.rfind("lib", 0), 0u) << stem;

@@ -1,14 +1,14 @@
-// The simulated SDK library as the self-tests reach it: by dlopen and dlsym,
-// the way an applet does.
+// The simulated SDK library as the self-tests reach it: through the system
+// loader by its bare name, the way an applet does.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "boardapi/cfgrun.h"
 #include "boardapi/grablib5.h"
+#include "px5sim/native_library.h"
 #include "px5sim/testing.h"
 
 namespace px5sim::selftest {
@@ -28,17 +28,17 @@ namespace px5sim::selftest {
 struct Sdk {
     void* lib = nullptr;
     void load() {
-        lib = dlopen(GRABLIB5_FILE_NAME, RTLD_NOW | RTLD_LOCAL);
+        lib = native::openLibrary(GRABLIB5_FILE_NAME);
 #define PX5SIM_SDK_LOAD(name) name = fn<name##_t>(#name);
         PX5SIM_SDK_FNS(PX5SIM_SDK_LOAD)
 #undef PX5SIM_SDK_LOAD
     }
     template <typename F>
     F fn(const char* name) const {
-        return reinterpret_cast<F>(dlsym(lib, name));
+        return reinterpret_cast<F>(native::librarySymbol(lib, name));
     }
     ~Sdk() {
-        if (lib) dlclose(lib);
+        if (lib) native::closeLibrary(lib);
     }
 #define PX5SIM_SDK_FN(name) name##_t name = nullptr;
     PX5SIM_SDK_FNS(PX5SIM_SDK_FN)

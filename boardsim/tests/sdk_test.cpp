@@ -395,7 +395,7 @@ TEST_F(Values, HiddenEntriesAreNotFoundByDlsym) {
     EXPECT_THROW(sim().hideSdkFunction("Fg_NoSuchThing"), std::invalid_argument);
     // Every export of the table resolves while nothing is hidden.
     for (const std::string& name : Sim::sdkEntryNames())
-        EXPECT_NE(dlsym(sdk.lib, name.c_str()), nullptr) << name;
+        EXPECT_NE(native::librarySymbol(sdk.lib, name.c_str()), nullptr) << name;
 }
 
 TEST_F(Values, UnsimulatedEntriesAnswerAndComplain) {

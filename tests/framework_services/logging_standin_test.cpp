@@ -16,8 +16,10 @@ namespace {
 using orva::tools::logging::Logger;
 using orva::tools::logging::Logging;
 
-const std::string kDispatcher = PX5SIM_TEST_BIN_DIR "/logvantir.so";
-const std::string kDispatcherWithoutTable = PX5SIM_TEST_ROOT "/variants/nodesc/bin/logvantir.so";
+const std::string kDispatcherFile = orva::templates::platform::libraryFileName("logvantir");
+const std::string kDispatcher = PX5SIM_TEST_BIN_DIR "/" + kDispatcherFile;
+const std::string kDispatcherWithoutTable =
+    PX5SIM_TEST_ROOT "/variants/nodesc/bin/" + kDispatcherFile;
 constexpr const char* kWrapperLogger = "orva.wrapper.Tavrin";
 
 std::string prefix() {

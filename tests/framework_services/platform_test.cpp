@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -118,6 +120,8 @@ TEST(InstallDirectory, ProcessWideResultIsKept) {
     EXPECT_EQ(platform::getInstallDirectory(), first);
 }
 
+// The calls into Linux itself (platform_win32_test.cpp has those into Windows).
+#ifndef _WIN32
 TEST(Platform, OwnModulePathIsThisProgram) {
     char buffer[4096];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
@@ -163,6 +167,8 @@ TEST(Platform, SystemErrorText) {
     EXPECT_EQ(platform::systemErrorText(ENOENT), std::string(std::strerror(ENOENT)));
     EXPECT_FALSE(platform::systemErrorText(987654).empty());
 }
+
+#endif
 
 TEST(PreciseSleep, TicksAndFallbackRounding) {
     using platform::SleepInterval;

@@ -1,6 +1,8 @@
 // Start-up in a process where the SDK library cannot be loaded.
 #include "InstanceFixture.h"
 
+#include "boardapi/grablib5.h"
+
 namespace instance_test {
 namespace {
 
@@ -16,7 +18,9 @@ TEST_F(NoSdkTest, StartFailsWithTheLibraryCodeAndLeavesNothing) {
     EXPECT_TRUE(sim().journal().empty()) << "nothing was opened";
     const auto lines = logLines(6);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("|error opening dll 'grablib5.so'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string("|error opening dll '") + GRABLIB5_FILE_NAME + "'"),
+              std::string::npos)
+        << lines[0];
     EXPECT_EQ(lines[0].rfind("thread-id=", 0), 0u) << lines[0];
 }
 

@@ -229,7 +229,11 @@ std::string decimalCommaLocale(const ScratchDir& scratch) {
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + scratch.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return "";
+#ifdef _WIN32
+    _putenv_s("LOCPATH", scratch.path.string().c_str());
+#else
     ::setenv("LOCPATH", scratch.path.c_str(), 1);
+#endif
     const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     return made ? "de_DE.UTF-8" : "";
 }
@@ -290,6 +294,7 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     EXPECT_EQ(unset.writeConfigFileHeader(), -1);
     EXPECT_EQ(unset.close(), -1);
     ScratchDir dir("cfg_fail");
+#ifndef _WIN32
     {
         // A file that may not grow: the flush after the first line fails.
         px5::testing::FileSizeLimit noGrowth(0);
@@ -299,6 +304,7 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
         EXPECT_TRUE(parser.hasWriteError());
         EXPECT_EQ(parser.close(), -1);
     }
+#endif
     std::filesystem::create_directories(dir.path / "dir.mcf");
     Fg_ConfigFileParser parser;
     EXPECT_FALSE(parser.setSaveFile(dir.file("dir.mcf").c_str()));

@@ -1,7 +1,9 @@
 // Reading the checked-in golden files and writing scratch files.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <unistd.h>
 
 #include <csignal>
@@ -45,8 +47,10 @@ public:
     const std::filesystem::path path;
 };
 
+#ifndef _WIN32
 // Files of this process may not grow beyond `bytes` while the object lives; a
-// write past it fails instead of raising the signal.
+// write past it fails instead of raising the signal. (Linux only: Windows has
+// no such limit.)
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
@@ -65,5 +69,6 @@ private:
     rlimit previous{};
     void (*previousHandler)(int);
 };
+#endif
 
 }  // namespace px5::testing

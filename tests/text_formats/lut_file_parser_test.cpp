@@ -189,6 +189,8 @@ TEST(LutFileParser, FileErrors) {
     EXPECT_EQ(parser.writeGrayLut(dir.file("x.lut").c_str(), noValues),
               px5::error::kInvalidParameter);
     EXPECT_FALSE(LutFileParser::checkFileExist(dir.file("x.lut").c_str()));
+#ifndef _WIN32
+    // Linux only: a file size limit and a FIFO.
     {
         // A file that may not grow: the write fails and is reported.
         px5::testing::FileSizeLimit noGrowth(0);
@@ -206,6 +208,7 @@ TEST(LutFileParser, FileErrors) {
         EXPECT_EQ(parser.readLut(path.c_str(), t, "[gray]", 4), -1) << path;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+#endif
 }
 
 }  // namespace

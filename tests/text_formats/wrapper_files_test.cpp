@@ -176,6 +176,7 @@ TEST_F(WrapperFiles, LoadOfMissingOrMisnamedFiles) {
     EXPECT_EQ(wrapper.loadConfig(nullptr, txt.c_str()), px5::error::kConfigFileMissing);
 }
 
+#ifndef _WIN32  // a FIFO and a device path: Linux only
 // Runs `call` on a thread of its own and gives its result, or nullopt when it
 // has not returned within the limit: a call that blocks fails the test instead
 // of hanging it (the thread is left behind and ends with the process).
@@ -215,6 +216,7 @@ TEST_F(WrapperFiles, NonRegularPathsAreRefusedWithoutWaiting) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
+#endif
 
 // Save and load never touch the process's locale.
 TEST_F(WrapperFiles, LocaleStaysAsItWas) {

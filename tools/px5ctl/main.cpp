@@ -67,6 +67,7 @@ int usageError(const std::string& what) {
 // libraries and "Hardware Applets"; else the build tree's.
 px5sim::host::Installation findInstallation() {
     const char* set = std::getenv("PX5SIM_ROOT");
+#ifndef _WIN32  // an installed px5ctl is found through Linux's /proc
     if (!(set && *set)) {
         std::error_code error;
         const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -77,14 +78,18 @@ px5sim::host::Installation findInstallation() {
                 ::setenv("PX5SIM_ROOT", bin.parent_path().c_str(), 1);
         }
     }
+#else
+    (void)set;
+#endif
     return px5sim::host::Installation::fromEnvironment();
 }
 
 std::set<std::string> installedApplets(const px5sim::host::Installation& installation) {
     std::set<std::string> names;
     std::error_code error;
+    const fs::path suffix = fs::path(installation.applet("x")).extension();
     for (const auto& entry : fs::directory_iterator(installation.appletDir(), error)) {
-        if (entry.path().extension() == ".so") names.insert(entry.path().stem().string());
+        if (entry.path().extension() == suffix) names.insert(entry.path().stem().string());
     }
     return names;
 }

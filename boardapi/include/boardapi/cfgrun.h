@@ -9,7 +9,9 @@
 extern "C" {
 #endif
 
-#if defined(_WIN32)
+#if defined(_WIN32) && defined(CFGRUN_BUILDING)
+#define CFGRUN_API /* exported by ordinal through windows/cfgrun.def */
+#elif defined(_WIN32)
 #define CFGRUN_API __declspec(dllimport)
 #elif defined(CFGRUN_BUILDING)
 #define CFGRUN_API __attribute__((visibility("default")))

@@ -9,7 +9,9 @@
 extern "C" {
 #endif
 
-#if defined(_WIN32)
+#if defined(_WIN32) && defined(ORVA_HW_BUILDING)
+#define ORVA_HW_API /* exported by ordinal through windows/orva_hw.def */
+#elif defined(_WIN32)
 #define ORVA_HW_API __declspec(dllimport)
 #elif defined(ORVA_HW_BUILDING)
 #define ORVA_HW_API __attribute__((visibility("default")))

@@ -193,6 +193,9 @@ void Sim::reset() {
         s.lastOpenError.clear();
         for (auto& flag : px5sim_hidden_entries)
             flag = 0;
+#ifdef _WIN32
+        px5sim_notify_hidden_entries();
+#endif
         if (!s.inners.empty())
             s.anomaly("reset with " + std::to_string(s.inners.size()) + " live inner handle(s)");
         for (auto it = s.boards.begin(); it != s.boards.end();) {
@@ -327,6 +330,9 @@ void Sim::hideSdkFunction(const std::string& name, bool hidden) {
         if (names[i] == name) {
             auto guard = lock();
             px5sim_hidden_entries[i] = hidden ? 1 : 0;
+#ifdef _WIN32
+            px5sim_notify_hidden_entries();
+#endif
             return;
         }
     }

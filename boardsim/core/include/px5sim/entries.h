@@ -93,3 +93,11 @@ int32_t unregisterClient(void* client);
 // Nonzero while the grablib5 entry of that index is hidden from dlsym. Read by
 // grablib5.so's indirect-function resolvers.
 extern "C" volatile unsigned char px5sim_hidden_entries[px5sim::entry::kGrablib5EntryCount];
+
+#ifdef _WIN32
+// Windows has no indirect functions: grablib5.dll registers a listener while it
+// is loaded and, when called, switches its own export table to the flags
+// (src/hidden_entries_win32.cpp). The core calls it after every change.
+extern "C" void px5sim_set_hidden_entries_listener(void (*listener)());
+extern "C" void px5sim_notify_hidden_entries();
+#endif

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Windows stage of continuous integration, runnable beside the Linux ones:
+#  1. every applet plug-in as a 32-bit (i686) DLL, with its export and import
+#     tables checked (tools/check-win32.sh);
+#  2. the x86-64 Windows build of the plug-ins, the simulated board and the
+#     tests, run under Wine (tools/windows-test.sh), with `px5ctl.exe demo`
+#     compared with the Linux demo.
+# Both builds and the Linux demo's build run at the same time.
+# Usage: tools/windows.sh [build folder, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build-windows}
+cores=$(nproc 2>/dev/null || echo 2)
+# Half the machine: the Linux stages run at the same time.
+export PX5_WINDOWS_JOBS=${PX5_WINDOWS_JOBS:-$((cores > 3 ? cores / 2 : 2))}
+started=$SECONDS
+mkdir -p "$out"
+
+tools/windows-hapgen.sh "$out/host" >/dev/null
+echo "hapgen for the build machine: $((SECONDS - started)) s"
+
+tools/check-win32.sh "$out" >"$out/i686.log" 2>&1 &
+i686=$!
+(cmake --build "$out/host" --target px5ctl -j "$PX5_WINDOWS_JOBS" >/dev/null &&
+    "$out/host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
+linux_demo=$!
+
+cmake -S . -B "$out/x86_64" --preset windows-x86_64 -DPX5_WERROR="${PX5_WERROR:-OFF}" \
+    -DPX5_HOST_HAPGEN="$PWD/$out/host/bin/hapgen" >/dev/null
+cmake --build "$out/x86_64" -j "$PX5_WINDOWS_JOBS" >"$out/x86_64.log" 2>&1 || {
+    tail -50 "$out/x86_64.log"
+    echo "the x86-64 Windows build failed" >&2
+    exit 1
+}
+echo "x86-64 Windows build: $((SECONDS - started)) s"
+
+status=0
+if wait $i686; then
+    grep -E '32 exports' "$out/i686.log"
+else
+    tail -50 "$out/i686.log"
+    echo "the i686 plug-ins failed to build or their tables are wrong" >&2
+    status=1
+fi
+echo "i686 plug-ins and export check: done at $((SECONDS - started)) s"
+demo_reference=""
+if wait $linux_demo; then
+    demo_reference="$out/demo-linux.txt"
+else
+    tail -20 "$out/demo-linux.log"
+    echo "the Linux demo did not run" >&2
+    status=1
+fi
+
+tools/windows-test.sh "$out/x86_64" $demo_reference || status=1
+echo "Windows stage: $((SECONDS - started)) s"
+exit $status
