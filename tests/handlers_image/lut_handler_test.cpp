@@ -44,11 +44,6 @@ protected:
     std::vector<uint32_t> cachedTable(StartedWrapper& w, int32_t port, int32_t id) {
         std::vector<uint32_t> values(entries(), 0xDEAD);
         ParameterArrayAccess run{2, 0, entries(), values.data()};
-
-        // The applets with colour tables (the gray applet has none), and the one whose
-        // tables have 4096 entries of 12 bits.
-        class ColourLutHandler : public LutHandler {};
-        class TwelveBitColourLutHandler : public LutHandler {};
         w->getHandler(port, id, &run, PX5_TYPE_ARRAY_RUN);
         return values;
     }
@@ -64,6 +59,11 @@ protected:
         return values;
     }
 };
+
+// The applets with colour tables (the gray applet has none), and the one whose
+// tables have 4096 entries of 12 bits.
+class ColourLutHandler : public LutHandler {};
+class TwelveBitColourLutHandler : public LutHandler {};
 
 // Type 3 builds the identity table from the construction values and writes
 // all three tables; the descriptions switch to processing.
