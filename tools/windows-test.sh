@@ -45,7 +45,7 @@ shopt -s nullglob
 programs=()
 for program in "$build"/bin/*.exe "$build"/px5sim/bin/*.exe; do
     case "$(basename "$program")" in
-    hapgen.exe | px5ctl.exe) ;;
+    hapgen.exe | px5ctl.exe | exportdump.exe) ;; # tools, not test programs
     *) programs+=("$program") ;;
     esac
 done
