@@ -21,7 +21,7 @@ echo "hapgen for the build machine: $((SECONDS - started)) s"
 
 tools/check-win32.sh "$out" >"$out/i686.log" 2>&1 &
 i686=$!
-(cmake --build "$out/host" --target px5ctl -j "$PX5_WINDOWS_JOBS" >/dev/null &&
+(cmake --build "$out/host" --target px5_main -j "$PX5_WINDOWS_JOBS" >/dev/null &&
     "$out/host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
 linux_demo=$!
 
