@@ -1,0 +1,42 @@
+// The consumer check of the text formats on a running instance: the XML a port
+// exports through Fg_getParameterInfoXML is read by a real GenICam consumer,
+// which must find every exported feature of the port's Fg_getParameterInfo
+// tree in it, under the same categories; xmllint checks that the document is
+// well formed. Included by the applet families' GenICam tests.
+#pragma once
+
+#include "genicam_consumer_test.cpp"  // NOLINT: reuses its Consumer and walk()
+
+namespace {
+
+// At least `minimumFeatures` exported features must be found.
+void checkInstanceDocument(const std::string& xml, const ParameterInfoNode* root,
+                           const std::string& fileName, int minimumFeatures) {
+    px5::testing::ScratchDir dir("genicam_instance_" + fileName);
+    const std::string file = dir.file(fileName.c_str());
+    // A consumer of an empty tree, then given the instance's document.
+    ParameterInfoTree empty(1);
+    Consumer consumer(empty, 0, file);
+    g_object_unref(consumer.gc);
+    consumer.xml = xml;
+    px5::testing::writeFile(file, xml);
+    consumer.gc = arv_gc_new(nullptr, consumer.xml.data(), consumer.xml.size());
+    ASSERT_NE(consumer.gc, nullptr);
+#ifdef PX5_XMLLINT
+    EXPECT_EQ(std::system((std::string(PX5_XMLLINT) + " --noout '" + file + "'").c_str()), 0);
+#endif
+    CategoryFeatures categories;
+    int features = 0;
+    for (const ParameterInfoNode* top = root; top != nullptr; top = top->next) {
+        walk(consumer, top, nullptr, categories, features);
+    }
+    EXPECT_GT(features, minimumFeatures);
+    std::set<std::string> rootExpected;
+    for (const auto& [name, members] : categories) {
+        rootExpected.insert(name);
+        EXPECT_EQ(categoryFeatures(consumer, name), members) << name;
+    }
+    EXPECT_EQ(categoryFeatures(consumer, "Root"), rootExpected);
+}
+
+}  // namespace
