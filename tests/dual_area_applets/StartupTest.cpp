@@ -123,7 +123,7 @@ TEST_P(Startup, BothPortsCarryTheCatalogue) {
     EXPECT_EQ(rc, -2075);
 }
 
-TEST_P(Startup, ConfigurationFilesWithoutParameterHandlers) {
+TEST_P(Startup, ConfigurationFileHeadsItsPortSectionsAndLoadsBack) {
     auto& a = start();
     const std::string file = scratchPath(applet() + ".mcf");
     ASSERT_EQ(a.save(file), 0);
@@ -141,7 +141,7 @@ TEST_P(Startup, ConfigurationFilesWithoutParameterHandlers) {
     }
     EXPECT_LT(saved.find("Typ="), saved.find("[Port A]"));
     EXPECT_LT(saved.find("[Port A]"), saved.find("[Port B]"));
-    EXPECT_EQ(a.load(file), -5000);
+    EXPECT_EQ(a.load(file), 0);
 }
 
 TEST_P(Startup, StandardParametersWaitForTheirHandlers) {
