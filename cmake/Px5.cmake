@@ -74,6 +74,39 @@ function(px5_add_sim_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
+# px5_add_genicam_sim_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest program on the simulated board whose tests read exported XML
+# with a real GenICam consumer (Aravis' GenApi parser) through the consumer
+# check of the text-format tests (tests/text_formats); the tests named
+# "DualArea/*" are registered. Nothing is built when Aravis is not found.
+function(px5_add_genicam_sim_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(PkgConfig QUIET)
+    if(PKG_CONFIG_FOUND)
+        pkg_check_modules(ARAVIS QUIET IMPORTED_TARGET aravis-0.8)
+    endif()
+    set(text_tests "${PROJECT_SOURCE_DIR}/tests/text_formats")
+    if(NOT ARAVIS_FOUND OR NOT EXISTS "${text_tests}/genicam_consumer_test.cpp")
+        return()
+    endif()
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+    add_executable(${name} ${ARG_SOURCES} "${text_tests}/sample_trees.cpp")
+    target_include_directories(${name} PRIVATE "${text_tests}")
+    target_link_libraries(${name} PRIVATE
+        px5::sim_testing ${ARG_LIBS} PkgConfig::ARAVIS GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE PX5_TEXT_GOLDEN_DIR="${text_tests}/golden")
+    find_program(PX5_XMLLINT xmllint)
+    if(PX5_XMLLINT)
+        target_compile_definitions(${name} PRIVATE PX5_XMLLINT="${PX5_XMLLINT}")
+    endif()
+    if(NOT WIN32)
+        target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
+    endif()
+    add_dependencies(${name} px5sim_stand_ins px5_plugins)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES TEST_FILTER "DualArea/*" DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # Adds every subdirectory of `dir` that has a CMakeLists.txt, in name order.
 function(px5_add_subdirectories dir)
     file(GLOB children LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=("$@")
 ((${#targets[@]})) || targets=(framework_services_tests framework_logging_standin_tests instance_concurrency_tests
-    dual_area_applet_tests trigger_concurrency_tests dual_line_applet_tests)
+    dual_area_applet_tests trigger_concurrency_tests dual_line_applet_tests configuration_threads_tests)
 cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_WERROR="${PX5_WERROR:-OFF}" -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-tsan -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1

@@ -68,9 +68,8 @@ public:
     const char* getVersion() const override;
     std::int32_t getLoadAppletId() const override;
 
-    // Configuration keys belong to the standard-parameter handlers: until
-    // they exist no key is read (a load answers -5000) and a save writes the
-    // section line of each port.
+    // The port sections of a configuration file from the applet's key list
+    // (Configuration.h), under the parameter lock.
     bool readParameters(Fg_ConfigFileParser& parser) override;
     void writeParameters(Fg_ConfigFileParser& parser) override;
 

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "AppletEngine.h"
+#include "Configuration.h"
 #include "Fg_ConfigFileParser.h"
 #include "boardapi/cfgrun.h"
 #include "logging.h"
@@ -42,14 +43,14 @@ std::int32_t AppletEngine::getLoadAppletId() const {
     return appletTables.identity.loadAppletId;
 }
 
-bool AppletEngine::readParameters(Fg_ConfigFileParser&) {
-    return false;
+bool AppletEngine::readParameters(Fg_ConfigFileParser& parser) {
+    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    return loadConfiguration(*this, parser);
 }
 
 void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
-    for (std::int32_t port = 0; port < appletTables.portCount(); ++port) {
-        parser.writePortSection(port);
-    }
+    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    saveConfiguration(*this, parser, textResultBuffer());
 }
 
 void AppletEngine::applyDefaultValues() {}

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "CatalogueRows.h"
+#include "ConfigurationKeys.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -75,6 +76,9 @@ struct AppletTables {
     // What the camera-side handlers do differently in this applet (null: the
     // reference applet's profile).
     const CameraProfile* camera = nullptr;
+    // The keys of each port's section of a configuration file, in file
+    // order (ConfigurationKeys.h); empty: the applet saves none.
+    std::span<const ConfigKey> configurationKeys{};
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

@@ -31,6 +31,7 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 
 constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
     DualAreaVariant::Dravos, detail::kDravosGwParameters, detail::kDravosSdkParameters,
-    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
+    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon,
+    detail::kDravosConfigKeys, &kCamera);
 
 }  // namespace px5::dual_area

@@ -5,6 +5,7 @@
 #include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
+#include "DualAreaConfigKeys.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
@@ -15,11 +16,12 @@
 namespace px5::dual_area::detail {
 
 template <typename Design, typename Standard, typename Enumerations, typename Symbols,
-          typename Catalogue, typename Icon>
+          typename Catalogue, typename Icon, typename ConfigKeys>
 constexpr px5::applet::AppletTables dualAreaTables(
     DualAreaVariant variant, const Design& design, const Standard& standard,
     const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
-    const Icon& icon, const px5::applet::CameraProfile* camera = nullptr) {
+    const Icon& icon, const ConfigKeys& configKeys,
+    const px5::applet::CameraProfile* camera = nullptr) {
     return {identity(variant),
             kDualLayout,
             design,
@@ -34,7 +36,8 @@ constexpr px5::applet::AppletTables dualAreaTables(
             icon,
             {kBuildStamp.data(), kStampSize},
             kInfoConstants,
-            camera};
+            camera,
+            configKeys};
 }
 
 }  // namespace px5::dual_area::detail

@@ -27,6 +27,7 @@ constexpr CameraProfile kCamera{2, {}, 16};
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
     DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
-    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
+    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon,
+    detail::kSelvarConfigKeys, &kCamera);
 
 }  // namespace px5::dual_area

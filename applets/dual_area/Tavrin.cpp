@@ -5,6 +5,7 @@ namespace px5::dual_area {
 
 constexpr px5::applet::AppletTables kTavrin = detail::dualAreaTables(
     DualAreaVariant::Tavrin, detail::kTavrinGwParameters, detail::kTavrinSdkParameters,
-    detail::kTavrinEnumTable, detail::kTavrinSymbols, kBayerCatalogue, detail::kTavrinIcon);
+    detail::kTavrinEnumTable, detail::kTavrinSymbols, kBayerCatalogue, detail::kTavrinIcon,
+    detail::kTavrinConfigKeys);
 
 }  // namespace px5::dual_area

@@ -57,6 +57,11 @@ public:
     int32_t getParameterId(int32_t index) override;
     int32_t getNrOfParameter() override;
 
+    // The XML export reads the description tree that setters change: it
+    // renders under parameterLock.
+    int32_t getParameterInfoXML(AppletBoardRecord* record, int32_t port, char* buffer,
+                                uint32_t* length) override;
+
     // Slots 28 and 29: the event registry.
     uint64_t getEventMask(const char* name) override;
     const char* getEventName(uint64_t mask) override;

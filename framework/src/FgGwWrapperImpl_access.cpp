@@ -59,6 +59,16 @@ int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t 
     }
 }
 
+int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t port, char* buffer,
+                                             uint32_t* length) {
+    try {
+        orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+        return FgGwWrapper::getParameterInfoXML(record, port, buffer, length);
+    } catch (...) {
+        return setLastError(px5::error::codeOfCurrentException());
+    }
+}
+
 int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t type) {
     try {
         if (id > kDesignIdBase) {

@@ -1,0 +1,31 @@
+// The cached field behind each configuration key a load stores: the cell of
+// the port's cached-value block that the parameter's setter writes and puts
+// back, so that the load can store a file's value there, keep the value the
+// port held before and put it back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace px5::applet {
+
+class PortContext;
+
+using CachedCell =
+    std::variant<std::monostate, std::int32_t*, std::uint32_t*, double*, std::string*>;
+// A value as a configuration file holds it.
+using ConfigValue = std::variant<std::int32_t, double, std::string>;
+
+// The cell of the standard parameter `name` on `port`; monostate when the
+// engine keeps no single cached field for it.
+CachedCell cachedCell(PortContext& port, std::string_view name);
+
+// The cell's value in file form (unsigned fields as their 32-bit word).
+ConfigValue cellValue(const CachedCell& cell);
+// Stores `value` in the cell, converted to the field's type; nothing for a
+// value of another kind (an integer cell takes integers only, and so on).
+void storeInCell(const CachedCell& cell, const ConfigValue& value);
+
+}  // namespace px5::applet

@@ -1,0 +1,164 @@
+// The keys of each port's section of the dual base area applets'
+// configuration files, in file order: Tavrin's list (91 keys) is the
+// family's base, Selvar's and Dravos' (88 each) are edits of it by name.
+//
+// Load passes, beyond the plain rule (stored in pass 1, applied in pass 2):
+//  - the debug switches and the read-only simulator counts are written for
+//    information only;
+//  - the simulator's geometry and speeds, the custom LUT file and the
+//    processing values are only stored: the simulator's select mode and the
+//    LUT type program from them; the simulator's width, and in frame-rate
+//    mode (2) its frame rate, are then applied after the select mode, which
+//    programs the width and rate last in force;
+//  - the area trigger mode and state are only applied, the state after the
+//    trigger rate, the queue and the pulse-form generators it runs with.
+#pragma once
+
+#include <array>
+
+#include "ConfigurationKeys.h"
+#include "DualAreaSdkParameters.h"
+
+namespace px5::dual_area::detail {
+
+using px5::applet::ConfigValueKind;
+using px5::applet::key;
+
+inline constexpr std::string_view kSimulatorSelectMode = "FG_CAMERASIMULATOR_SELECT_MODE";
+inline constexpr std::int32_t kSimulatorFrameRateMode = 2;
+
+// clang-format off
+inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
+    key("FG_TIMEOUT"),
+    key("FG_CAMERA_LINK_CAMTYPE"),
+    key("FG_USEDVAL"),
+    key("FG_DEBUGSOURCE").notLoaded(),
+    key("FG_DEBUGINENABLE").fromDesign().notLoaded(),
+    key("FG_DEBUGFILE").fromDesign(),
+    key("FG_DEBUGOUTENABLE").fromDesign().notLoaded(),
+    key("FG_TAPGEOMETRY"),
+    key("FG_SENSORWIDTH"),
+    key("FG_SENSORHEIGHT"),
+    key("FG_VANTAGEPOINT"),
+    key("FG_WIDTH"),
+    key("FG_HEIGHT"),
+    key("FG_XOFFSET"),
+    key("FG_YOFFSET"),
+    key("FG_FORMAT"),
+    key("FG_BITALIGNMENT"),
+    key("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    key("FG_CAMERASIMULATOR_ENABLE"),
+    key("FG_CAMERASIMULATOR_WIDTH").storedOnly().appliedAfter(kSimulatorSelectMode),
+    key("FG_CAMERASIMULATOR_LINE_GAP").storedOnly(),
+    key("FG_CAMERASIMULATOR_HEIGHT").storedOnly(),
+    key("FG_CAMERASIMULATOR_FRAME_GAP").storedOnly(),
+    key("FG_CAMERASIMULATOR_PATTERN"),
+    key("FG_CAMERASIMULATOR_PATTERN_OFFSET"),
+    key("FG_CAMERASIMULATOR_ROLL"),
+    key(kSimulatorSelectMode),
+    key("FG_CAMERASIMULATOR_PIXEL_FREQUENCY").fromDesign().storedOnly(),
+    key("FG_CAMERASIMULATOR_LINERATE").fromDesign().storedOnly(),
+    key("FG_CAMERASIMULATOR_FRAMERATE").fromDesign().storedOnly()
+        .appliedAfter(kSimulatorSelectMode).onlyWhile(kSimulatorSelectMode, kSimulatorFrameRateMode),
+    key("FG_CAMERASIMULATOR_TRIGGER_MODE"),
+    key("FG_CAMERASIMULATOR_ACTIVE").fromDesign().notLoaded(),
+    key("FG_CAMERASIMULATOR_PASSIVE").fromDesign().notLoaded(),
+    key("FG_IMG_SELECT_PERIOD"),
+    key("FG_IMG_SELECT"),
+    key("FG_LUT_TYPE"),
+    key("FG_LUT_CUSTOM_FILE").storedOnly(),
+    key("FG_PROCESSING_OFFSET").storedOnly(),
+    key("FG_PROCESSING_GAIN").storedOnly(),
+    key("FG_PROCESSING_GAMMA").storedOnly(),
+    key("FG_PROCESSING_INVERT").storedOnly(),
+    key("FG_BAYERINIT"),
+    key("FG_SCALINGFACTOR_GREEN"),
+    key("FG_SCALINGFACTOR_RED"),
+    key("FG_SCALINGFACTOR_BLUE"),
+    key("FG_AREATRIGGERMODE").appliedOnly(),
+    key("FG_TRIGGERSTATE").appliedOnly().appliedAfter("FG_TRIGGER_PULSEFORMGEN3_WIDTH"),
+    key("FG_TRIGGER_FRAMESPERSECOND"),
+    key("FG_TRIGGERIN_DEBOUNCE").fromDesign(),
+    key("FG_TRIGGERIN_SRC"),
+    key("FG_TRIGGERIN_POLARITY"),
+    key("FG_TRIGGERIN_DOWNSCALE"),
+    key("FG_TRIGGERIN_DOWNSCALE_PHASE"),
+    key("FG_TRIGGERIN_STATS_SOURCE"),
+    key("FG_TRIGGERIN_STATS_POLARITY"),
+    key("FG_TRIGGER_MULTIPLY_PULSES"),
+    key("FG_TRIGGERQUEUE_MODE"),
+    key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD"),
+    key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD"),
+    key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE"),
+    key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE"),
+    key("FG_TRIGGER_PULSEFORMGEN0_DELAY").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN0_WIDTH").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE"),
+    key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE"),
+    key("FG_TRIGGER_PULSEFORMGEN1_DELAY").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN1_WIDTH").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE"),
+    key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE"),
+    key("FG_TRIGGER_PULSEFORMGEN2_DELAY").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN2_WIDTH").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"),
+    key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE"),
+    key("FG_TRIGGER_PULSEFORMGEN3_DELAY").fromDesign(),
+    key("FG_TRIGGER_PULSEFORMGEN3_WIDTH").fromDesign(),
+    key("FG_TRIGGERCC_SELECT0"),
+    key("FG_TRIGGERCC_SELECT1"),
+    key("FG_TRIGGERCC_SELECT2"),
+    key("FG_TRIGGERCC_SELECT3"),
+    key("FG_TRIGGEROUT_SELECT_GPO_0"),
+    key("FG_TRIGGEROUT_SELECT_GPO_1"),
+    key("FG_TRIGGEROUT_SELECT_GPO_2"),
+    key("FG_TRIGGEROUT_SELECT_GPO_3"),
+    key("FG_TRIGGEROUT_SELECT_GPO_4"),
+    key("FG_TRIGGEROUT_SELECT_GPO_5"),
+    key("FG_TRIGGEROUT_SELECT_GPO_6"),
+    key("FG_TRIGGEROUT_SELECT_GPO_7"),
+    key("FG_TRIGGEROUT_SELECT_FRONT_GPO_0"),
+    key("FG_TRIGGEROUT_SELECT_FRONT_GPO_1"),
+    key("FG_TRIGGEROUT_STATS_SOURCE"),
+    key("FG_TRIGGER_OUTPUT_EVENT_SELECT"),
+});
+
+// Gray: no Bayer stage and no white balance; the LUT switch before the LUT type.
+inline constexpr auto kSelvarConfigRows = px5::applet::editedKeys<88>(kTavrinConfigRows, std::array{
+    px5::applet::removeKey("FG_BAYERINIT"),
+    px5::applet::removeKey("FG_SCALINGFACTOR_GREEN"),
+    px5::applet::removeKey("FG_SCALINGFACTOR_RED"),
+    px5::applet::removeKey("FG_SCALINGFACTOR_BLUE"),
+    px5::applet::insertKeyBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)),
+});
+
+// RGB: no bit alignment, no custom shift, no Bayer start pattern; the
+// white-balance gains in the order red, blue, green.
+inline constexpr auto kDravosConfigRows = px5::applet::editedKeys<88>(kTavrinConfigRows, std::array{
+    px5::applet::removeKey("FG_BITALIGNMENT"),
+    px5::applet::removeKey("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    px5::applet::removeKey("FG_BAYERINIT"),
+    px5::applet::moveKeyAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
+});
+// clang-format on
+
+inline constexpr auto kTavrinConfigKeys =
+    px5::applet::resolvedKeys(kTavrinConfigRows, kTavrinSdkParameters);
+inline constexpr auto kSelvarConfigKeys =
+    px5::applet::resolvedKeys(kSelvarConfigRows, kSelvarSdkParameters);
+inline constexpr auto kDravosConfigKeys =
+    px5::applet::resolvedKeys(kDravosConfigRows, kDravosSdkParameters);
+
+using Kind = ConfigValueKind;
+static_assert(kTavrinConfigKeys.size() == 91 &&
+              countOfKind(kTavrinConfigKeys, Kind::Integer) == 70 &&
+              countOfKind(kTavrinConfigKeys, Kind::Double) == 19 &&
+              countOfKind(kTavrinConfigKeys, Kind::Text) == 2);
+static_assert(countOfKind(kSelvarConfigKeys, Kind::Integer) == 70 &&
+              countOfKind(kSelvarConfigKeys, Kind::Double) == 16 &&
+              countOfKind(kSelvarConfigKeys, Kind::Text) == 2);
+static_assert(countOfKind(kDravosConfigKeys, Kind::Integer) == 67 &&
+              countOfKind(kDravosConfigKeys, Kind::Double) == 19 &&
+              countOfKind(kDravosConfigKeys, Kind::Text) == 2);
+
+}  // namespace px5::dual_area::detail

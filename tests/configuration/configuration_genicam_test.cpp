@@ -1,0 +1,30 @@
+// After a configuration load, every port of every dual area applet still
+// exports XML that a real GenICam consumer loads with every exported feature.
+#include "ConfigurationTest.h"
+#include "genicam_instance_check.h"
+
+namespace configuration_test {
+namespace {
+
+class LoadedGenICam : public ConfigurationTest {};
+
+TEST_P(LoadedGenICam, EveryPortLoadsAfterALoad) {
+    auto& source = start(1);
+    const int32_t width = tables().standardParameter("FG_WIDTH")->id;
+    ASSERT_EQ(source.setInt(width, 512, 1, PX5_TYPE_INT), 0);
+    ASSERT_EQ(source.save(path("xml")), 0);
+    auto& target = start(2);
+    ASSERT_EQ(target.load(path("xml")), 0);
+    for (int32_t port : {0, 1}) {
+        int32_t rc = -1;
+        const std::string xml = target.xml(port, &rc);
+        ASSERT_EQ(rc, 0);
+        checkInstanceDocument(xml, target.parameterInfo(port),
+                              applet() + "_loaded_" + std::to_string(port) + ".xml", 100);
+    }
+}
+
+CONFIGURATION_APPLETS(LoadedGenICam);
+
+}  // namespace
+}  // namespace configuration_test
