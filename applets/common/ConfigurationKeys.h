@@ -238,9 +238,17 @@ consteval std::array<ConfigKey, N> resolvedKeys(std::array<ConfigKey, N> keys,
     }
     for (const ConfigKey& row : keys) {
         config_detail::find(keys, N, row.name);  // listed once
-        if (!row.applyAfter.empty() &&
-            !keys[config_detail::find(keys, N, row.applyAfter)].applied())
-            config_detail::keyError("a key is applied after a key that is not applied");
+        // Following the keys it is applied after leads to a key applied at
+        // its own place (no circle).
+        std::size_t hops = 0;
+        for (const ConfigKey* at = &row; !at->applyAfter.empty(); ++hops) {
+            at = &keys[config_detail::find(keys, N, at->applyAfter)];
+            if (!at->applied()) config_detail::keyError("a key is applied after one that is not");
+            if (hops > N) {
+                config_detail::keyError("keys are applied after each other in a circle");
+                break;
+            }
+        }
         if (!row.when.name.empty() &&
             keys[config_detail::find(keys, N, row.when.name)].kind != ConfigValueKind::Integer)
             config_detail::keyError("a condition names a key that is not an integer");

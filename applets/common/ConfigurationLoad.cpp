@@ -118,12 +118,19 @@ private:
 
     bool applyPass() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!keys[i].applied() || !keys[i].applyAfter.empty()) continue;
-            if (!apply(i)) return false;
-            for (std::size_t j = 0; j < keys.size(); ++j) {
-                if (keys[j].applied() && keys[j].applyAfter == keys[i].name && !apply(j)) {
-                    return false;
-                }
+            if (keys[i].applied() && keys[i].applyAfter.empty() && !applyWithFollowers(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Key i, then the keys applied after it (and theirs), in list order.
+    bool applyWithFollowers(std::size_t i) {
+        if (!apply(i)) return false;
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            if (keys[j].applied() && keys[j].applyAfter == keys[i].name && !applyWithFollowers(j)) {
+                return false;
             }
         }
         return true;

@@ -10,8 +10,10 @@
 //    LUT type program from them; the simulator's width, and in frame-rate
 //    mode (2) its frame rate, are then applied after the select mode, which
 //    programs the width and rate last in force;
-//  - the area trigger mode and state are only applied, the state after the
-//    trigger rate, the queue and the pulse-form generators it runs with.
+//  - the area trigger mode and state are only applied; the trigger rate is
+//    applied after the pulse-form generators (its check reads the widths
+//    and delays the design holds, theirs the stored rate) and the state
+//    after the rate, the queue and the generators it runs with.
 #pragma once
 
 #include <array>
@@ -76,8 +78,8 @@ inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
     key("FG_SCALINGFACTOR_RED"),
     key("FG_SCALINGFACTOR_BLUE"),
     key("FG_AREATRIGGERMODE").appliedOnly(),
-    key("FG_TRIGGERSTATE").appliedOnly().appliedAfter("FG_TRIGGER_PULSEFORMGEN3_WIDTH"),
-    key("FG_TRIGGER_FRAMESPERSECOND"),
+    key("FG_TRIGGERSTATE").appliedOnly().appliedAfter("FG_TRIGGER_FRAMESPERSECOND"),
+    key("FG_TRIGGER_FRAMESPERSECOND").appliedAfter("FG_TRIGGER_PULSEFORMGEN3_WIDTH"),
     key("FG_TRIGGERIN_DEBOUNCE").fromDesign(),
     key("FG_TRIGGERIN_SRC"),
     key("FG_TRIGGERIN_POLARITY"),

@@ -162,6 +162,24 @@ TEST_P(Configuration, RefusedValueKeepsThePortsValue) {
     }
 }
 
+// The trigger runs again after the keys it runs with: a file with a fast
+// rate, a narrow pulse and the trigger active loads onto a port whose pulse
+// is too wide for that rate.
+TEST_P(Configuration, TriggerStartsAfterItsRateAndGenerators) {
+    auto& source = start(1);
+    apply(source, {{0, "FG_TRIGGER_FRAMESPERSECOND", 10000}, {0, "FG_TRIGGERSTATE", 0}});
+    ASSERT_EQ(source.save(path("running")), 0);
+    auto& target = start(2);
+    apply(target, {{0, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", 5000}});
+    ASSERT_EQ(target.load(path("running")), 0);
+    for (const char* name :
+         {"FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_WIDTH"}) {
+        const ConfigKey& key = *std::find_if(keys().begin(), keys().end(),
+                                             [&](const ConfigKey& k) { return k.name == name; });
+        EXPECT_EQ(answer(target, key, 0), answer(source, key, 0)) << name;
+    }
+}
+
 // A design read that fails while saving: a key the load reads is written
 // with the port's cached value, a key written for information is left out.
 TEST_P(Configuration, FailedDesignReadKeepsTheKeysTheLoadReads) {
