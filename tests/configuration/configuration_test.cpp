@@ -56,6 +56,23 @@ protected:
     }
 };
 
+// The key list and the standard-parameter records tell the same story: a key
+// is a saved parameter, read back exactly when its record says loaded.
+TEST_P(Configuration, KeysAgreeWithTheRecordsFlags) {
+    std::vector<std::string> saved;
+    for (const px5::applet::SdkParameter& record : tables().standardParameters) {
+        if ((record.flags & px5::applet::kSaved) != 0) saved.emplace_back(record.name);
+    }
+    std::vector<std::string> listed;
+    for (const ConfigKey& key : keys()) {
+        const px5::applet::SdkParameter& record = *tables().standardParameter(key.id);
+        if (record.form == px5::applet::ValueForm::Unset) continue;  // no handlers yet
+        listed.emplace_back(key.name);
+        EXPECT_EQ(key.loaded(), (record.flags & px5::applet::kLoaded) != 0) << key.name;
+    }
+    EXPECT_EQ(listed, saved);
+}
+
 TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
     EXPECT_EQ(keys().size(), applet() == "Tavrin" ? 91u : 88u);
     auto& instance = start();
