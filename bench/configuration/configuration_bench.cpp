@@ -5,15 +5,14 @@
 // a second board. Both sides run alternately in each iteration; the counters
 // give their mean times and the ratio configuration / direct.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BoardLibraries.h"
 #include "boardapi/cfgrun.h"
 #include "boardapi/grablib5.h"
 #include "px5sim/host.h"
@@ -21,26 +20,9 @@
 
 namespace {
 
+using px5bench::boardSymbol;
+using px5bench::installation;
 using px5sim::host::AppletLibrary;
-using px5sim::host::Installation;
-
-const Installation& installation() {
-    static const Installation root = [] {
-        Installation found = Installation::fromEnvironment();
-        found.preload();
-        return found;
-    }();
-    return root;
-}
-
-template <typename F>
-F symbol(const std::string& file, const char* name) {
-    const std::string path = installation().binDir() + "/" + file;
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    void* found = library ? dlsym(library, name) : nullptr;
-    if (found == nullptr) throw std::runtime_error(std::string("no ") + name);
-    return reinterpret_cast<F>(found);
-}
 
 // One recorded typed access of a design (or SDK-level) parameter, replayable.
 struct Access {
@@ -135,12 +117,14 @@ void SaveAndLoad(benchmark::State& state) {
     const char* image = nullptr;
     int32_t size = 0;
     library->info(0x412, 0, 0, &size, &image);
-    const auto open = symbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
-    const auto close = symbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
-    const auto init = symbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
-    const auto release = symbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
-    const auto set = symbol<Fg_setParameterWithType_t>("grablib5.so", "Fg_setParameterWithType");
-    const auto get = symbol<Fg_getParameterWithType_t>("grablib5.so", "Fg_getParameterWithType");
+    const auto open = boardSymbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
+    const auto close = boardSymbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
+    const auto init = boardSymbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
+    const auto release = boardSymbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+    const auto set =
+        boardSymbol<Fg_setParameterWithType_t>("grablib5.so", "Fg_setParameterWithType");
+    const auto get =
+        boardSymbol<Fg_getParameterWithType_t>("grablib5.so", "Fg_getParameterWithType");
     const uint32_t hap = open(image, static_cast<uint32_t>(size), CFGRUN_MODE);
     Grablib5Handle* handle = init("Tavrin.hap", 2, hap);
     if (handle == nullptr) {
