@@ -22,30 +22,36 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
     auto remember = [&](size_t thread, int32_t rc) {
         if (rc != 0) results[thread] = rc;
     };
+    // The exports straight, with the instance's record (the host's call
+    // wrapper checks the record after each call and is not for threads).
+    const px5sim::host::PluginExports& px5 = instance.exports();
+    AppletBoardRecord* record = instance.record();
+    const std::string shared = path("shared");
+    const std::string own = path("saved_by_thread");
     std::vector<std::thread> threads;
     threads.emplace_back([&] {
         for (int i = 0; i < kRounds; ++i)
-            remember(0, instance.save(path("saved_by_thread")));
+            remember(0, px5.Fg_saveConfig(record, own.c_str()));
     });
     threads.emplace_back([&] {
         for (int i = 0; i < kRounds; ++i)
-            remember(1, instance.load(path("shared")));
+            remember(1, px5.Fg_loadConfig(record, shared.c_str()));
     });
     threads.emplace_back([&] {
+        std::vector<char> xml(1 << 22);
         for (int i = 0; i < kRounds; ++i) {
-            int32_t rc = 0;
-            instance.xml(i % 2, &rc);
-            remember(2, rc);
+            auto length = static_cast<uint32_t>(xml.size());
+            remember(2, px5.Fg_getParameterInfoXML(record, i % 2, xml.data(), &length));
         }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < kRounds * 4; ++i) {
             const uint32_t port = static_cast<uint32_t>(i % 2);
-            remember(3, instance.setInt(width, 256 + 4 * (i % 8), port, PX5_TYPE_INT));
-            remember(3, instance.setDouble(rate, 10.0 + i, port));
-            int32_t rc = 0;
-            instance.getInt(width, port, PX5_TYPE_INT, &rc);
-            remember(3, rc);
+            int32_t value = 256 + 4 * (i % 8);
+            double fps = 10.0 + i;
+            remember(3, px5.Fg_setParameterWithType(record, width, &value, port, PX5_TYPE_INT));
+            remember(3, px5.Fg_setParameterWithType(record, rate, &fps, port, PX5_TYPE_DOUBLE));
+            remember(3, px5.Fg_getParameterWithType(record, width, &value, port, PX5_TYPE_INT));
         }
     });
     for (std::thread& thread : threads)
