@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "AppletEngine.h"
+#include "ConfigurationCells.h"
 #include "ConfigurationTest.h"
 
 namespace configuration_test {
@@ -71,6 +73,21 @@ TEST_P(Configuration, KeysAgreeWithTheRecordsFlags) {
         EXPECT_EQ(key.loaded(), (record.flags & px5::applet::kLoaded) != 0) << key.name;
     }
     EXPECT_EQ(listed, saved);
+}
+
+// Every key the load stores has the cached field its setter keeps.
+TEST_P(Configuration, EveryStoredKeyHasItsCachedField) {
+    struct TableEngine : px5::applet::AppletEngine {
+        using AppletEngine::AppletEngine;
+        void initProcessMetadata() override {}
+    };
+    TableEngine engine(tables());
+    for (const ConfigKey& key : keys()) {
+        if (!key.stored() || engine.handlerRow(key.id) == nullptr) continue;
+        const px5::applet::CachedCell cell =
+            px5::applet::cachedCell(engine.portContext(1), key.name);
+        EXPECT_FALSE(std::holds_alternative<std::monostate>(cell)) << key.name;
+    }
 }
 
 TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
