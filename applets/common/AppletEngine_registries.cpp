@@ -52,7 +52,9 @@ void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
     }
 }
 
-void AppletEngine::applyDefaultValues() {}
+void AppletEngine::applyDefaultValues() {
+    applyStartupDefaults(*this, appletTables.defaults);
+}
 
 // ---- Registries
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "CatalogueRows.h"
+#include "StartupDefaults.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -75,6 +76,8 @@ struct AppletTables {
     // What the camera-side handlers do differently in this applet (null: the
     // reference applet's profile).
     const CameraProfile* camera = nullptr;
+    // The standard parameters start-up sets on every port, in order (StartupDefaults.h).
+    std::span<const DefaultRow> defaults{};
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

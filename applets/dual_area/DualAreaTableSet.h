@@ -5,6 +5,7 @@
 #include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
+#include "DualAreaDefaults.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
@@ -34,7 +35,8 @@ constexpr px5::applet::AppletTables dualAreaTables(
             icon,
             {kBuildStamp.data(), kStampSize},
             kInfoConstants,
-            camera};
+            camera,
+            startupDefaults(variant)};
 }
 
 }  // namespace px5::dual_area::detail
