@@ -41,8 +41,8 @@ AppletEngine::AppletEngine(const AppletTables& tables)
         ports.push_back(std::make_unique<PortContext>(*this, port));
     }
     collectHandlers();
-    switchRows = std::make_unique<const Switchboard>(
-        tables.standardParameters, [this](std::int32_t id) { return handlerRow(id); });
+    switchRows.emplace(tables.standardParameters,
+                       [this](std::int32_t id) { return handlerRow(id); });
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
         if (feature->initPort == nullptr) continue;

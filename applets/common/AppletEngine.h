@@ -186,9 +186,9 @@ private:
     const AppletTables& appletTables;
     BoardValues board;
     std::vector<std::unique_ptr<PortContext>> ports;
-    std::vector<HandlerRow> handlers;  // by id, ascending
-    std::unique_ptr<const Switchboard> switchRows;
-    std::vector<std::int32_t> portByDma;  // DMA index -> port, -1 none
+    std::vector<HandlerRow> handlers;       // by id, ascending
+    std::optional<Switchboard> switchRows;  // in place: one load less on every lookup
+    std::vector<std::int32_t> portByDma;    // DMA index -> port, -1 none
     std::vector<KeyRange> keyRanges;
     std::size_t keyCount = 0;
 };

@@ -120,40 +120,68 @@ void StartupWithDefaults(benchmark::State& state, const std::string& pluginPath)
     sim_bench::reportRatio(state, applet, floor, "applet", "floor");
 }
 
-void CachedTypedGet(benchmark::State& state, const std::string& pluginPath) {
-    px5sim::host::AppletInstance instance(AppletLibrary::load(pluginPath), 1);
-    if (!instance.started()) {
+// A started instance's typed get of FG_WIDTH on port A, `kBatch` times.
+class WidthReader {
+public:
+    WidthReader(const std::string& pluginPath, std::uint32_t board)
+        : instance(AppletLibrary::load(pluginPath), board),
+          get(instance.exports().Fg_getParameterWithType) {}
+    bool started() const { return instance.started(); }
+    Clock::duration timeBatch(int count) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < count; ++i) {
+            benchmark::DoNotOptimize(get(instance.record(), kWidthId, &value, 0, PX5_TYPE_INT));
+            benchmark::DoNotOptimize(value);
+        }
+        return Clock::now() - t0;
+    }
+
+private:
+    px5sim::host::AppletInstance instance;
+    PlFg_getParameterWithType_t get;
+    std::int32_t value = 0;
+};
+
+// Batches, so that reading the clock does not weigh in; this build's get, the
+// other build's (when given) and the map lookup alternate in every iteration,
+// so that a busy machine slows all of them alike.
+void CachedTypedGet(benchmark::State& state) {
+    WidthReader current(installation().applet("Tavrin"), 1);
+    std::unique_ptr<WidthReader> other;
+    if (const char* folder = std::getenv("PX5_BASELINE_APPLETS")) {
+        other = std::make_unique<WidthReader>(std::string(folder) + "/Tavrin.so", 2);
+    }
+    if (!current.started() || (other && !other->started())) {
         state.SkipWithError("Std_entry failed");
         return;
     }
-    const auto get = instance.exports().Fg_getParameterWithType;
-    AppletBoardRecord* record = instance.record();
     std::unordered_map<std::int32_t, std::int32_t> cache;
     for (std::int32_t id = 0; id < 160; ++id)
         cache[id * 100] = id;
     const QuietBoard quiet;
-    // Batches, so that reading the clock does not weigh in.
     constexpr int kBatch = 256;
-    Clock::duration applet{}, baseline{};
-    std::int32_t value = 0;
+    Clock::duration get{}, otherGet{}, map{};
     for (auto _ : state) {
+        if (other) otherGet += other->timeBatch(kBatch);
+        get += current.timeBatch(kBatch);
         const auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(get(record, kWidthId, &value, 0, PX5_TYPE_INT));
-            benchmark::DoNotOptimize(value);
-        }
-        const auto t1 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
             std::int32_t id = kWidthId;
             benchmark::DoNotOptimize(id);
             benchmark::DoNotOptimize(cache.find(id)->second);
         }
-        const auto t2 = Clock::now();
-        applet += t1 - t0;
-        baseline += t2 - t1;
+        map += Clock::now() - t0;
     }
-    sim_bench::reportRatio(state, applet, baseline, "get", "map", kBatch);
+    sim_bench::reportRatio(state, get, map, "get", "map", kBatch);
+    if (other) {
+        const double otherUs = std::chrono::duration<double, std::micro>(otherGet).count() / kBatch;
+        const double mapUs = std::chrono::duration<double, std::micro>(map).count() / kBatch;
+        state.counters["baseline_get_us"] =
+            benchmark::Counter(otherUs, benchmark::Counter::kAvgIterations);
+        state.counters["baseline_ratio"] = mapUs > 0 ? otherUs / mapUs : 0.0;
+    }
 }
+BENCHMARK(CachedTypedGet);
 
 // This build's Tavrin and, when PX5_BASELINE_APPLETS is set, the other build's.
 const bool kRegistered = [] {
@@ -165,7 +193,6 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("StartupWithDefaults" + suffix).c_str(), StartupWithDefaults,
                                      path)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("CachedTypedGet" + suffix).c_str(), CachedTypedGet, path);
     }
     return true;
 }();

@@ -133,6 +133,8 @@ TEST_P(StartupDefaults, BothPortsAnswerTheDefaultsPortAFirst) {
     const std::vector<std::string> without = designWriteTexts(2);
     const std::vector<px5sim::JournalEntry> with = designWrites(1);
     ASSERT_GT(with.size(), without.size() + 100);
+    const std::vector<std::string> texts = designWriteTexts(1);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + without.size()), without);
     // Port A's whole list is written before port B's.
     std::uint32_t dma = 0;
     for (std::size_t i = without.size(); i < with.size(); ++i) {
