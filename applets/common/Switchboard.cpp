@@ -15,8 +15,8 @@ SwitchRow Switchboard::rowOf(const SdkParameter& record, const HandlerRow* handl
         return row;
     }
     if (handler == nullptr) return row;
-    if ((record.flags & kSettable) != 0) row.set = handler->set;
-    if ((record.flags & kGettable) != 0 && handler->get != nullptr) {
+    row.set = handler->set;
+    if (handler->get != nullptr) {
         row.get = handler->get;
         row.getRoute = GetRoute::Handler;
     }

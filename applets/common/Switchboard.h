@@ -42,10 +42,11 @@ public:
     static constexpr std::string_view kDescriptionName = "FG_PARAM_DESCR";
 
     // The rows of `records`: a record without a description is one the SDK
-    // library answers itself (read-only); any other record is writable when it
-    // is flagged settable and `handlerOf` has a setter for it, readable when
-    // flagged gettable and it has a getter. The description query is added
-    // unless a record holds its id.
+    // library answers itself (read-only); any other record is writable when
+    // `handlerOf` has a setter for it and readable when it has a getter (the
+    // records' settable and gettable flags agree with the handler rows; a
+    // test holds them to it). The description query is added unless a record
+    // holds its id.
     template <typename HandlerOf>
     Switchboard(std::span<const SdkParameter> records, HandlerOf&& handlerOf) {
         rows_.reserve(records.size() + 1);

@@ -106,7 +106,7 @@ struct WritableSet {
 inline const WritableSet& writableSetOf(std::string_view applet) {
     static const WritableSet sets[] = {
         {"Tavrin", {}, {}, {}},
-        // The gray lookup table and its switch arrive with the gray LUT handlers.
+        // The gray lookup table and its switch arrive with their handlers.
         {"Selvar",
          {13000, 13010, 13020, 13030, 300009, 300010, 300011},
          {{12030, Form::I32}, {300001, Form::Lut}},
