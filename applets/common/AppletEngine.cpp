@@ -31,12 +31,18 @@ AppletEngine::AppletEngine(const AppletTables& tables)
     : FgGwWrapperImpl(tables.portCount(), tables.designParameters.size()), appletTables(tables) {
     for (const DmaRoute& route : tables.layout.dmaMap) {
         processOfDma[route.dma] = route.port;
+        if (route.dma < 0) continue;
+        const auto dma = static_cast<std::size_t>(route.dma);
+        if (dma >= portByDma.size()) portByDma.resize(dma + 1, -1);
+        portByDma[dma] = route.port;
     }
     ports.reserve(tables.layout.ports.size());
     for (std::int32_t port = 0; port < tables.portCount(); ++port) {
         ports.push_back(std::make_unique<PortContext>(*this, port));
     }
     collectHandlers();
+    switchRows.emplace(tables.standardParameters,
+                       [this](std::int32_t id) { return handlerRow(id); });
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
         if (feature->initPort == nullptr) continue;
@@ -190,26 +196,6 @@ void AppletEngine::setHandler(std::int32_t port, std::int32_t id, const void* va
 void AppletEngine::getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) {
     const HandlerRow* row = handlerRow(id);
     if (row == nullptr || row->get == nullptr) throw px5::error::kInvalidParameter;
-    row->get(portContext(port), value, type);
-}
-
-void AppletEngine::setPortParameter(std::int32_t port, std::int32_t id, const void* value,
-                                    std::uint32_t dma, std::int32_t type) {
-    const HandlerRow* row = handlerRow(id);
-    if (row == nullptr || row->set == nullptr) {
-        FgGwWrapperImpl::setPortParameter(port, id, value, dma, type);
-        return;
-    }
-    row->set(portContext(port), value, type, true);
-}
-
-void AppletEngine::getPortParameter(std::int32_t port, std::int32_t id, void* value,
-                                    std::uint32_t dma, std::int32_t type) {
-    const HandlerRow* row = handlerRow(id);
-    if (row == nullptr || row->get == nullptr) {
-        FgGwWrapperImpl::getPortParameter(port, id, value, dma, type);
-        return;
-    }
     row->get(portContext(port), value, type);
 }
 

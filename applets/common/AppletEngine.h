@@ -22,6 +22,7 @@
 #include "FgGwWrapperImpl.h"
 #include "Handler.h"
 #include "PortContext.h"
+#include "Switchboard.h"
 
 namespace px5::applet {
 
@@ -108,6 +109,8 @@ public:
     }
     // The registered row of `id`, or null.
     const HandlerRow* handlerRow(std::int32_t id) const;
+    // The switchboard rows every port shares (built at construction).
+    const Switchboard& switchboard() const { return *switchRows; }
 
     // ---- Raw design-parameter accessors by slot
 
@@ -143,8 +146,7 @@ public:
 protected:
     void buildParameterAndEventRegistries() override;
     void resolveGwParameterIds() override;
-    // The start-up defaults are applied through the setters of the
-    // standard-parameter handlers; without them there is nothing to apply.
+    // Both ports' start-up defaults (AppletTables::defaults), port A first.
     void applyDefaultValues() override;
 
     std::optional<std::string_view> parameterDescription(std::int32_t port,
@@ -152,11 +154,14 @@ protected:
 
     std::vector<RegisterDescription> registers;
 
-    // Registered handlers first; unknown ids answer as FgGwWrapperImpl does.
-    void setPortParameter(std::int32_t port, std::int32_t id, const void* value, std::uint32_t dma,
-                          std::int32_t type) override;
-    void getPortParameter(std::int32_t port, std::int32_t id, void* value, std::uint32_t dma,
-                          std::int32_t type) override;
+    // The switchboards over the switchboard rows: a DMA index without a port
+    // answers -2070 silently, an id the ports do not know -2070 with its
+    // warning, a read-only id -12 with its warning (set), a caller's type
+    // code that cannot carry the parameter's form its refusal code.
+    void dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t dma,
+                              std::int32_t type) override;
+    void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t dma,
+                              std::int32_t type) override;
 
 private:
     struct KeyRange {
@@ -172,11 +177,17 @@ private:
     void buildEventMaps();
     void collectHandlers();
     void resolveKeySlots();
+    // The port of a DMA index, or -1 (a table lookup).
+    std::int32_t portOf(std::uint32_t dma) const {
+        return dma < portByDma.size() ? portByDma[dma] : -1;
+    }
 
     const AppletTables& appletTables;
     BoardValues board;
     std::vector<std::unique_ptr<PortContext>> ports;
-    std::vector<HandlerRow> handlers;  // by id, ascending
+    std::vector<HandlerRow> handlers;       // by id, ascending
+    std::optional<Switchboard> switchRows;  // in place: one load less on every lookup
+    std::vector<std::int32_t> portByDma;    // DMA index -> port, -1 none
     std::vector<KeyRange> keyRanges;
     std::size_t keyCount = 0;
 };

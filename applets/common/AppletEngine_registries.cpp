@@ -53,7 +53,9 @@ void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
     saveConfiguration(*this, parser, textResultBuffer());
 }
 
-void AppletEngine::applyDefaultValues() {}
+void AppletEngine::applyDefaultValues() {
+    applyStartupDefaults(*this, appletTables.defaults);
+}
 
 // ---- Registries
 

@@ -11,6 +11,7 @@
 
 #include "CatalogueRows.h"
 #include "ConfigurationKeys.h"
+#include "StartupDefaults.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -79,6 +80,8 @@ struct AppletTables {
     // The keys of each port's section of a configuration file, in file
     // order (ConfigurationKeys.h); empty: the applet saves none.
     std::span<const ConfigKey> configurationKeys{};
+    // The standard parameters start-up sets on every port, in order (StartupDefaults.h).
+    std::span<const DefaultRow> defaults{};
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

@@ -6,6 +6,7 @@
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
 #include "DualAreaConfigKeys.h"
+#include "DualAreaDefaults.h"
 #include "DualAreaDesignMetadata.h"
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
@@ -37,7 +38,8 @@ constexpr px5::applet::AppletTables dualAreaTables(
             {kBuildStamp.data(), kStampSize},
             kInfoConstants,
             camera,
-            configKeys};
+            configKeys,
+            startupDefaults(variant)};
 }
 
 }  // namespace px5::dual_area::detail

@@ -18,10 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "boardapi/cfgrun.h"
-#include "boardapi/grablib5.h"
-#include "px5sim/host.h"
-#include "px5sim/sim.h"
+#include "SimBoardBench.h"
 
 namespace {
 
@@ -72,14 +69,8 @@ namespace {
 using px5sim::host::AppletLibrary;
 using px5sim::host::Installation;
 
-const Installation& installation() {
-    static const Installation root = [] {
-        Installation found = Installation::fromEnvironment();
-        found.preload();
-        return found;
-    }();
-    return root;
-}
+using sim_bench::installation;
+using sim_bench::QuietBoard;
 
 std::shared_ptr<AppletLibrary> plugin(bool baseline) {
     const Installation& board = installation();  // the board's libraries, preloaded
@@ -88,11 +79,6 @@ std::shared_ptr<AppletLibrary> plugin(bool baseline) {
     return AppletLibrary::load(baseline ? std::string(folder) + "/Tavrin.so"
                                         : board.applet("Tavrin"));
 }
-
-struct QuietBoard {
-    QuietBoard() { px5sim::Sim::get().setJournaling(false); }
-    ~QuietBoard() { px5sim::Sim::get().setJournaling(true); }
-};
 
 void report(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
@@ -109,48 +95,20 @@ void StartAndFree(benchmark::State& state, bool baseline) {
     const px5sim::host::PluginExports& px5 = library->exports();
     const std::uint64_t before = allocations.load();
     for (auto _ : state) {
-        std::int32_t error = 0;
-        AppletBoardRecord record{px5.Std_entry(1, &error, 0)};
-        if (record.instance == nullptr) {
-            state.SkipWithError("Std_entry failed");
-            break;
-        }
-        benchmark::DoNotOptimize(px5.Fg_FreeGrabber(&record));
+        if (!sim_bench::startAndFree(state, px5)) break;
     }
     report(state, before);
 }
 BENCHMARK_CAPTURE(StartAndFree, current, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StartAndFree, baseline, true)->Unit(benchmark::kMicrosecond);
 
-template <typename F>
-F symbol(const std::string& file, const char* name) {
-    const std::string path = installation().binDir() + "/" + file;
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    void* found = library ? dlsym(library, name) : nullptr;
-    if (found == nullptr) throw std::runtime_error(std::string("no ") + name);
-    return reinterpret_cast<F>(found);
-}
-
 void BoardShare(benchmark::State& state) {
     const auto library = plugin(false);
-    const char* image = nullptr;
-    std::int32_t size = 0;
-    library->info(0x412, 0, 0, &size, &image);
-    const auto open = symbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
-    const auto close = symbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
-    const auto init = symbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
-    const auto release = symbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+    const sim_bench::BoardShare board(*library);
     const QuietBoard quiet;
     const std::uint64_t before = allocations.load();
     for (auto _ : state) {
-        const std::uint32_t hap = open(image, static_cast<std::uint32_t>(size), CFGRUN_MODE);
-        Grablib5Handle* handle = init("Tavrin.hap", 1, hap);
-        if (handle == nullptr) {
-            state.SkipWithError("no inner handle");
-            break;
-        }
-        benchmark::DoNotOptimize(release(handle));
-        close(hap);
+        if (!board.run(state)) break;
     }
     report(state, before);
 }

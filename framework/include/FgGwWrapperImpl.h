@@ -131,6 +131,9 @@ protected:
     static bool isSwitchedOn(const char* value);
     // Logs "trying to set/get unknown SDK parameter '<id>' on process <port>!".
     void warnUnknownParameter(bool set, int32_t id, int32_t port);
+    // The description query of `port`: the name in `value` is replaced by its
+    // description, or "-" (an owned copy for type 22).
+    void answerDescription(int32_t port, void* value, int32_t type);
 
     std::atomic<orva::tools::logging::Logger*> appletLogger{nullptr};
     orva::templates::platform::CriticalSection parameterLock;
@@ -154,7 +157,6 @@ private:
     int32_t writeRegister(uint32_t registerId, const void* value, int32_t type);
     // Frees `text` when the instance handed it out and it is still live.
     bool releaseLiveString(char* text);
-    void answerDescription(int32_t port, void* value, int32_t type);
     void freeLiveStrings() noexcept;
 
     const int32_t processCount;

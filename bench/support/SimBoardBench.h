@@ -1,0 +1,119 @@
+// What the benchmarks on the simulated board share: the installation with the
+// board's libraries preloaded, a board library's own entry by name, the
+// journal switched off while timing, and the counters of a measurement beside
+// its baseline in the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "boardapi/cfgrun.h"
+#include "boardapi/grablib5.h"
+#include "px5sim/host.h"
+#include "px5sim/sim.h"
+
+namespace sim_bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline const px5sim::host::Installation& installation() {
+    static const px5sim::host::Installation root = [] {
+        px5sim::host::Installation found = px5sim::host::Installation::fromEnvironment();
+        found.preload();
+        return found;
+    }();
+    return root;
+}
+
+// The entry `name` of the preloaded board library `file` ("cfgrun.so").
+template <typename F>
+F boardSymbol(const std::string& file, const char* name) {
+    const std::string path = installation().binDir() + "/" + file;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* found = library ? dlsym(library, name) : nullptr;
+    if (found == nullptr) throw std::runtime_error(std::string("no ") + name);
+    return reinterpret_cast<F>(found);
+}
+
+struct QuietBoard {
+    QuietBoard() { px5sim::Sim::get().setJournaling(false); }
+    ~QuietBoard() { px5sim::Sim::get().setJournaling(true); }
+    QuietBoard(const QuietBoard&) = delete;
+    QuietBoard& operator=(const QuietBoard&) = delete;
+};
+
+// Std_entry (with `flags`) and Fg_FreeGrabber of one instance; false, with
+// the benchmark marked failed, when no instance came back.
+inline bool startAndFree(benchmark::State& state, const px5sim::host::PluginExports& px5,
+                         std::uint32_t flags = 0) {
+    std::int32_t error = 0;
+    AppletBoardRecord record{px5.Std_entry(1, &error, flags)};
+    if (record.instance == nullptr) {
+        state.SkipWithError("Std_entry failed");
+        return false;
+    }
+    benchmark::DoNotOptimize(px5.Fg_FreeGrabber(&record));
+    return true;
+}
+
+// The simulated board's own share of one instance of `library`: open its HAP
+// image, create the inner handle, hand it to `work`, release it, close the
+// image.
+class BoardShare {
+public:
+    explicit BoardShare(const px5sim::host::AppletLibrary& library)
+        : hapName(library.name() + ".hap") {
+        library.info(0x412, 0, 0, &size, &image);
+    }
+    // False, with the benchmark marked failed, when no inner handle came back.
+    template <typename Work>
+    bool run(benchmark::State& state, Work&& work) const {
+        const std::uint32_t hap = open(image, static_cast<std::uint32_t>(size), CFGRUN_MODE);
+        Grablib5Handle* handle = init(hapName.c_str(), 1, hap);
+        if (handle == nullptr) {
+            state.SkipWithError("no inner handle");
+            close(hap);
+            return false;
+        }
+        work(handle);
+        benchmark::DoNotOptimize(release(handle));
+        close(hap);
+        return true;
+    }
+    bool run(benchmark::State& state) const {
+        return run(state, [](Grablib5Handle*) {});
+    }
+
+private:
+    std::string hapName;
+    const char* image = nullptr;
+    std::int32_t size = 0;
+    decltype(&cfgrun_open_memory) open =
+        boardSymbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
+    decltype(&cfgrun_close) close =
+        boardSymbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
+    Fg_InitHandle_t init = boardSymbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
+    Fg_FreeGrabber_t release = boardSymbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+};
+
+// Counters `<name>_us` and `<baselineName>_us` (mean per iteration, each
+// divided by `perIteration` calls) and "ratio" = measured / baseline.
+inline void reportRatio(benchmark::State& state, Clock::duration measured, Clock::duration baseline,
+                        const std::string& name = "applet",
+                        const std::string& baselineName = "baseline", double perIteration = 1.0) {
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / perIteration;
+    };
+    state.counters[name + "_us"] =
+        benchmark::Counter(us(measured), benchmark::Counter::kAvgIterations);
+    state.counters[baselineName + "_us"] =
+        benchmark::Counter(us(baseline), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = us(baseline) > 0 ? us(measured) / us(baseline) : 0.0;
+}
+
+}  // namespace sim_bench

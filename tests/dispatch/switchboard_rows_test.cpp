@@ -1,0 +1,59 @@
+// The switchboard rows of every table set against its parameter records: the
+// records' settable and gettable flags agree with the handler rows, the SDK
+// library's own parameters keep its route, and every id is found by the index.
+#include <gtest/gtest.h>
+
+#include "AppletEngine.h"
+#include "DualAreaAppletTables.h"
+
+namespace dispatch_test {
+namespace {
+
+using px5::applet::AppletTables;
+using px5::applet::GetRoute;
+using px5::applet::SdkParameter;
+
+// The engine alone (no board): its switchboard is built at construction.
+struct Engine : px5::applet::AppletEngine {
+    using AppletEngine::AppletEngine;
+    void initProcessMetadata() override {}
+};
+
+class SwitchboardRows : public ::testing::TestWithParam<const AppletTables*> {};
+
+TEST_P(SwitchboardRows, AgreeWithTheParameterRecords) {
+    const AppletTables& tables = *GetParam();
+    const Engine engine(tables);
+    const px5::applet::Switchboard& board = engine.switchboard();
+    for (const SdkParameter& record : tables.standardParameters) {
+        const px5::applet::SwitchRow* row = board.find(record.id);
+        ASSERT_NE(row, nullptr) << record.name;
+        EXPECT_EQ(row->name, record.name);
+        if (record.description.empty()) {
+            EXPECT_EQ(row->getRoute, GetRoute::SdkLibrary) << record.name;
+            EXPECT_EQ(row->set, nullptr) << record.name;
+            continue;
+        }
+        // A record whose form is not stated yet has no flags to compare.
+        if (record.form == px5::applet::ValueForm::Unset) continue;
+        EXPECT_EQ(row->set != nullptr, (record.flags & px5::applet::kSettable) != 0) << record.name;
+        EXPECT_EQ(row->getRoute == GetRoute::Handler, (record.flags & px5::applet::kGettable) != 0)
+            << record.name;
+    }
+    const px5::applet::SwitchRow* description = board.find(24114);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getRoute, GetRoute::Description);
+    EXPECT_EQ(board.rows().size(), tables.standardParameters.size() + 1);
+    for (const std::int32_t unknown : {0, -1, 5, 12345, 1000001, 2000001, 900014})
+        EXPECT_EQ(board.find(unknown), nullptr) << unknown;
+}
+
+INSTANTIATE_TEST_SUITE_P(DualArea, SwitchboardRows,
+                         ::testing::ValuesIn(px5::dual_area::kDualAreaApplets.begin(),
+                                             px5::dual_area::kDualAreaApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+
+}  // namespace
+}  // namespace dispatch_test
