@@ -3,7 +3,8 @@
 // handler registry collected from the feature files, design-key slots
 // resolved per port, the raw design-parameter accessors and the routing of
 // the set and get switchboards to registered handlers. A family derives from
-// it and adds only what really differs (named hooks).
+// it and adds only what really differs (named hooks); a family whose
+// differences are all in its tables uses the engine as it is.
 #pragma once
 
 #include <cstddef>
@@ -144,6 +145,9 @@ public:
 protected:
     void buildParameterAndEventRegistries() override;
     void resolveGwParameterIds() override;
+    // The design-metadata step (DesignMetadata.h) on the tables' profile,
+    // with the features' start-of-design hooks.
+    void initProcessMetadata() override;
     // The start-up defaults are applied through the setters of the
     // standard-parameter handlers; without them there is nothing to apply.
     void applyDefaultValues() override;

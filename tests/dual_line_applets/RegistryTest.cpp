@@ -25,12 +25,12 @@ TEST_P(Registry, StartsWithEveryDesignNameAndEventResolved) {
     start();
     const auto missing = linesWith("cannot retrieve");
     EXPECT_TRUE(missing.empty()) << missing.front();
-    EXPECT_EQ(tables().designParameters.size(), gray() ? 256U : 232U);
+    EXPECT_EQ(tables().designParameters.size(), is(kMorvek) ? 256U : 232U);
 }
 
 TEST_P(Registry, NamesIdsAndIndexOrder) {
     auto& a = start();
-    const int32_t count = gray() ? 171 : 173;
+    const int32_t count = is(kMorvek) ? 171 : 173;
     ASSERT_EQ(a.parameterCount(), count);
     struct Spot {
         int32_t index;
@@ -39,17 +39,17 @@ TEST_P(Registry, NamesIdsAndIndexOrder) {
     };
     // Written apart from the tables, so that a table fault shows.
     const std::vector<Spot> spots =
-        gray() ? std::vector<Spot>{{0, "FG_TIMEOUT", 600},
-                                   {57, "FG_BITALIGNMENT", 4010},
-                                   {77, "FG_LUT_ENABLE", 12030},
-                                   {102, "FG_LINEPERIODE", 96},
-                                   {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}}
-               : std::vector<Spot>{{0, "FG_TIMEOUT", 600},
-                                   {57, "FG_PIXELDEPTH", 4000},
-                                   {75, "FG_SCALINGFACTOR_RED", 13000},
-                                   {84, "FG_LUT_VALUE_BLUE", 300011},
-                                   {104, "FG_LINEPERIODE", 96},
-                                   {172, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}};
+        is(kMorvek) ? std::vector<Spot>{{0, "FG_TIMEOUT", 600},
+                                        {57, "FG_BITALIGNMENT", 4010},
+                                        {77, "FG_LUT_ENABLE", 12030},
+                                        {102, "FG_LINEPERIODE", 96},
+                                        {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}}
+                    : std::vector<Spot>{{0, "FG_TIMEOUT", 600},
+                                        {57, "FG_PIXELDEPTH", 4000},
+                                        {75, "FG_SCALINGFACTOR_RED", 13000},
+                                        {84, "FG_LUT_VALUE_BLUE", 300011},
+                                        {104, "FG_LINEPERIODE", 96},
+                                        {172, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}};
     for (const Spot& spot : spots) {
         EXPECT_EQ(a.parameterName(spot.index), spot.name) << spot.index;
         EXPECT_EQ(a.parameterId(spot.index), spot.id) << spot.index;
@@ -63,7 +63,7 @@ TEST_P(Registry, NamesIdsAndIndexOrder) {
     EXPECT_EQ(a.parameterName(count), "");
     EXPECT_EQ(a.idOf("FG_PARAM_DESCR"), -2070);
     EXPECT_EQ(a.idOf("fg_lineperiode"), -2070);
-    for (const char* absent : gray()
+    for (const char* absent : is(kMorvek)
                                   ? std::vector<const char*>{"FG_LUT_VALUE_RED", "FG_SENSORHEIGHT"}
                                   : std::vector<const char*>{"FG_LUT_ENABLE", "FG_BITALIGNMENT"})
         EXPECT_EQ(a.idOf(absent), -2070) << absent;
@@ -90,7 +90,7 @@ TEST_P(Registry, DescriptionsOnBothPorts) {
         EXPECT_EQ(description(a, "FG_NR_OF_DMAS", dma), "");
         EXPECT_EQ(description(a, "FG_PARAM_DESCR", dma), "-");
     }
-    if (!gray()) {
+    if (!is(kMorvek)) {
         EXPECT_EQ(description(a, "FG_LUT_VALUE_GREEN", 1), "Field with green LUT Values.");
     }
     int32_t rc = 0;
@@ -122,7 +122,7 @@ TEST_P(Registry, EveryEventNameMapsToItsOwnDesignEvent) {
 TEST_P(Registry, RegisterNamesFollowTheStandardNames) {
     setEnv("ORVA_ENABLE_DRA", "1");
     auto& a = start();
-    const int32_t first = gray() ? 171 : 173;
+    const int32_t first = is(kMorvek) ? 171 : 173;
     EXPECT_EQ(a.parameterName(first - 1).rfind("FG_", 0), 0U);
     EXPECT_EQ(a.parameterName(first).rfind("DRA_", 0), 0U) << a.parameterName(first);
     EXPECT_GT(a.parameterCount(), first);
@@ -131,7 +131,7 @@ TEST_P(Registry, RegisterNamesFollowTheStandardNames) {
 TEST_P(Registry, ExposedDesignNamesFollowInByteOrder) {
     setEnv("ORVA_ENABLE_DGWA", "1");
     auto& a = start();
-    const int32_t first = gray() ? 171 : 173;
+    const int32_t first = is(kMorvek) ? 171 : 173;
     ASSERT_GT(a.parameterCount(), first + 1);
     std::string previous;
     for (int32_t index = first; index < a.parameterCount(); ++index) {

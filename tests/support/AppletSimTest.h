@@ -1,0 +1,77 @@
+// Fixture of the applet tests on the simulated board, parametrised over the
+// applets' table sets (`const AppletTables*`): one test per applet, named
+// after the applet, started through its plug-in. Per-applet expectations
+// come from the table set, or from a small table keyed by it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AppletParam.h"
+#include "AppletTables.h"
+#include "px5sim/testing.h"
+
+namespace px5::testing {
+
+class AppletSimTest : public px5sim::testing::SimTest,
+                      public ::testing::WithParamInterface<AppletParam> {
+protected:
+    const px5::applet::AppletTables& tables() const { return *GetParam(); }
+    std::string applet() const { return appletName(tables()); }
+    // Whether the test runs on the applet of `other`.
+    bool is(const px5::applet::AppletTables& other) const { return GetParam() == &other; }
+    px5sim::host::AppletInstance& start(uint32_t flags = 0) {
+        auto& instance = startApplet(applet(), 1, flags);
+        EXPECT_TRUE(instance.started()) << applet() << " start error " << instance.startError();
+        return instance;
+    }
+    // The log lines of level 4 and above that contain `part`.
+    std::vector<std::string> linesWith(const std::string& part) {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines(4)) {
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+// The Info export of the applet's library, asked without an instance.
+class AppletInfoTest : public AppletSimTest {
+protected:
+    const px5sim::host::AppletLibrary& lib() {
+        if (!library_) library_ = library(installation().applet(applet()));
+        return *library_;
+    }
+    std::string text(int32_t type) {
+        const char* answer = nullptr;
+        EXPECT_EQ(lib().info(type, 0, 0, nullptr, &answer), 0) << std::hex << type;
+        return answer != nullptr ? answer : "(null)";
+    }
+    int32_t enumValue(const char* symbol) {
+        return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
+    }
+
+private:
+    std::shared_ptr<px5sim::host::AppletLibrary> library_;
+};
+
+// The HAP image a plug-in carries, among those the test program links.
+struct NamedImage {
+    std::string_view applet;
+    std::span<const std::byte> (*image)() noexcept;
+};
+inline std::span<const std::byte> embeddedImage(const px5::applet::AppletTables& tables,
+                                                std::span<const NamedImage> images) {
+    for (const NamedImage& named : images) {
+        if (named.applet == tables.identity.fixedName) return named.image();
+    }
+    throw std::invalid_argument("the test program links no HAP image of this applet");
+}
+
+}  // namespace px5::testing
