@@ -1,23 +1,31 @@
-// Tavrin's start-up and release (Std_entry, Fg_FreeGrabber) on the simulated
-// board with the journal off, counting the allocations of the whole process
-// per iteration:
-//   StartAndFree/current    this build's plug-in;
-//   StartAndFree/baseline   the plug-in in $PX5_BASELINE_APPLETS (another
-//                           build's "px5sim/Hardware Applets"), when set;
-//   BoardShare              what the simulated board itself does for one
-//                           instance: open the HAP image, create and release
-//                           the inner handle, close the image.
+// Each applet's start-up and release (Std_entry, Fg_FreeGrabber) on the
+// simulated board with the journal off, one row set per applet table set,
+// counting the allocations of the whole process per iteration:
+//   StartAndFree/<applet>/current    this build's plug-in; beside it, in the
+//                                    same iterations, the board's floor (the
+//                                    rows' "floor_us", "applet_us" and
+//                                    "ratio" = applet / floor);
+//   StartAndFree/<applet>/baseline   the plug-in in $PX5_BASELINE_APPLETS
+//                                    (another build's "px5sim/Hardware
+//                                    Applets"), when set;
+//   BoardShare/<applet>              what the simulated board itself does for
+//                                    one instance: open the HAP image, create
+//                                    and release the inner handle, close it.
 // The applet's own share is StartAndFree minus BoardShare; compare the rows'
 // times and "allocs" counters within one run.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "DualAreaAppletTables.h"
+#include "DualLineAppletTables.h"
 #include "boardapi/cfgrun.h"
 #include "boardapi/grablib5.h"
 #include "px5sim/host.h"
@@ -69,8 +77,10 @@ void free(void* p) {
 
 namespace {
 
+using px5::applet::AppletTables;
 using px5sim::host::AppletLibrary;
 using px5sim::host::Installation;
+using Clock = std::chrono::steady_clock;
 
 const Installation& installation() {
     static const Installation root = [] {
@@ -81,12 +91,13 @@ const Installation& installation() {
     return root;
 }
 
-std::shared_ptr<AppletLibrary> plugin(bool baseline) {
+std::shared_ptr<AppletLibrary> plugin(const AppletTables& tables, bool baseline) {
     const Installation& board = installation();  // the board's libraries, preloaded
+    const std::string name(tables.identity.fixedName);
     const char* folder = std::getenv("PX5_BASELINE_APPLETS");
     if (baseline && folder == nullptr) return nullptr;
-    return AppletLibrary::load(baseline ? std::string(folder) + "/Tavrin.so"
-                                        : board.applet("Tavrin"));
+    return AppletLibrary::load(baseline ? std::string(folder) + "/" + name + ".so"
+                                        : board.applet(name));
 }
 
 struct QuietBoard {
@@ -99,29 +110,6 @@ void report(benchmark::State& state, std::uint64_t before) {
                                                   benchmark::Counter::kAvgIterations);
 }
 
-void StartAndFree(benchmark::State& state, bool baseline) {
-    const auto library = plugin(baseline);
-    if (!library) {
-        state.SkipWithError("PX5_BASELINE_APPLETS is not set");
-        return;
-    }
-    const QuietBoard quiet;
-    const px5sim::host::PluginExports& px5 = library->exports();
-    const std::uint64_t before = allocations.load();
-    for (auto _ : state) {
-        std::int32_t error = 0;
-        AppletBoardRecord record{px5.Std_entry(1, &error, 0)};
-        if (record.instance == nullptr) {
-            state.SkipWithError("Std_entry failed");
-            break;
-        }
-        benchmark::DoNotOptimize(px5.Fg_FreeGrabber(&record));
-    }
-    report(state, before);
-}
-BENCHMARK_CAPTURE(StartAndFree, current, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StartAndFree, baseline, true)->Unit(benchmark::kMicrosecond);
-
 template <typename F>
 F symbol(const std::string& file, const char* name) {
     const std::string path = installation().binDir() + "/" + file;
@@ -131,30 +119,115 @@ F symbol(const std::string& file, const char* name) {
     return reinterpret_cast<F>(found);
 }
 
-void BoardShare(benchmark::State& state) {
-    const auto library = plugin(false);
+// The simulated board's own share of one instance of the applet: its HAP
+// image (as the plug-in carries it) opened, the inner handle created and
+// released, the image closed.
+class BoardFloor {
+public:
+    BoardFloor(const AppletTables& tables, const AppletLibrary& library)
+        : hapName(tables.identity.hapFileName),
+          open(symbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory")),
+          close(symbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close")),
+          init(symbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle")),
+          release(symbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber")) {
+        library.info(0x412, 0, 0, &size, &image);
+    }
+    // False when the inner handle could not be made.
+    bool run() const {
+        const std::uint32_t hap = open(image, static_cast<std::uint32_t>(size), CFGRUN_MODE);
+        Grablib5Handle* handle = init(hapName.c_str(), 1, hap);
+        if (handle == nullptr) return false;
+        benchmark::DoNotOptimize(release(handle));
+        close(hap);
+        return true;
+    }
+
+private:
+    const std::string hapName;
     const char* image = nullptr;
     std::int32_t size = 0;
-    library->info(0x412, 0, 0, &size, &image);
-    const auto open = symbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
-    const auto close = symbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
-    const auto init = symbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
-    const auto release = symbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+    decltype(&cfgrun_open_memory) open;
+    decltype(&cfgrun_close) close;
+    Fg_InitHandle_t init;
+    Fg_FreeGrabber_t release;
+};
+
+void StartAndFree(benchmark::State& state, const AppletTables* tables, bool baseline) {
+    const auto library = plugin(*tables, baseline);
+    if (!library) {
+        state.SkipWithError("PX5_BASELINE_APPLETS is not set");
+        return;
+    }
+    // The current build's rows measure the board's floor in the same iterations.
+    const std::unique_ptr<BoardFloor> floor =
+        baseline ? nullptr : std::make_unique<BoardFloor>(*tables, *library);
     const QuietBoard quiet;
-    const std::uint64_t before = allocations.load();
+    const px5sim::host::PluginExports& px5 = library->exports();
+    Clock::duration applet{};
+    Clock::duration board{};
+    std::uint64_t appletAllocations = 0;  // the floor's are not counted
     for (auto _ : state) {
-        const std::uint32_t hap = open(image, static_cast<std::uint32_t>(size), CFGRUN_MODE);
-        Grablib5Handle* handle = init("Tavrin.hap", 1, hap);
-        if (handle == nullptr) {
+        const std::uint64_t a0 = allocations.load();
+        const auto t0 = Clock::now();
+        std::int32_t error = 0;
+        AppletBoardRecord record{px5.Std_entry(1, &error, 0)};
+        if (record.instance == nullptr) {
+            state.SkipWithError("Std_entry failed");
+            break;
+        }
+        benchmark::DoNotOptimize(px5.Fg_FreeGrabber(&record));
+        const auto t1 = Clock::now();
+        appletAllocations += allocations.load() - a0;
+        if (floor && !floor->run()) {
             state.SkipWithError("no inner handle");
             break;
         }
-        benchmark::DoNotOptimize(release(handle));
-        close(hap);
+        applet += t1 - t0;
+        board += Clock::now() - t1;
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(appletAllocations),
+                                                  benchmark::Counter::kAvgIterations);
+    if (!floor) return;
+    const double floorUs = std::chrono::duration<double, std::micro>(board).count();
+    const double appletUs = std::chrono::duration<double, std::micro>(applet).count();
+    state.counters["floor_us"] = benchmark::Counter(floorUs, benchmark::Counter::kAvgIterations);
+    state.counters["applet_us"] = benchmark::Counter(appletUs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorUs > 0 ? appletUs / floorUs : 0.0;
+}
+
+void BoardShare(benchmark::State& state, const AppletTables* tables) {
+    const auto library = plugin(*tables, false);
+    const BoardFloor floor(*tables, *library);
+    const QuietBoard quiet;
+    const std::uint64_t before = allocations.load();
+    for (auto _ : state) {
+        if (!floor.run()) {
+            state.SkipWithError("no inner handle");
+            break;
+        }
     }
     report(state, before);
 }
-BENCHMARK(BoardShare)->Unit(benchmark::kMicrosecond);
+
+// One row set per applet table set of both families.
+const bool registered = [] {
+    std::vector<const AppletTables*> applets(px5::dual_area::kDualAreaApplets.begin(),
+                                             px5::dual_area::kDualAreaApplets.end());
+    applets.push_back(&px5::dual_line::kMorvek);
+    applets.push_back(&px5::dual_line::kQuenlo);
+    for (const AppletTables* tables : applets) {
+        const std::string name(tables->identity.fixedName);
+        benchmark::RegisterBenchmark(("StartAndFree/" + name + "/current").c_str(), StartAndFree,
+                                     tables, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("StartAndFree/" + name + "/baseline").c_str(), StartAndFree,
+                                     tables, true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BoardShare/" + name).c_str(), BoardShare, tables)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace
 

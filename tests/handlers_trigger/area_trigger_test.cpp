@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedTransitions.h"
 #include "TriggerTest.h"
-#include "expected_transitions.h"
 
 namespace dual_area_test {
 namespace {

@@ -4,6 +4,7 @@
 // come from the table set, or from a small table keyed by it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "AppletParam.h"
@@ -55,6 +57,40 @@ protected:
     }
     int32_t enumValue(const char* symbol) {
         return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
+    }
+
+    struct SymbolValue {
+        const char* symbol;
+        int32_t value;
+    };
+    // Eight threads ask a fresh copy of the applet's library, all at once, for
+    // the value of a symbolic name (thread t asks answers[t % size]) 200 times
+    // each; so its first enumeration question is really asked by several
+    // threads together. The number of wrong answers.
+    int wrongAnswersOfThreadsAskingAtOnce(std::span<const SymbolValue> answers) {
+        auto copy = library(freshCopy(applet()));
+        constexpr int kThreads = 8;
+        std::atomic<int> ready{0};
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                ready.fetch_add(1);
+                while (ready.load() < kThreads) {
+                }
+                const SymbolValue& asked = answers[static_cast<std::size_t>(t) % answers.size()];
+                for (int i = 0; i < 200; ++i) {
+                    if (copy->info(0x1100, 0, 0,
+                                   reinterpret_cast<int32_t*>(const_cast<char*>(asked.symbol))) !=
+                        asked.value) {
+                        wrong.fetch_add(1);
+                    }
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        return wrong.load();
     }
 
 private:

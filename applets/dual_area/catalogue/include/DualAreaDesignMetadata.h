@@ -1,7 +1,8 @@
 // What the design-metadata step (the engine's, DesignMetadata.h) does
 // differently in each dual base area applet: whether the design describes its
 // output-format inputs, and the simulator's pixel clock with the
-// pixel-frequency maximum that follows from it.
+// pixel-frequency maximum that follows from it. One profile per applet, named
+// by its table set.
 #pragma once
 
 #include <array>
@@ -21,13 +22,19 @@ inline constexpr double kRgbSimulatorPixelClock = 124999999.99999999;
 inline constexpr double kRgbSimulatorPixelFrequencyMax = 124.99999999999999;
 
 using px5::applet::DesignMetadataProfile;
-inline constexpr std::array<DesignMetadataProfile, kAllVariants.size()> kDesignMetadataProfiles{{
-    {true, true, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},          // Tavrin
-    {true, false, kSimulatorPixelClock, kSimulatorPixelFrequencyMax},         // Selvar
-    {false, false, kRgbSimulatorPixelClock, kRgbSimulatorPixelFrequencyMax},  // Dravos
-}};
+inline constexpr DesignMetadataProfile kTavrinMetadata{true, true, kSimulatorPixelClock,
+                                                       kSimulatorPixelFrequencyMax};
+inline constexpr DesignMetadataProfile kSelvarMetadata{true, false, kSimulatorPixelClock,
+                                                       kSimulatorPixelFrequencyMax};
+inline constexpr DesignMetadataProfile kDravosMetadata{false, false, kRgbSimulatorPixelClock,
+                                                       kRgbSimulatorPixelFrequencyMax};
+
+// For the table files that still pick their profile by variant; goes when
+// each applet file names its profile itself.
 constexpr const DesignMetadataProfile& designMetadataProfile(DualAreaVariant variant) {
-    return kDesignMetadataProfiles[static_cast<std::size_t>(variant)];
+    return variant == DualAreaVariant::Selvar   ? kSelvarMetadata
+           : variant == DualAreaVariant::Dravos ? kDravosMetadata
+                                                : kTavrinMetadata;
 }
 
 }  // namespace px5::dual_area

@@ -93,28 +93,8 @@ TEST_P(Info, EnumerationValuesByName) {
 }
 
 TEST_P(Info, ThreadsAskingFirstAtOnceAllGetTheValues) {
-    auto copy = library(freshCopy(applet()));
-    constexpr int kThreads = 8;
-    std::atomic<int> ready{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            ready.fetch_add(1);
-            while (ready.load() < kThreads) {
-            }
-            const char* symbol = t % 2 == 0 ? "FG_GEOMETRY_2XE" : "TRGINSRC_FRONT_GPI_0";
-            const int32_t expected = t % 2 == 0 ? 0x2110000 : 16;
-            for (int i = 0; i < 200; ++i) {
-                if (copy->info(0x1100, 0, 0,
-                               reinterpret_cast<int32_t*>(const_cast<char*>(symbol))) != expected)
-                    wrong.fetch_add(1);
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(wrong.load(), 0);
+    const SymbolValue answers[] = {{"FG_GEOMETRY_2XE", 0x2110000}, {"TRGINSRC_FRONT_GPI_0", 16}};
+    EXPECT_EQ(wrongAnswersOfThreadsAskingAtOnce(answers), 0);
 }
 
 DUAL_LINE_APPLETS(Info);
