@@ -6,8 +6,9 @@
 // put their part of the port's design into its start state (the area trigger
 // clears and releases the port's pulse-form generators and holds its trigger
 // generator's queue pulse cleared). What the step does differently per applet
-// is its DesignMetadataProfile; the first failure of any kind ends the whole
-// step silently and keeps what was set so far.
+// is its DesignMetadataProfile. The first text that cannot be read or is
+// malformed, and the first error code a start step throws, end the whole
+// step silently and keep what was set so far.
 #pragma once
 
 #include <cstdint>

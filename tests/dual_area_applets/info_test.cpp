@@ -121,7 +121,7 @@ TEST_P(Info, EnumerationValuesBySymbolicName) {
     for (const px5::applet::EnumEntry& entry : tables().enumEntries) {
         EXPECT_EQ(enumValue(entry.symbol.data()), entry.value) << entry.symbol;
     }
-    // Names the variant does not carry.
+    // Names the applet does not carry.
     if (is(kSelvar)) {
         EXPECT_EQ(enumValue("RedFollowedByGreen"), -2070);
     }

@@ -91,32 +91,25 @@ TEST_P(Registry, AbsentParametersAreUnknown) {
     }
 }
 
-// The description query: the name in the buffer, the text back in it.
-std::string description(px5sim::host::AppletInstance& a, const std::string& name, uint32_t dma,
-                        int32_t* rc = nullptr) {
-    char buffer[1024] = {};
-    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
-    const int32_t result = a.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
-    if (rc != nullptr) *rc = result;
-    return buffer;
-}
+using px5::testing::parameterDescription;
 
 TEST_P(Registry, DescriptionsByNameOnBothPorts) {
     auto& a = start();
     for (uint32_t dma : {0u, 1u}) {
         for (const px5::applet::SdkParameter& parameter : tables().standardParameters) {
             int32_t rc = -1;
-            EXPECT_EQ(description(a, std::string(parameter.name), dma, &rc), parameter.description)
+            EXPECT_EQ(parameterDescription(a, std::string(parameter.name), dma, &rc),
+                      parameter.description)
                 << parameter.name << " on port " << dma;
             EXPECT_EQ(rc, 0);
         }
-        EXPECT_EQ(description(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
-        EXPECT_EQ(description(a, "FG_DMA_PORT", dma), "");
-        EXPECT_EQ(description(a, "DRA_BoardId", dma), "-");
-        EXPECT_EQ(description(a, "fg_width", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
+        EXPECT_EQ(parameterDescription(a, "FG_DMA_PORT", dma), "");
+        EXPECT_EQ(parameterDescription(a, "DRA_BoardId", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "fg_width", dma), "-");
     }
     int32_t rc = 0;
-    description(a, "FG_WIDTH", 2, &rc);
+    parameterDescription(a, "FG_WIDTH", 2, &rc);
     EXPECT_EQ(rc, -2070);
 
     // The allocated form: the name in the cell, an owned text back.
@@ -134,17 +127,17 @@ TEST_P(Registry, DescriptionsByNameOnBothPorts) {
 TEST_P(Registry, VariantDescriptions) {
     auto& a = start();
     if (is(kSelvar)) {
-        EXPECT_EQ(description(a, "FG_LUT_ENABLE", 0),
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_ENABLE", 0),
                   "Switch the LUT and processing functionality on or off.");
-        EXPECT_EQ(description(a, "FG_LUT_VALUE", 1), "Field with LUT Values.");
-        EXPECT_EQ(description(a, "FG_BAYERINIT", 0), "-");
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_VALUE", 1), "Field with LUT Values.");
+        EXPECT_EQ(parameterDescription(a, "FG_BAYERINIT", 0), "-");
     } else if (is(kDravos)) {
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_RED", 0),
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_RED", 0),
                   "Red gain of the Rgb white balancing.");
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_GREEN", 1),
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_GREEN", 1),
                   "Green gain of the Rgb white balancing.");
     } else {
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_RED", 0),
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_RED", 0),
                   "Red gain of the Bayer white balancing.");
     }
 }

@@ -152,9 +152,9 @@ void removeTopLevel(ExpectedCatalogue& expected, const std::string& path) {
 }
 
 // The differences of the gray and RGB applets and of port B.
-ExpectedCatalogue expectedFor(const px5::applet::AppletTables* variant, int32_t port) {
+ExpectedCatalogue expectedFor(const px5::applet::AppletTables* applet, int32_t port) {
     ExpectedCatalogue expected = loadExpected();
-    if (variant != &kTavrin) {
+    if (applet != &kTavrin) {
         setCell(expected, "FG_SENSORHEIGHT", kMin, "1");
         setCell(expected, "FG_HEIGHT", kMin, "1");
         setCell(expected, "FG_YOFFSET", kMax, "65534");
@@ -163,7 +163,7 @@ ExpectedCatalogue expectedFor(const px5::applet::AppletTables* variant, int32_t 
         setCell(expected, "FG_DEBUGOUTYPOS", kMin, "1");
         removeTopLevel(expected, "Bayer Filter");
     }
-    if (variant == &kSelvar) {
+    if (applet == &kSelvar) {
         removeTopLevel(expected, "White Balance");
         insertRow(
             expected, "Lookup Table", 1,
@@ -178,7 +178,7 @@ ExpectedCatalogue expectedFor(const px5::applet::AppletTables* variant, int32_t 
             expected, "FG_FORMAT", kExtra,
             R"r("Gray 8bit" 3 FG_GRAY; "Gray 10bit" 21 FG_GRAY10; "Gray 12bit" 22 FG_GRAY12; "Gray 16bit" 1 FG_GRAY16)r");
     }
-    if (variant == &kDravos) {
+    if (applet == &kDravos) {
         setCell(expected, "FG_CAMERA_LINK_CAMTYPE", kExtra,
                 R"r("1x24bit RGB (Parallel 8bit)" 500 FG_CL_RGB)r");
         setCell(expected, "FG_WIDTH", kStep, "1");
@@ -209,9 +209,9 @@ ExpectedCatalogue expectedFor(const px5::applet::AppletTables* variant, int32_t 
 }
 
 // The run a descriptor of `port` takes its entries from.
-px5::applet::EnumSlice runSpanOf(const px5::applet::AppletTables* variant, int32_t sdkId,
+px5::applet::EnumSlice runSpanOf(const px5::applet::AppletTables* applet, int32_t sdkId,
                                  int32_t port) {
-    const px5::applet::AppletTables& tables = *variant;
+    const px5::applet::AppletTables& tables = *applet;
     const CatalogueRow* row = px5::applet::catalogueRow(tables, sdkId);
     if (row == nullptr || row->kind != RowKind::Enumeration) return {};
     return px5::applet::enumerationSlice(tables, *row, port);
@@ -258,9 +258,9 @@ struct Counts {
 
 class TreeChecker {
 public:
-    TreeChecker(const ExpectedCatalogue& expected, const px5::applet::AppletTables* variant,
+    TreeChecker(const ExpectedCatalogue& expected, const px5::applet::AppletTables* applet,
                 int32_t port, const FgGwWrapper::ParameterNodeIndex& index)
-        : expected(expected), variant(variant), port(port), index(index) {}
+        : expected(expected), applet(applet), port(port), index(index) {}
 
     void checkCategory(const ParameterInfoNode* category, const std::string& path, int depth) {
         SCOPED_TRACE(path);
@@ -369,23 +369,23 @@ private:
         // The reference applet's record numbers of the run.
         static const std::regex records(R"re(\(records? (\d+)(?:-(\d+))?\))re");
         std::smatch match;
-        if (variant == &kTavrin && std::regex_search(extra, match, records)) {
+        if (applet == &kTavrin && std::regex_search(extra, match, records)) {
             const int first = std::stoi(match[1]);
             const int last = match[2].matched ? std::stoi(match[2]) : first;
-            const px5::applet::EnumSlice span = runSpanOf(variant, node->sdkId, port);
+            const px5::applet::EnumSlice span = runSpanOf(applet, node->sdkId, port);
             EXPECT_EQ(span.first, first);
             EXPECT_EQ(span.count, last - first + 1);
         }
     }
 
     const ExpectedCatalogue& expected;
-    const px5::applet::AppletTables* variant;
+    const px5::applet::AppletTables* applet;
     const int32_t port;
     const FgGwWrapper::ParameterNodeIndex& index;
 };
 
 struct Case {
-    const px5::applet::AppletTables* variant;
+    const px5::applet::AppletTables* applet;
     int32_t categories;
     int32_t descriptors;
 };
@@ -397,14 +397,14 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, *c.variant, port);
+        buildCatalogue(tree, index, *c.applet, port);
     }
-    EXPECT_EQ(catalogueCounts(*c.variant).categories, c.categories);
-    EXPECT_EQ(catalogueCounts(*c.variant).descriptors, c.descriptors);
+    EXPECT_EQ(catalogueCounts(*c.applet).categories, c.categories);
+    EXPECT_EQ(catalogueCounts(*c.applet).descriptors, c.descriptors);
     for (int32_t port = 0; port < 2; ++port) {
         SCOPED_TRACE("port " + std::to_string(port));
-        const ExpectedCatalogue expected = expectedFor(c.variant, port);
-        TreeChecker checker(expected, c.variant, port, index);
+        const ExpectedCatalogue expected = expectedFor(c.applet, port);
+        TreeChecker checker(expected, c.applet, port, index);
 
         // The top-level list runs from the newest category to the oldest.
         std::vector<const ParameterInfoNode*> topLevel;
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(DualArea, CatalogueTree,
                          ::testing::Values(Case{&kTavrin, 31, 152}, Case{&kSelvar, 29, 147},
                                            Case{&kDravos, 30, 149}),
                          [](const auto& info) {
-                             return px5::testing::appletName(*info.param.variant);
+                             return px5::testing::appletName(*info.param.applet);
                          });
 
 TEST(CatalogueTree, PortBAloneOffersSynchronized) {

@@ -8,16 +8,7 @@
 namespace dual_line_test {
 namespace {
 
-constexpr int32_t kDescriptionQuery = 24114;
-
-std::string description(px5sim::host::AppletInstance& a, const std::string& name, uint32_t dma,
-                        int32_t* rc = nullptr) {
-    char buffer[2048] = {};
-    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
-    const int32_t result = a.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
-    if (rc != nullptr) *rc = result;
-    return buffer;
-}
+using px5::testing::parameterDescription;
 
 class Registry : public DualLineAppletTest {};
 
@@ -74,27 +65,28 @@ TEST_P(Registry, DescriptionsOnBothPorts) {
     for (uint32_t dma : {0U, 1U}) {
         for (const auto& row : tables().standardParameters) {
             int32_t rc = -1;
-            EXPECT_EQ(description(a, std::string(row.name), dma, &rc), row.description) << row.name;
+            EXPECT_EQ(parameterDescription(a, std::string(row.name), dma, &rc), row.description)
+                << row.name;
             EXPECT_EQ(rc, 0);
         }
         // Texts of the line-scan rows, the shared rows and the SDK-level rows.
-        EXPECT_EQ(description(a, "FG_SIGNAL_ANALYZER_CLEAR", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_SIGNAL_ANALYZER_CLEAR", dma),
                   "Clear all measurement results. ");
-        EXPECT_EQ(description(a, "FG_SIGNAL_ANALYZER_1_SOURCE", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_SIGNAL_ANALYZER_1_SOURCE", dma),
                   "Select the signal source analyzer module 0");
-        EXPECT_EQ(description(a, "FG_TRIGGEROUT_GPO_5_POLARITY", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_TRIGGEROUT_GPO_5_POLARITY", dma),
                   "GPO 5 signal polarity. Ignored if source is VCC or GND.");
-        EXPECT_EQ(description(a, "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", dma),
                   "Select the signal source for front GPO 1 output");
-        EXPECT_EQ(description(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
-        EXPECT_EQ(description(a, "FG_NR_OF_DMAS", dma), "");
-        EXPECT_EQ(description(a, "FG_PARAM_DESCR", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
+        EXPECT_EQ(parameterDescription(a, "FG_NR_OF_DMAS", dma), "");
+        EXPECT_EQ(parameterDescription(a, "FG_PARAM_DESCR", dma), "-");
     }
     if (!is(kMorvek)) {
-        EXPECT_EQ(description(a, "FG_LUT_VALUE_GREEN", 1), "Field with green LUT Values.");
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_VALUE_GREEN", 1), "Field with green LUT Values.");
     }
     int32_t rc = 0;
-    description(a, "FG_WIDTH", 2, &rc);
+    parameterDescription(a, "FG_WIDTH", 2, &rc);
     EXPECT_EQ(rc, -2070);
 }
 

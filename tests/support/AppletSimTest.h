@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -42,6 +43,19 @@ protected:
         return found;
     }
 };
+
+// The description query of a running instance (SDK id 24114): the name in
+// the buffer, the parameter's description text back in it.
+inline std::string parameterDescription(px5sim::host::AppletInstance& instance,
+                                        const std::string& name, uint32_t dma,
+                                        int32_t* rc = nullptr) {
+    constexpr int32_t kDescriptionQuery = 24114;
+    char buffer[2048] = {};
+    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
+    const int32_t result = instance.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
+    if (rc != nullptr) *rc = result;
+    return buffer;
+}
 
 // The Info export of the applet's library, asked without an instance.
 class AppletInfoTest : public AppletSimTest {
