@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "CatalogueBuilder.h"
+#include "DesignMetadata.h"
 #include "ErrorCodes.h"
 
 namespace px5::applet {
@@ -24,6 +25,34 @@ void callDesign(std::span<const std::int32_t> ids, std::size_t slot, const void*
     const std::int32_t result = call(ids[slot]);
     if (result != 0 && throwOnError) throw result;
 }
+
+// The design-metadata step's view of an instance: texts through its SDK
+// binding, what it learns into the ports' cached-value blocks.
+class EngineMetadataHost : public DesignMetadataHost {
+public:
+    explicit EngineMetadataHost(AppletEngine& engine) : engine(engine) {}
+
+    std::int32_t lookupGwParameterId(const char* name) override {
+        return engine.lookupGwParameterId(name);
+    }
+    std::int32_t readDesignText(std::int32_t id, std::uint32_t dma,
+                                std::span<char> buffer) override {
+        return readWrapperDesignText(engine, id, dma, buffer);
+    }
+    std::int32_t portCount() override { return engine.tables().portCount(); }
+    PortValues& portValues(std::int32_t port) override { return engine.portContext(port).values(); }
+    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) override {
+        return engine.findNode(port, sdkId);
+    }
+    void startPortDesign(std::int32_t port) override {
+        for (const Feature* feature : engine.tables().features) {
+            if (feature->startDesign != nullptr) feature->startDesign(engine.portContext(port));
+        }
+    }
+
+private:
+    AppletEngine& engine;
+};
 
 }  // namespace
 
@@ -160,6 +189,11 @@ std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
             break;
     }
     return limits;
+}
+
+void AppletEngine::initProcessMetadata() {
+    EngineMetadataHost host(*this);
+    runDesignMetadataStep(host, appletTables.metadata);
 }
 
 void AppletEngine::buildParameterTree() {

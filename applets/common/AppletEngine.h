@@ -3,7 +3,8 @@
 // handler registry collected from the feature files, design-key slots
 // resolved per port, the raw design-parameter accessors and the routing of
 // the set and get switchboards to registered handlers. A family derives from
-// it and adds only what really differs (named hooks).
+// it and adds only what really differs (named hooks); a family whose
+// differences are all in its tables uses the engine as it is.
 #pragma once
 
 #include <cstddef>
@@ -146,6 +147,9 @@ public:
 protected:
     void buildParameterAndEventRegistries() override;
     void resolveGwParameterIds() override;
+    // The design-metadata step (DesignMetadata.h) on the tables' profile,
+    // with the features' start-of-design hooks.
+    void initProcessMetadata() override;
     // Both ports' start-up defaults (AppletTables::defaults), port A first.
     void applyDefaultValues() override;
 

@@ -19,6 +19,8 @@ constexpr OutputFormatCode kOutputFormatCodes[] = {
 // Raised inside the reading to end it.
 struct DescriptionEnded {};
 
+using Text = std::array<char, kDesignTextSize>;
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -34,7 +36,7 @@ public:
     // Reads `suffix` (with `index` appended as one digit when given) into
     // `text`; false when the parameter is unknown, the read fails or the text
     // does not fit.
-    bool read(const char* suffix, int index, char (&text)[kDesignTextSize]) {
+    bool read(const char* suffix, int index, Text& text) {
         name.assign(prefix).append(suffix);
         if (index >= 0) name.push_back(static_cast<char>('0' + index));
         text[0] = '\0';
@@ -46,14 +48,14 @@ public:
     }
 
     // As read(), for a step that cannot go on without the text.
-    void require(const char* suffix, int index, char (&text)[kDesignTextSize]) {
+    void require(const char* suffix, int index, Text& text) {
         if (!read(suffix, index, text)) throw DescriptionEnded{};
     }
 
     // A count of table entries given as one decimal digit: 0 when the read
     // fails, the text does not start with a digit or the count exceeds `limit`.
     int32_t readCount(const char* suffix, size_t limit) {
-        char text[kDesignTextSize];
+        Text text;
         if (!read(suffix, -1, text) || !isDigit(text[0])) return 0;
         const int32_t count = text[0] - '0';
         return static_cast<size_t>(count) <= limit ? count : 0;
@@ -62,7 +64,7 @@ public:
     // A number of one or two leading decimal digits; 0 when the read fails or
     // the text does not start with a digit.
     int32_t readSmallNumber(const char* suffix) {
-        char text[kDesignTextSize];
+        Text text;
         if (!read(suffix, -1, text) || !isDigit(text[0])) return 0;
         int32_t value = text[0] - '0';
         if (isDigit(text[1])) value = value * 10 + (text[1] - '0');
@@ -84,41 +86,43 @@ private:
     std::string name;
 };
 
-void readDebugEntries(MetadataReader& reader, PortDesignDescription& state) {
-    state.debugEntryCount = reader.readCount("Debug_Entries", kMaxDebugEntries);
-    char text[kDesignTextSize];
-    for (int32_t i = 0; i < state.debugEntryCount; ++i) {
-        DebugEntry& entry = state.debugEntries[static_cast<size_t>(i)];
-        reader.require("Debug_Name", i, entry.name);
+void readDebugEntries(MetadataReader& reader, DebugValues& debug) {
+    debug.moduleCount = reader.readCount("Debug_Entries", kMaxDebugModules);
+    Text text;
+    for (int32_t i = 0; i < debug.moduleCount; ++i) {
+        DebugModule& module = debug.modules[static_cast<size_t>(i)];
+        reader.require("Debug_Name", i, module.name);
         reader.require("Debug_Type", i, text);
-        if (std::strcmp(text, "Inject") == 0) {
-            entry.kind = DebugKind::Inject;
-        } else if (std::strcmp(text, "InjectMonitor") == 0) {
-            entry.kind = DebugKind::InjectMonitor;
+        if (std::strcmp(text.data(), "Inject") == 0) {
+            module.kind = kInjectingModule;
+        } else if (std::strcmp(text.data(), "InjectMonitor") == 0) {
+            module.kind = kMonitoringModule;
         } else {
             throw DescriptionEnded{};
         }
-        reader.require("Debug_Path", i, entry.path);
+        reader.require("Debug_Path", i, module.path);
     }
 }
 
-void readOutputFormatInputs(MetadataReader& reader, PortDesignDescription& state) {
-    state.outputFormatInputCount =
-        reader.readCount("OutputFormat_FG_FORMAT_NoOfInputs", kMaxOutputFormatInputs);
-    state.outputFormatMaxBits = reader.readSmallNumber("OutputFormat_FG_FORMAT_MaxBits");
-    char text[kDesignTextSize];
-    for (int32_t j = 0; j < state.outputFormatInputCount; ++j) {
-        OutputFormatInput& input = state.outputFormatInputs[static_cast<size_t>(j)];
-        reader.require("OutputFormat_FG_FORMAT_Input", j, text);
-        const OutputFormatCode* code = findOutputFormatCode(text);
+void readOutputFormatInputs(MetadataReader& reader, OutputFormatStage& stage) {
+    stage.inputCount = static_cast<uint32_t>(
+        reader.readCount("OutputFormat_FG_FORMAT_NoOfInputs", OutputFormatStage::kMaxInputs));
+    stage.maxBits = reader.readSmallNumber("OutputFormat_FG_FORMAT_MaxBits");
+    Text text;
+    for (uint32_t j = 0; j < stage.inputCount; ++j) {
+        const int index = static_cast<int>(j);
+        camera::OutputFormatInput& input = stage.inputs[j];
+        reader.require("OutputFormat_FG_FORMAT_Input", index, text);
+        const OutputFormatCode* code = findOutputFormatCode(text.data());
         if (code == nullptr) throw DescriptionEnded{};
         input.formatCode = code->formatCode;
-        input.bitsPerComponent = code->bitsPerComponent;
-        reader.require("OutputFormat_FG_FORMAT_InputFlag", j, text);
-        input.hasTrash = text[0] == '1';
-        input.trashEnableId = input.hasTrash ? reader.lookupId("OutputFormat_Convert", j,
-                                                               "_VirtualTrash_EnableTrash_Value")
-                                             : 0;
+        input.bitsPerComponent = static_cast<uint32_t>(code->bitsPerComponent);
+        reader.require("OutputFormat_FG_FORMAT_InputFlag", index, text);
+        input.hasTrashSwitch = text[0] == '1';
+        input.trashSwitchId =
+            input.hasTrashSwitch
+                ? reader.lookupId("OutputFormat_Convert", index, "_VirtualTrash_EnableTrash_Value")
+                : 0;
     }
 }
 
@@ -147,16 +151,12 @@ std::int32_t readWrapperDesignText(const FgGwWrapper& wrapper, std::int32_t id, 
     return fits ? 0 : px5::error::kNoMemory;
 }
 
-std::int32_t WrapperDesignTexts::lookupGwParameterId(const char* name) {
-    return wrapper.lookupGwParameterId(name);
-}
-
 bool readDesignDescription(DesignTextSource& source, std::int32_t port, bool outputFormat,
-                           PortDesignDescription& description) {
+                           PortValues& values) {
     MetadataReader reader(source, port);
     try {
-        readDebugEntries(reader, description);
-        if (outputFormat) readOutputFormatInputs(reader, description);
+        readDebugEntries(reader, values.debug);
+        if (outputFormat) readOutputFormatInputs(reader, values.colour.outputFormat);
     } catch (const DescriptionEnded&) {
         return false;
     }

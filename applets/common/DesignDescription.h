@@ -1,8 +1,9 @@
 // What a design tells about each camera path at start-up: its debug modules
 // and the inputs of its output-format stage, read from the design's text
 // parameters ("Device1_Process<port>_Debug_Entries", ..._Debug_Name<i>, ...,
-// ..._OutputFormat_FG_FORMAT_NoOfInputs, ..._Input<j>, ..._InputFlag<j>).
-// Every applet family's design-metadata step reads them the same way.
+// ..._OutputFormat_FG_FORMAT_NoOfInputs, ..._Input<j>, ..._InputFlag<j>)
+// straight into the port's cached-value block, where the debug and
+// output-format handlers find them.
 #pragma once
 
 #include <array>
@@ -10,38 +11,14 @@
 #include <cstdint>
 #include <span>
 
+#include "PortValues.h"
+
 class FgGwWrapper;
 
 namespace px5::applet {
 
-inline constexpr std::size_t kMaxDebugEntries = 16;
-inline constexpr std::size_t kMaxOutputFormatInputs = 16;
 // Texts read from the design, terminator included.
-inline constexpr std::size_t kDesignTextSize = 128;
-
-enum class DebugKind : std::int32_t { Inject = 0, InjectMonitor = 1 };
-
-struct DebugEntry {
-    DebugKind kind = DebugKind::Inject;
-    char name[kDesignTextSize] = {};  // answered by FG_DEBUGSOURCENAME
-    char path[kDesignTextSize] = {};  // path of the module's design parameters
-};
-
-struct OutputFormatInput {
-    std::int32_t formatCode = 0;  // FG_FORMAT value this input delivers
-    std::int32_t bitsPerComponent = 0;
-    bool hasTrash = false;           // discards its data while not selected
-    std::int32_t trashEnableId = 0;  // design-parameter id of that switch; 0 without one
-};
-
-// One camera path's description; empty until read.
-struct PortDesignDescription {
-    std::int32_t debugEntryCount = 0;
-    std::array<DebugEntry, kMaxDebugEntries> debugEntries{};
-    std::int32_t outputFormatInputCount = 0;
-    std::int32_t outputFormatMaxBits = 0;
-    std::array<OutputFormatInput, kMaxOutputFormatInputs> outputFormatInputs{};
-};
+inline constexpr std::size_t kDesignTextSize = DebugModule::kTextSize;
 
 // Output-format value texts of the design and what they give; null when the
 // text is not one of them.
@@ -72,25 +49,13 @@ public:
 std::int32_t readWrapperDesignText(const FgGwWrapper& wrapper, std::int32_t id, std::uint32_t dma,
                                    std::span<char> buffer);
 
-// The texts of an applet instance.
-class WrapperDesignTexts : public DesignTextSource {
-public:
-    explicit WrapperDesignTexts(const FgGwWrapper& wrapper) : wrapper(wrapper) {}
-    std::int32_t lookupGwParameterId(const char* name) override;
-    std::int32_t readDesignText(std::int32_t id, std::uint32_t dma,
-                                std::span<char> buffer) override {
-        return readWrapperDesignText(wrapper, id, dma, buffer);
-    }
-
-private:
-    const FgGwWrapper& wrapper;
-};
-
-// Reads port `port`'s debug modules and, with `outputFormat`, its output-format
-// inputs into `description`. A count that cannot be read, is no digit or
-// exceeds its table gives 0 entries. False when a text that a counted entry
-// needs is missing or malformed; what was read before stays.
+// Reads port `port`'s debug modules into `values.debug` and, with
+// `outputFormat`, its output-format inputs into `values.colour.outputFormat`.
+// A count that cannot be read, is no digit or exceeds its table gives 0
+// entries; a count is stored before its entries are read. False when a text
+// that a counted entry needs is missing or malformed; what was read before
+// stays.
 bool readDesignDescription(DesignTextSource& source, std::int32_t port, bool outputFormat,
-                           PortDesignDescription& description);
+                           PortValues& values);
 
 }  // namespace px5::applet

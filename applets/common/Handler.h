@@ -55,6 +55,10 @@ struct Feature {
     std::span<const HandlerRow> handlers;
     std::span<const DesignKey> keys;
     void (*initPort)(PortContext& port) = nullptr;
+    // Run by the design-metadata step once the port's design description is
+    // read: brings the feature's part of the port's design into its start
+    // state; a failed write throws the SDK library's code and ends the step.
+    void (*startDesign)(PortContext& port) = nullptr;
 };
 
 // ---- The value as the setter's type

@@ -1,8 +1,8 @@
 // The plug-in side of an applet that is a table set: the identity the
 // framework starts it with and its Info export come from the table set and
-// the embedded HAP image; the family names only its wrapper.
+// the embedded HAP image; the plug-in names the instance it creates.
 //
-//     PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new MyWrapper(kTables));
+//     PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new AppletEngine(kTables));
 //
 // One applet per library: the identity is made once, on first use.
 #pragma once

@@ -1,8 +1,9 @@
 // One dual base area applet plug-in (Tavrin, Selvar or Dravos): built once per
 // applet with PX5_DUAL_AREA_APPLET naming it; carries that applet's HAP image
-// (header PX5_DUAL_AREA_HAP_HEADER).
+// (header PX5_DUAL_AREA_HAP_HEADER). Its instance is the applet engine on the
+// applet's table set.
+#include "AppletEngine.h"
 #include "DualAreaAppletTables.h"
-#include "DualAreaWrapper.h"
 #include "TableAppletPlugin.h"
 
 #if !defined(PX5_DUAL_AREA_APPLET) || !defined(PX5_DUAL_AREA_HAP_HEADER)
@@ -12,9 +13,6 @@
 
 namespace {
 
-using px5::dual_area::DualAreaVariant;
-
-constexpr DualAreaVariant kVariant = DualAreaVariant::PX5_DUAL_AREA_APPLET;
 // The applet's table set (kTavrin, kSelvar or kDravos).
 constexpr const px5::applet::AppletTables& kTables =
     px5::dual_area::PX5_APPLET_TABLES(PX5_DUAL_AREA_APPLET);
@@ -22,4 +20,4 @@ namespace hap = px5::hap::PX5_DUAL_AREA_APPLET;
 
 }  // namespace
 
-PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new px5::dual_area::DualAreaWrapper(kVariant));
+PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new px5::applet::AppletEngine(kTables));

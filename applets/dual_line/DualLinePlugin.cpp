@@ -1,8 +1,9 @@
 // One dual line-scan applet plug-in (Morvek or Quenlo): built once per applet
 // with PX5_DUAL_LINE_APPLET naming it; carries that applet's HAP image (header
-// PX5_DUAL_LINE_HAP_HEADER).
+// PX5_DUAL_LINE_HAP_HEADER). Its instance is the applet engine on the
+// applet's table set.
+#include "AppletEngine.h"
 #include "DualLineAppletTables.h"
-#include "DualLineWrapper.h"
 #include "TableAppletPlugin.h"
 
 #if !defined(PX5_DUAL_LINE_APPLET) || !defined(PX5_DUAL_LINE_HAP_HEADER)
@@ -19,4 +20,4 @@ namespace hap = px5::hap::PX5_DUAL_LINE_APPLET;
 
 }  // namespace
 
-PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new px5::dual_line::DualLineWrapper(kTables));
+PX5_TABLE_APPLET_PLUGIN(kTables, hap::image(), new px5::applet::AppletEngine(kTables));

@@ -16,7 +16,7 @@ void BM_BuildTavrinCatalogue(benchmark::State& state) {
         ParameterInfoTree tree(2);
         FgGwWrapper::ParameterNodeIndex index;
         for (int32_t port = 0; port < 2; ++port) {
-            buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), port);
+            buildCatalogue(tree, index, kTavrin, port);
         }
         benchmark::DoNotOptimize(tree.getRoot(1));
     }
@@ -27,7 +27,7 @@ void BM_TavrinPortXmlExport(benchmark::State& state) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), port);
+        buildCatalogue(tree, index, kTavrin, port);
     }
     size_t bytes = 0;
     for (auto _ : state) {

@@ -11,9 +11,8 @@
 #include <numeric>
 #include <vector>
 
-#include "DualAreaWrapper.h"
-#include "SdkLibraryBinding.h"
-#include "boardapi/cfgrun.h"
+#include "DualAreaAppletTables.h"
+#include "StartedApplet.h"
 #include "px5hap/Tavrin.h"
 #include "px5sim/host.h"
 #include "px5sim/sim.h"
@@ -26,28 +25,9 @@ constexpr const char* kDesignTables[] = {"Device1_Process0_LookupTable_R_LUTcont
                                          "Device1_Process0_LookupTable_B_LUTcontent"};
 
 // Tavrin started in this process as Std_entry starts it, without the
-// start-up defaults; the inner handle goes back before the instance goes.
-class StartedTavrin {
-public:
-    StartedTavrin() {
-        using px5::dual_area::DualAreaVariant;
-        wrapper = std::make_unique<px5::dual_area::DualAreaWrapper>(DualAreaVariant::Tavrin);
-        const auto image = px5::hap::Tavrin::image();
-        const uint32_t hap =
-            cfgrun_open_memory(image.data(), static_cast<uint32_t>(image.size()), CFGRUN_MODE);
-        started = wrapper->loadSdkLibrary(GRABLIB5_FILE_NAME) == 0 && hap != 0 &&
-                  wrapper->initSdkHandle("Tavrin.hap", 1, hap, 1) == 0;
-        if (!started) return;
-        wrapper->setHandles(1, hap);
-        wrapper->runStartUpSteps(1);
-    }
-    ~StartedTavrin() {
-        if (const auto freeGrabber = wrapper->getSdkFunctionTable().Fg_FreeGrabber) {
-            freeGrabber(wrapper->getSdkHandle());
-        }
-    }
-    std::unique_ptr<px5::dual_area::DualAreaWrapper> wrapper;
-    bool started = false;
+// start-up defaults.
+struct StartedTavrin : px5::bench::StartedApplet {
+    StartedTavrin() : StartedApplet(px5::dual_area::kTavrin, px5::hap::Tavrin::image()) {}
 };
 
 void FullColourLutSet(benchmark::State& state) {
@@ -59,7 +39,7 @@ void FullColourLutSet(benchmark::State& state) {
             state.SkipWithError("Tavrin did not start");
             return;
         }
-        px5::dual_area::DualAreaWrapper& w = *tavrin.wrapper;
+        px5::applet::AppletEngine& w = *tavrin.wrapper;
         int32_t designIds[3];
         for (int i = 0; i < 3; ++i)
             designIds[i] = w.lookupGwParameterId(kDesignTables[i]);

@@ -7,7 +7,7 @@
 #include "Fg_ConfigFileParser.h"
 #include "ParameterInfoBuilderXML.h"
 #include "ParameterInfoTree.h"
-#include "sample_trees.h"
+#include "SampleTrees.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_P(EngineHandler, UseDvalIsCachedAndWrittenOnItsOwnPort) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         const std::string design = "Device1_Process" + std::to_string(port) + "_Camera_DvalMode";
         const uint64_t before = lastSeq();
@@ -50,7 +50,7 @@ TEST_P(EngineHandler, UseDvalIsCachedAndWrittenOnItsOwnPort) {
 }
 
 TEST_P(EngineHandler, RefusedValuesChangeNothing) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
     for (int32_t refused : {2, -1, 108}) {
         EXPECT_EQ(thrown([&] { w->setHandler(1, kUseDval, refused, true); }), -6000);
@@ -63,7 +63,7 @@ TEST_P(EngineHandler, RefusedValuesChangeNothing) {
 }
 
 TEST_P(EngineHandler, AFailedDesignWriteRestoresTheCachedValue) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     px5sim::FaultRule rule;
     rule.function = "Fg_setParameterWithType";
     rule.name = "Device1_Process1_Camera_DvalMode";
@@ -78,7 +78,7 @@ TEST_P(EngineHandler, AFailedDesignWriteRestoresTheCachedValue) {
 }
 
 TEST_P(EngineHandler, TypedSetAndGetReachRegisteredHandlers) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t no = 0;
     EXPECT_EQ(w->setParameterWithType(kUseDval, &no, 1, PX5_TYPE_INT), 0);
     int32_t value = -1;
@@ -93,7 +93,7 @@ TEST_P(EngineHandler, TypedSetAndGetReachRegisteredHandlers) {
 }
 
 TEST_P(EngineHandler, UpdatersNeverFail) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     auto& port = w->portContext(0);
     static int ran = 0;
     ran = 0;

@@ -1,7 +1,7 @@
 // After a configuration load, every port of every dual area applet still
 // exports XML that a real GenICam consumer loads with every exported feature.
 #include "ConfigurationTest.h"
-#include "genicam_instance_check.h"
+#include "GenicamInstanceCheck.h"
 
 namespace configuration_test {
 namespace {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AppletParam.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogue.h"
 #include "ParameterInfoTree.h"
@@ -151,9 +152,9 @@ void removeTopLevel(ExpectedCatalogue& expected, const std::string& path) {
 }
 
 // The differences of the gray and RGB applets and of port B.
-ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
+ExpectedCatalogue expectedFor(const px5::applet::AppletTables* applet, int32_t port) {
     ExpectedCatalogue expected = loadExpected();
-    if (variant != DualAreaVariant::Tavrin) {
+    if (applet != &kTavrin) {
         setCell(expected, "FG_SENSORHEIGHT", kMin, "1");
         setCell(expected, "FG_HEIGHT", kMin, "1");
         setCell(expected, "FG_YOFFSET", kMax, "65534");
@@ -162,7 +163,7 @@ ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
         setCell(expected, "FG_DEBUGOUTYPOS", kMin, "1");
         removeTopLevel(expected, "Bayer Filter");
     }
-    if (variant == DualAreaVariant::Selvar) {
+    if (applet == &kSelvar) {
         removeTopLevel(expected, "White Balance");
         insertRow(
             expected, "Lookup Table", 1,
@@ -177,7 +178,7 @@ ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
             expected, "FG_FORMAT", kExtra,
             R"r("Gray 8bit" 3 FG_GRAY; "Gray 10bit" 21 FG_GRAY10; "Gray 12bit" 22 FG_GRAY12; "Gray 16bit" 1 FG_GRAY16)r");
     }
-    if (variant == DualAreaVariant::Dravos) {
+    if (applet == &kDravos) {
         setCell(expected, "FG_CAMERA_LINK_CAMTYPE", kExtra,
                 R"r("1x24bit RGB (Parallel 8bit)" 500 FG_CL_RGB)r");
         setCell(expected, "FG_WIDTH", kStep, "1");
@@ -208,8 +209,9 @@ ExpectedCatalogue expectedFor(DualAreaVariant variant, int32_t port) {
 }
 
 // The run a descriptor of `port` takes its entries from.
-px5::applet::EnumSlice runSpanOf(DualAreaVariant variant, int32_t sdkId, int32_t port) {
-    const px5::applet::AppletTables& tables = appletTables(variant);
+px5::applet::EnumSlice runSpanOf(const px5::applet::AppletTables* applet, int32_t sdkId,
+                                 int32_t port) {
+    const px5::applet::AppletTables& tables = *applet;
     const CatalogueRow* row = px5::applet::catalogueRow(tables, sdkId);
     if (row == nullptr || row->kind != RowKind::Enumeration) return {};
     return px5::applet::enumerationSlice(tables, *row, port);
@@ -256,9 +258,9 @@ struct Counts {
 
 class TreeChecker {
 public:
-    TreeChecker(const ExpectedCatalogue& expected, DualAreaVariant variant, int32_t port,
-                const FgGwWrapper::ParameterNodeIndex& index)
-        : expected(expected), variant(variant), port(port), index(index) {}
+    TreeChecker(const ExpectedCatalogue& expected, const px5::applet::AppletTables* applet,
+                int32_t port, const FgGwWrapper::ParameterNodeIndex& index)
+        : expected(expected), applet(applet), port(port), index(index) {}
 
     void checkCategory(const ParameterInfoNode* category, const std::string& path, int depth) {
         SCOPED_TRACE(path);
@@ -367,23 +369,23 @@ private:
         // The reference applet's record numbers of the run.
         static const std::regex records(R"re(\(records? (\d+)(?:-(\d+))?\))re");
         std::smatch match;
-        if (variant == DualAreaVariant::Tavrin && std::regex_search(extra, match, records)) {
+        if (applet == &kTavrin && std::regex_search(extra, match, records)) {
             const int first = std::stoi(match[1]);
             const int last = match[2].matched ? std::stoi(match[2]) : first;
-            const px5::applet::EnumSlice span = runSpanOf(variant, node->sdkId, port);
+            const px5::applet::EnumSlice span = runSpanOf(applet, node->sdkId, port);
             EXPECT_EQ(span.first, first);
             EXPECT_EQ(span.count, last - first + 1);
         }
     }
 
     const ExpectedCatalogue& expected;
-    const DualAreaVariant variant;
+    const px5::applet::AppletTables* applet;
     const int32_t port;
     const FgGwWrapper::ParameterNodeIndex& index;
 };
 
 struct Case {
-    DualAreaVariant variant;
+    const px5::applet::AppletTables* applet;
     int32_t categories;
     int32_t descriptors;
 };
@@ -395,14 +397,14 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, appletTables(c.variant), port);
+        buildCatalogue(tree, index, *c.applet, port);
     }
-    EXPECT_EQ(catalogueCounts(appletTables(c.variant)).categories, c.categories);
-    EXPECT_EQ(catalogueCounts(appletTables(c.variant)).descriptors, c.descriptors);
+    EXPECT_EQ(catalogueCounts(*c.applet).categories, c.categories);
+    EXPECT_EQ(catalogueCounts(*c.applet).descriptors, c.descriptors);
     for (int32_t port = 0; port < 2; ++port) {
         SCOPED_TRACE("port " + std::to_string(port));
-        const ExpectedCatalogue expected = expectedFor(c.variant, port);
-        TreeChecker checker(expected, c.variant, port, index);
+        const ExpectedCatalogue expected = expectedFor(c.applet, port);
+        TreeChecker checker(expected, c.applet, port, index);
 
         // The top-level list runs from the newest category to the oldest.
         std::vector<const ParameterInfoNode*> topLevel;
@@ -424,18 +426,17 @@ TEST_P(CatalogueTree, EveryRowOfBothPortsMatchesTheBuiltTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DualArea, CatalogueTree,
-                         ::testing::Values(Case{DualAreaVariant::Tavrin, 31, 152},
-                                           Case{DualAreaVariant::Selvar, 29, 147},
-                                           Case{DualAreaVariant::Dravos, 30, 149}),
+                         ::testing::Values(Case{&kTavrin, 31, 152}, Case{&kSelvar, 29, 147},
+                                           Case{&kDravos, 30, 149}),
                          [](const auto& info) {
-                             return std::string(appletName(info.param.variant));
+                             return px5::testing::appletName(*info.param.applet);
                          });
 
 TEST(CatalogueTree, PortBAloneOffersSynchronized) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port) {
-        buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), port);
+        buildCatalogue(tree, index, kTavrin, port);
     }
     const auto& a = index.at(0).at(300200)->u.enumeration;
     const auto& b = index.at(1).at(300200)->u.enumeration;
@@ -451,8 +452,7 @@ TEST(CatalogueTree, PortBAloneOffersSynchronized) {
 TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), 0,
-                   appletTables(DualAreaVariant::Tavrin).enumEntries.first(4));
+    buildCatalogue(tree, index, kTavrin, 0, kTavrin.enumEntries.first(4));
     const auto& dval = index.at(0).at(5025)->u.enumeration;  // records 0-1
     EXPECT_STREQ(dval.entryLabels[1], "No");
     const auto& sources = index.at(0).at(8110)->u.enumeration;  // records 81-92
@@ -463,7 +463,7 @@ TEST(CatalogueTree, ShortEntryTableLeavesUnreachableEntriesEmpty) {
 TEST(CatalogueTree, PortOutsideTheTreeAddsNothing) {
     ParameterInfoTree tree(1);
     FgGwWrapper::ParameterNodeIndex index;
-    buildCatalogue(tree, index, appletTables(DualAreaVariant::Tavrin), 1);
+    buildCatalogue(tree, index, kTavrin, 1);
     EXPECT_EQ(tree.getNodeCount(0), 0u);
     EXPECT_TRUE(index[1].empty());
 }

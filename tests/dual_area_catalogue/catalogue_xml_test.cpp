@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "AppletParam.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogue.h"
 #include "ParameterInfoBuilderXML.h"
@@ -24,18 +25,18 @@ bool hasFeature(const std::string& xml, const char* name) {
            xml.find("Name='" + plain + "'") != std::string::npos;
 }
 
-class CatalogueXml : public ::testing::TestWithParam<DualAreaVariant> {};
+class CatalogueXml : public ::testing::TestWithParam<px5::testing::AppletParam> {};
 
 TEST_P(CatalogueXml, EachPortIsWellFormedWithEveryExportedFeature) {
-    const DualAreaVariant variant = GetParam();
+    const px5::applet::AppletTables& tables = *GetParam();
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;
     for (int32_t port = 0; port < 2; ++port)
-        buildCatalogue(tree, index, appletTables(variant), port);
+        buildCatalogue(tree, index, tables, port);
     const bool haveLint = std::system("xmllint --version >/dev/null 2>&1") == 0;
     for (int32_t port = 0; port < 2; ++port) {
         SCOPED_TRACE(port);
-        const std::string name(appletName(variant));
+        const std::string name = px5::testing::appletName(tables);
         const std::string xml = ParameterInfoBuilderXML::render(tree, name, port);
         EXPECT_NE(xml.find("ModelName=\"" + name + "\""), std::string::npos);
         for (const auto& [id, node] : index.at(port)) {
@@ -55,9 +56,7 @@ TEST_P(CatalogueXml, EachPortIsWellFormedWithEveryExportedFeature) {
     if (!haveLint) GTEST_SKIP() << "xmllint not installed: well-formedness not checked";
 }
 
-INSTANTIATE_TEST_SUITE_P(DualArea, CatalogueXml,
-                         ::testing::Values(DualAreaVariant::Tavrin, DualAreaVariant::Selvar,
-                                           DualAreaVariant::Dravos),
-                         [](const auto& info) { return std::string(appletName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(DualArea, CatalogueXml, ::testing::Values(&kTavrin, &kSelvar, &kDravos),
+                         ::px5::testing::appletParamName);
 
 }  // namespace

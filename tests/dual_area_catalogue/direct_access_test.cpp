@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DualAreaWiring.h"
+#include "DualAreaCatalogue.h"
 #include "ParameterInfoTree.h"
 
 namespace {
@@ -253,7 +253,7 @@ TEST_F(DesignTree, EachPortGetsCatalogueThenRegistersThenDesignParameters) {
     sections.registers = registers;
     sections.designRoot = design.getRoot(0);
     sections.exposed = &exposed;
-    buildParameterTrees(tree, index, appletTables(DualAreaVariant::Tavrin), 2, sections);
+    buildParameterTrees(tree, index, kTavrin, 2, sections);
     for (int32_t port = 0; port < 2; ++port) {
         const ParameterInfoNode* root = tree.getRoot(port);
         ASSERT_NE(root, nullptr);
@@ -270,11 +270,11 @@ TEST_F(DesignTree, EachPortGetsCatalogueThenRegistersThenDesignParameters) {
     sections = OptionalSections{};
     sections.registers = registers;  // not used while register access is off
     sections.exposed = &none;
-    buildParameterTrees(plain, plainIndex, appletTables(DualAreaVariant::Tavrin), 2, sections);
+    buildParameterTrees(plain, plainIndex, kTavrin, 2, sections);
     EXPECT_STREQ(plain.getRoot(1)->label, "Miscellaneous");
     sections.registerAccess = true;
     sections.registers = {};
-    buildParameterTrees(plain, plainIndex, appletTables(DualAreaVariant::Dravos), 1, sections);
+    buildParameterTrees(plain, plainIndex, kDravos, 1, sections);
     EXPECT_STREQ(plain.getRoot(0)->label, "Direct Register Access");
 }
 

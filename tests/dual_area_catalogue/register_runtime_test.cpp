@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DualAreaAppletTables.h"
-#include "DualAreaWiring.h"
+#include "DualAreaCatalogue.h"
 #include "ParameterInfoTree.h"
 #include "boardapi/cfgrun.h"
 #include "px5sim/testing.h"
@@ -38,7 +38,7 @@ TEST_F(RegisterRuntime, DescribesTheImagesRegisters) {
     OptionalSections sections;
     sections.registerAccess = true;
     sections.registers = registers;
-    buildParameterTrees(tree, index, appletTables(DualAreaVariant::Tavrin), 2, sections);
+    buildParameterTrees(tree, index, kTavrin, 2, sections);
     for (int32_t port = 0; port < 2; ++port) {
         EXPECT_STREQ(tree.getRoot(port)->label, "Direct Register Access");
         const ParameterInfoNode* reg8 = index.at(port).at(1000016);

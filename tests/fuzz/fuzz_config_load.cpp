@@ -14,8 +14,8 @@
 #include "BareWrapper.h"
 #include "ErrorCodes.h"
 #include "Fg_ConfigFileParser.h"
+#include "FuzzScratch.h"
 #include "boardapi/plugin.h"
-#include "fuzz_scratch.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Fg_ConfigFileParser.h"
-#include "fuzz_scratch.h"
+#include "FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "HapSource.h"
-#include "fuzz_scratch.h"
 #include "px5sim/hap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "InspectionConfigStore.h"
-#include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = px5::fuzz::scratchPath("inspect.conf");

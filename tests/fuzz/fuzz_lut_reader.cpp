@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "FuzzScratch.h"
 #include "LutFileParser.h"
-#include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

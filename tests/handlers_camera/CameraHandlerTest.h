@@ -115,8 +115,8 @@ inline px5sim::FaultRule nthSetFails(uint32_t n, int32_t code = -77) {
     return rule;
 }
 
-#define TAVRIN_ONLY(suite)                                                              \
-    INSTANTIATE_TEST_SUITE_P(Tavrin, suite, ::testing::Values(DualAreaVariant::Tavrin), \
-                             ::dual_area_test::variantName)
+#define TAVRIN_ONLY(suite)                                               \
+    INSTANTIATE_TEST_SUITE_P(Tavrin, suite, ::testing::Values(&kTavrin), \
+                             ::px5::testing::appletParamName)
 
 }  // namespace dual_area_test

@@ -11,7 +11,9 @@
 
 namespace image_path_test {
 
-using dual_area_test::DualAreaVariant;
+using dual_area_test::kDravos;
+using dual_area_test::kSelvar;
+using dual_area_test::kTavrin;
 using dual_area_test::StartedWrapper;
 using dual_area_test::thrown;
 

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_P(DebugHandler, TheDesignsInjectingModule) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         const std::string path = process(port) + "CameraSimulator_";
         EXPECT_EQ(set(w, port, kSource, 0), 0);
@@ -98,7 +98,7 @@ TEST_P(DebugHandler, TheDesignsInjectingModule) {
 }
 
 TEST_P(DebugHandler, WritePixelTakes57Bits) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int64_t largest = 0x01FFFFFFFFFFFFFF;
     int64_t value = largest;
     EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_INT64, true); }), 0);
@@ -115,7 +115,7 @@ TEST_P(DebugHandler, WritePixelTakes57Bits) {
 
 TEST_P(DebugHandler, MonitoringModuleSwitchesAndLimits) {
     addMonitor();
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         ASSERT_EQ(set(w, port, kSource, 1), 0);
         EXPECT_EQ(getText(w, port, kSourceName), "Monitor");
@@ -150,7 +150,7 @@ TEST_P(DebugHandler, ModuleCountAsTheDesignReportsIt) {
     for (const Case& c : {Case{"0", 0}, Case{"x", 0}, Case{"", 0}, Case{"2 modules", 2}}) {
         sim().reset();
         addMonitor(c.text);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         for (int32_t source = 0; source < 3; ++source) {
             EXPECT_EQ(set(w, 0, kSource, source), source < c.accepted ? 0 : -6000)
                 << "'" << c.text << "' source " << source;
@@ -171,7 +171,7 @@ TEST_P(DebugHandler, MissingDesignParameters) {
             .remove(p + "CameraSimulator_Inject_WriteFlag")
             .remove(p + "CameraSimulator_Inject_ReadyForInjection");
     }
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t id : {kInEnable, kInsert, kWriteFlag}) {
         EXPECT_EQ(set(w, 1, id, 1), -2031) << id;
     }
@@ -194,7 +194,7 @@ TEST_P(DebugHandler, MissingDesignParameters) {
 // The names are looked up when a handler runs: a name the SDK library stops
 // answering after start-up fails the next access.
 TEST_P(DebugHandler, NamesAreLookedUpAtEveryCall) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, kInsert, 1), 0);
     sim().answerLookup("Device1_Process0_CameraSimulator_Insert", 0);
     EXPECT_EQ(set(w, 0, kInsert, 1), -2031);
@@ -202,7 +202,7 @@ TEST_P(DebugHandler, NamesAreLookedUpAtEveryCall) {
 }
 
 TEST_P(DebugHandler, DebugFileText) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     EXPECT_EQ(setText(w, 0, kFile, "frames.raw"), 0);
     EXPECT_EQ(getText(w, 0, kFile), "frames.raw");
     EXPECT_EQ(sim().design(1).text("Device1_Process0_CameraSimulator_DebugFile"), "frames.raw");
@@ -214,7 +214,7 @@ TEST_P(DebugHandler, DebugFileText) {
 // The SDK library's own configuration: written into the named file; its
 // failure is the set's failure and the name stays as it was.
 TEST_P(DebugHandler, SaveConfigReportsTheLibrarysAnswer) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string path = scratchPath("inner.cfg");
     ASSERT_EQ(setText(w, 0, kSaveConfig, path), 0);
     EXPECT_TRUE(std::ifstream(path).good());
@@ -226,7 +226,7 @@ TEST_P(DebugHandler, SaveConfigReportsTheLibrarysAnswer) {
     EXPECT_EQ(getText(w, 0, kSaveConfig), path);
 
     sim().hideSdkFunction("Fg_saveConfig");
-    StartedWrapper without(variant(), 2);
+    StartedWrapper without(tables(), 2);
     EXPECT_EQ(setText(without, 0, kSaveConfig, path), -12);
     EXPECT_EQ(getText(without, 0, kSaveConfig), "");
 }

@@ -32,8 +32,8 @@ constexpr int32_t kProcessing = 3;
 
 class LutHandler : public HandlerTest {
 protected:
-    bool hasColourTables() const { return variant() != DualAreaVariant::Selvar; }
-    uint32_t entries() const { return variant() == DualAreaVariant::Dravos ? 256 : 4096; }
+    bool hasColourTables() const { return !is(kSelvar); }
+    uint32_t entries() const { return is(kDravos) ? 256 : 4096; }
     uint32_t largest() const { return entries() - 1; }
     std::string table(int32_t port, char colour) {
         return process(port) + "LookupTable_" + colour + "_LUTcontent";
@@ -68,7 +68,7 @@ class TwelveBitColourLutHandler : public LutHandler {};
 // Type 3 builds the identity table from the construction values and writes
 // all three tables; the descriptions switch to processing.
 TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         ASSERT_EQ(thrown([&] { w->setHandler(port, kLutType, kCustom, true); }), 0);
         EXPECT_EQ(w->findNode(port, kCustomFile)->access, 7);
@@ -97,7 +97,7 @@ TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
 }
 
 TEST_P(TwelveBitColourLutHandler, ProcessingValuesBuildTheTables) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 2.0, true); }), 0);
     const std::vector<uint32_t> red = designTable(0, 'R');
@@ -124,7 +124,7 @@ TEST_P(TwelveBitColourLutHandler, ProcessingValuesBuildTheTables) {
 }
 
 TEST_P(LutHandler, RefusedProcessingValuesChangeNothing) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kProcessing, true); }), 0);
     mark();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -157,7 +157,7 @@ TEST_P(LutHandler, RefusedProcessingValuesChangeNothing) {
 }
 
 TEST_P(ColourLutHandler, RunsAndEntries) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     std::vector<uint32_t> values(entries() + 1, 7);
     const uint32_t n = entries();
     struct Case {
@@ -219,7 +219,7 @@ TEST_P(ColourLutHandler, RunsAndEntries) {
 }
 
 TEST_P(ColourLutHandler, AFailedDesignWriteKeepsTheTable) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     failWrite(table(0, 'G'));
     std::vector<uint32_t> values(8, 5);
     EXPECT_EQ(setRun(w, 0, kGreen, {2, 8, 8, values.data()}), -7);
@@ -231,12 +231,11 @@ TEST_P(ColourLutHandler, AFailedDesignWriteKeepsTheTable) {
 }
 
 TEST_P(LutHandler, BitsFollowTheTable) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     int32_t in = 0, out = 0;
     w->getHandler(0, kInBits, in);
     w->getHandler(1, kOutBits, out);
-    const int32_t expectedOut =
-        variant() == DualAreaVariant::Selvar ? 16 : (entries() == 256 ? 8 : 12);
+    const int32_t expectedOut = is(kSelvar) ? 16 : (entries() == 256 ? 8 : 12);
     EXPECT_EQ(in, entries() == 256 ? 8 : 12);
     EXPECT_EQ(out, expectedOut);
 }
@@ -244,7 +243,7 @@ TEST_P(LutHandler, BitsFollowTheTable) {
 // A file saved and loaded again gives the same tables, in the cache and in
 // the design.
 TEST_P(ColourLutHandler, SavedFileLoadsBackIdentical) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(0, kGamma, 0.5, true); }), 0);
     std::vector<uint32_t> blue(entries(), 3);
@@ -270,7 +269,7 @@ TEST_P(ColourLutHandler, SavedFileLoadsBackIdentical) {
 // A short file replaces its entries only; a file with a value out of range
 // changes nothing, in the cache or in the design.
 TEST_P(ColourLutHandler, FileContentIsCheckedBeforeAnythingChanges) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     auto writeFile = [&](const std::string& name, uint32_t count, uint32_t badValue) {
         const std::string path = scratchPath(name);
         std::ofstream file(path, std::ios::binary);
@@ -311,7 +310,7 @@ TEST_P(ColourLutHandler, FileContentIsCheckedBeforeAnythingChanges) {
 }
 
 TEST_P(LutHandler, MissingFiles) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     const std::string missing = scratchPath("missing.lut");
     ASSERT_EQ(setText(w, 0, kCustomFile, missing), 0);  // type 3: stored only
@@ -331,7 +330,7 @@ TEST_P(LutHandler, MissingFiles) {
 }
 
 TEST_P(LutHandler, PathsAreBoundedTexts) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t id : {kCustomFile, kSaveFile}) {
         EXPECT_EQ(setText(w, 0, id, std::string(1024, 'a')), -6000);
         EXPECT_EQ(setText(w, 0, id, "a\nb.lut"), -6000);
@@ -342,7 +341,7 @@ TEST_P(LutHandler, PathsAreBoundedTexts) {
 }
 
 TEST_P(LutHandler, ImageSelector) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Step {
         int32_t id;
         int32_t value;
@@ -376,8 +375,8 @@ TEST_P(LutHandler, ImageSelector) {
 }
 
 DUAL_AREA_APPLETS(LutHandler);
-DUAL_AREA_APPLETS_OF(ColourLutHandler, DualAreaVariant::Tavrin, DualAreaVariant::Dravos);
-DUAL_AREA_APPLETS_OF(TwelveBitColourLutHandler, DualAreaVariant::Tavrin);
+DUAL_AREA_APPLETS_OF(ColourLutHandler, &kTavrin, &kDravos);
+DUAL_AREA_APPLETS_OF(TwelveBitColourLutHandler, &kTavrin);
 
 }  // namespace
 }  // namespace image_path_test

@@ -36,7 +36,7 @@ const std::string kSim = "CameraSimulator_";
 class SimulatorHandler : public HandlerTest {
 protected:
     // Pixels per tick of the applet's simulator.
-    uint32_t pixelStep() const { return variant() == DualAreaVariant::Dravos ? 1 : 4; }
+    uint32_t pixelStep() const { return is(kDravos) ? 1 : 4; }
     int32_t getInt(StartedWrapper& w, int32_t port, int32_t id) {
         int32_t value = -1;
         w->getHandler(port, id, value);
@@ -54,7 +54,7 @@ protected:
 
 // The start-up defaults enter frame-rate mode with 10 Hz at 1024 x 1024.
 TEST_P(SimulatorHandler, FrameRateModeAtStartUp) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         mark();
         ASSERT_EQ(thrown([&] { w->setHandler(port, kSelectMode, kFrameRateMode, true); }), 0);
@@ -84,7 +84,7 @@ TEST_P(SimulatorHandler, FrameRateModeAtStartUp) {
 // The select mode programs the width last programmed and the cached gaps and
 // height, as a configuration load's first pass leaves them in the cache.
 TEST_P(SimulatorHandler, SelectModeProgramsTheProgrammedWidthAndCachedGaps) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     px5::applet::SimulatorValues& cached = w->portContext(1).values().simulator;
     cached.width = 2000;
     cached.lineGap = 8;
@@ -110,7 +110,7 @@ TEST_P(SimulatorHandler, SelectModeProgramsTheProgrammedWidthAndCachedGaps) {
 }
 
 TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Case {
         int32_t mode;
         int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
@@ -139,7 +139,7 @@ TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
 class FourPixelSimulatorHandler : public SimulatorHandler {};
 
 TEST_P(FourPixelSimulatorHandler, PixelFrequencyFigures) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
     mark();
     ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 40.0, true); }), 0);
@@ -166,7 +166,7 @@ TEST_P(FourPixelSimulatorHandler, PixelFrequencyFigures) {
 }
 
 TEST_P(FourPixelSimulatorHandler, LineRateFigures) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kLineRateMode, true); }), 0);
     ASSERT_EQ(thrown([&] { w->setHandler(1, kLineRate, 10240.0, true); }), 0);
     EXPECT_EQ(sim().design(1).integer(simName(1, "PixelFrequency_SequenceLength_ImageWidth")),
@@ -196,7 +196,7 @@ TEST_P(FourPixelSimulatorHandler, LineRateFigures) {
 }
 
 TEST_P(SimulatorHandler, RefusedPixelFrequenciesChangeNothing) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
     mark();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -225,7 +225,7 @@ TEST_P(SimulatorHandler, RefusedPixelFrequenciesChangeNothing) {
 // ACTIVE and PASSIVE have meaning in pixel-frequency mode only; elsewhere
 // they answer 0.
 TEST_P(SimulatorHandler, ActiveAndPassiveOutsidePixelFrequencyMode) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t mode : {kLineRateMode, kFrameRateMode}) {
         ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, mode, true); }), 0);
         EXPECT_EQ(getInt(w, 0, kActive), 0) << mode;
@@ -234,7 +234,7 @@ TEST_P(SimulatorHandler, ActiveAndPassiveOutsidePixelFrequencyMode) {
 }
 
 TEST_P(SimulatorHandler, LineGeometryRoundsToThePixelStep) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
     const uint32_t p = pixelStep();
     mark();
@@ -261,7 +261,7 @@ TEST_P(SimulatorHandler, LineGeometryRoundsToThePixelStep) {
 }
 
 TEST_P(SimulatorHandler, AFailedNestedFrameRateRestoresTheHeight) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kFrameRateMode, true); }), 0);
     failWrite(simName(1, "PixelFrequency_SequenceLength_ImageWidth"));
     mark();
@@ -279,7 +279,7 @@ TEST_P(SimulatorHandler, AFailedNestedFrameRateRestoresTheHeight) {
 }
 
 TEST_P(SimulatorHandler, AFailedWriteRestoresOnlyItsOwnValue) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
     failWrite(simName(0, "PixelFrequency_RepeatPat_Divisor"));
     EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 20.0, false); }), 0);
@@ -291,7 +291,7 @@ TEST_P(SimulatorHandler, AFailedWriteRestoresOnlyItsOwnValue) {
 }
 
 TEST_P(SimulatorHandler, SimpleSettersWriteTheirDesignValues) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Case {
         int32_t id;
         int32_t value;
@@ -334,7 +334,7 @@ TEST_P(SimulatorHandler, SimpleSettersWriteTheirDesignValues) {
 }
 
 TEST_P(SimulatorHandler, TriggerModeFailingOnItsSecondWrite) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     failWrite(simName(0, "TriggerValve_TriggerValve_Mode"));
     EXPECT_EQ(thrown([&] { w->setHandler(0, kTriggerMode, 8, true); }), -7);
     EXPECT_EQ(getInt(w, 0, kTriggerMode), 0);
@@ -342,7 +342,7 @@ TEST_P(SimulatorHandler, TriggerModeFailingOnItsSecondWrite) {
 }
 
 DUAL_AREA_APPLETS(SimulatorHandler);
-DUAL_AREA_APPLETS_OF(FourPixelSimulatorHandler, DualAreaVariant::Tavrin, DualAreaVariant::Selvar);
+DUAL_AREA_APPLETS_OF(FourPixelSimulatorHandler, &kTavrin, &kSelvar);
 
 }  // namespace
 }  // namespace image_path_test

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ExpectedTransitions.h"
 #include "TriggerTest.h"
-#include "expected_transitions.h"
 
 namespace dual_area_test {
 namespace {
@@ -32,7 +32,7 @@ void reach(StartedWrapper& w, int32_t port, int32_t mode, int32_t state) {
 // Each pair that one set can change, from every pair the port can be in: the
 // writes of the set are exactly the row's, with the port's names and DMA index.
 TEST_P(AreaTrigger, EveryTransitionWritesItsRow) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const auto table = expected::expectedTransitions();
     const std::string period = "Generators_Generator_MinimumPeriod_Number";
     for (int32_t port : {0, 1}) {
@@ -76,7 +76,7 @@ TEST_P(AreaTrigger, EveryTransitionWritesItsRow) {
 // Starting the trigger generator sets the cached rate again: the period the
 // design holds is replaced by the rate's.
 TEST_P(AreaTrigger, StartingTheGeneratorReappliesTheCachedRate) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         const std::string period =
             triggerName("TriggerCam#_Generators_Generator_MinimumPeriod_Number", port);
@@ -93,7 +93,7 @@ TEST_P(AreaTrigger, StartingTheGeneratorReappliesTheCachedRate) {
 }
 
 TEST_P(AreaTrigger, SynchronizedExistsOnTheSecondPortOnly) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = mark();
     EXPECT_EQ(thrown([&] { w->setHandler(0, kMode, 3, true); }), -6000);
     EXPECT_EQ(thrown([&] { w->setHandler(0, kState, 3, true); }), -6000);
@@ -106,7 +106,7 @@ TEST_P(AreaTrigger, SynchronizedExistsOnTheSecondPortOnly) {
 // The slave link of the second camera ends with the Synchronized mode, also
 // when that mode is left while stopped.
 TEST_P(AreaTrigger, LeavingSynchronizedWhileStoppedReleasesTheSlaveLink) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string slave = "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select";
     reach(w, 1, 1, 0);
     w->setHandler(1, kMode, 3, true);
@@ -120,7 +120,7 @@ TEST_P(AreaTrigger, LeavingSynchronizedWhileStoppedReleasesTheSlaveLink) {
 // Setting the cached mode or state again writes nothing and renews the access
 // flags of the port's trigger parameters.
 TEST_P(AreaTrigger, SettingTheSamePairOnlyRenewsTheAccessFlags) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t id : {kMode, kRate, kPulseFormWidth0, kSendSoftwareTrigger}) {
         w->findNode(1, id)->access = 1;
     }
@@ -135,7 +135,7 @@ TEST_P(AreaTrigger, SettingTheSamePairOnlyRenewsTheAccessFlags) {
 }
 
 TEST_P(AreaTrigger, ExternalModeMakesTheSoftwareTriggerReadOnly) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         reach(w, port, 1, 0);
         w->setHandler(port, kMode, 2, true);
@@ -152,7 +152,7 @@ TEST_P(AreaTrigger, ExternalModeMakesTheSoftwareTriggerReadOnly) {
 // The generators' delays and widths are held at one tick in the design, so
 // that even the shortest period fits them.
 TEST_P(AreaTrigger, RatesGiveTheirPeriodRegister) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         for (int n = 0; n < 4; ++n) {
             const std::string generator =
@@ -181,7 +181,7 @@ TEST_P(AreaTrigger, RatesGiveTheirPeriodRegister) {
 }
 
 TEST_P(AreaTrigger, RatesOutOfRangeChangeNothing) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const double inf = std::numeric_limits<double>::infinity();
     const uint64_t before = mark();
     for (double refused :
@@ -196,7 +196,7 @@ TEST_P(AreaTrigger, RatesOutOfRangeChangeNothing) {
 // A rate whose period a pulse-form generator no longer fits: -2079, the old
 // rate in the cache and in the design.
 TEST_P(AreaTrigger, ARateTheGeneratorsDoNotFitIsRefused) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->setHandler(1, kRate, 1000.0, true);
     w->setHandler(1, kPulseFormWidth0, 999.5, true);
     const std::string period =
@@ -214,7 +214,7 @@ TEST_P(AreaTrigger, ARateTheGeneratorsDoNotFitIsRefused) {
 // A failing write inside a transition: the writes before it stay, the cached
 // state keeps its old value, and the access update does not run.
 TEST_P(AreaTrigger, AFailedWriteInATransitionKeepsTheOldState) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     reach(w, 0, 2, 2);  // External, Sync Stop: the send is read-only
     ASSERT_EQ(w->findNode(0, kSendSoftwareTrigger)->access, 1);
     failWrite("Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select", -33);
@@ -236,7 +236,7 @@ TEST_P(AreaTrigger, AFailedWriteInATransitionKeepsTheOldState) {
 // A failure in the rate that a generator start applies again ends the
 // transition; the rate setter has put its own cached rate back.
 TEST_P(AreaTrigger, AFailedRateInAGeneratorStartEndsTheTransition) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     failWrite("Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number",
               -21);
     const uint64_t before = mark();
@@ -249,7 +249,7 @@ TEST_P(AreaTrigger, AFailedRateInAGeneratorStartEndsTheTransition) {
 }
 
 TEST_P(AreaTrigger, ExceededPeriodLimitsReadTheSharedStatusWord) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string status = "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status";
     presetDesign(status, 0x09);
     // The generator sets the pace: 0 without a read.

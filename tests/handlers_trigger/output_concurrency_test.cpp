@@ -26,7 +26,7 @@ std::string outputName(int32_t output, const char* end) {
 using OutputConcurrency = TriggerTest;
 
 TEST_P(OutputConcurrency, TwoPortsSettingOutputsKeepTheSelectionsConsistent) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     sim().setJournaling(false);
     // Port-relative codes among them, so that the two ports' forms differ.
     const std::array<int32_t, 8> codes{0, 1, 6, 9, 5, 4, 32, 67};
@@ -57,8 +57,8 @@ TEST_P(OutputConcurrency, TwoPortsSettingOutputsKeepTheSelectionsConsistent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DualArea, OutputConcurrency, ::testing::Values(DualAreaVariant::Tavrin),
-                         ::dual_area_test::variantName);
+INSTANTIATE_TEST_SUITE_P(DualArea, OutputConcurrency, ::testing::Values(&kTavrin),
+                         ::px5::testing::appletParamName);
 
 }  // namespace
 }  // namespace dual_area_test

@@ -35,7 +35,7 @@ using PulseForm = TriggerTest;
 
 // Each generator of each port reaches its own design parameters.
 TEST_P(PulseForm, EachGeneratorWritesItsOwnParameters) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         for (int32_t n = 0; n < 4; ++n) {
             const uint64_t before = mark();
@@ -60,7 +60,7 @@ TEST_P(PulseForm, EachGeneratorWritesItsOwnParameters) {
 }
 
 TEST_P(PulseForm, DelaysAndWidthsInTicks) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Case {
         bool width;
         double us;
@@ -84,7 +84,7 @@ TEST_P(PulseForm, DelaysAndWidthsInTicks) {
 // Out of range, and widths whose tick count the 32-bit register cannot hold:
 // -6000 with nothing written.
 TEST_P(PulseForm, RangesAreChecked) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->setHandler(0, kRate, 0.0291038304567337, true);  // the longest period
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -116,7 +116,7 @@ TEST_P(PulseForm, RangesAreChecked) {
 }
 
 TEST_P(PulseForm, DownscaleAndPhaseBoundEachOther) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 1;
     w->setHandler(port, downscaleId(3), 7, true);
     EXPECT_EQ(thrown([&] { w->setHandler(port, phaseId(3), 3, true); }), 0);
@@ -138,7 +138,7 @@ TEST_P(PulseForm, DownscaleAndPhaseBoundEachOther) {
 
 // The fit rule at 1000 frames per second (a period of 1000 µs), strict.
 TEST_P(PulseForm, GeneratorsMustFitTheTriggerPeriod) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->setHandler(0, kRate, 1000.0, true);
     EXPECT_EQ(thrown([&] { w->setHandler(0, widthId(0), 999.0, true); }), 0);
     EXPECT_EQ(thrown([&] { w->setHandler(0, widthId(0), 1000.0, true); }), -2079);
@@ -160,7 +160,7 @@ TEST_P(PulseForm, GeneratorsMustFitTheTriggerPeriod) {
 // With every generator at its start values (width 4 µs), the rate setter's
 // check passes below 250,000 frames per second and fails from there on.
 TEST_P(PulseForm, RateCheckCoversAllFourGenerators) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     EXPECT_EQ(thrown([&] { w->setHandler(1, kRate, 249'999.0, true); }), 0);
     EXPECT_EQ(thrown([&] { w->setHandler(1, kRate, 250'000.0, true); }), -2079);
     w->setHandler(1, widthId(3), 2.0, true);
@@ -174,7 +174,7 @@ TEST_P(PulseForm, RateCheckCoversAllFourGenerators) {
 
 // A fit check reads the width the design holds, not the cache.
 TEST_P(PulseForm, FitChecksSeeTheDesign) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->setHandler(0, kRate, 1000.0, true);
     presetDesign(generatorName(0, 1, "Width_Width"), 187'500);  // 1500 µs
     EXPECT_EQ(thrown([&] { w->setHandler(0, downscaleId(1), 1, true); }), -2078);

@@ -31,7 +31,7 @@ std::string ccName(int32_t port, int32_t line, const char* end) {
 using SignalOutputs = TriggerTest;
 
 TEST_P(SignalOutputs, BoardWideSelectionsReportCameraAbsoluteCodes) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Case {
         int32_t port;
         int32_t output;
@@ -66,7 +66,7 @@ TEST_P(SignalOutputs, BoardWideSelectionsReportCameraAbsoluteCodes) {
 }
 
 TEST_P(SignalOutputs, CameraControlLinesBelongToTheirPort) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     uint64_t before = mark();
     EXPECT_EQ(thrown([&] { w->setHandler(1, kCcSelect0, 0, true); }), 0);  // PULSEGEN0
     EXPECT_EQ(writeTextsSince(before),
@@ -83,7 +83,7 @@ TEST_P(SignalOutputs, CameraControlLinesBelongToTheirPort) {
 }
 
 TEST_P(SignalOutputs, CodesOutsideTheVocabularyAreRefused) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = mark();
     for (int32_t port : {0, 1}) {
         for (int32_t code : {18, 44, 58, 68, -1, 50 + 100}) {
@@ -100,7 +100,7 @@ TEST_P(SignalOutputs, CodesOutsideTheVocabularyAreRefused) {
 }
 
 TEST_P(SignalOutputs, StatisticsAndOutputEvent) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = mark();
     w->setHandler(1, kStatisticsSource, 3, true);
     w->setHandler(1, kOutputEvent, 2, true);
@@ -126,7 +126,7 @@ TEST_P(SignalOutputs, StatisticsAndOutputEvent) {
 // A failed write gives the shared entry its previous code back: both ports
 // keep reporting what the design was last given.
 TEST_P(SignalOutputs, AFailedWriteRestoresTheSharedSelection) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->setHandler(0, kGpo0 + 7, 60, true);
     failWrite(outputName(7, "_Polarity_Invert"), -5);
     EXPECT_EQ(thrown([&] { w->setHandler(1, kGpo0 + 7, 1, true); }), -5);  // PULSEGEN1
@@ -140,7 +140,7 @@ TEST_P(SignalOutputs, AFailedWriteRestoresTheSharedSelection) {
 // Without the start-up defaults nothing of the outputs reaches the design, and
 // both ports report the start selections.
 TEST_P(SignalOutputs, StartSelectionsWithoutDefaults) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::vector<int32_t> start{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
     for (int32_t port : {0, 1}) {
         for (int32_t output = 0; output < 10; ++output) {
@@ -155,7 +155,7 @@ TEST_P(SignalOutputs, StartSelectionsWithoutDefaults) {
 
 // The typed set and get of the instance reach the handlers by DMA index.
 TEST_P(SignalOutputs, TypedSetAndGetReachTheHandlers) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t pulseGenerator0 = 0;
     const uint64_t before = mark();
     EXPECT_EQ(w->setParameterWithType(kGpo0, &pulseGenerator0, 1, PX5_TYPE_INT), 0);

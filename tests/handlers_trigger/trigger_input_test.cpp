@@ -30,7 +30,7 @@ using TriggerInput = TriggerTest;
 // Both selects of both ports: card inputs as they are, front inputs 16..19
 // as 8..11; the polarity written as the invert flag.
 TEST_P(TriggerInput, SourcesAndPolaritiesWriteTheirSelects) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Select {
         int32_t sourceId;
         int32_t polarityId;
@@ -78,7 +78,7 @@ TEST_P(TriggerInput, SourcesAndPolaritiesWriteTheirSelects) {
 }
 
 TEST_P(TriggerInput, DebounceRegisterIsSharedByBothPorts) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string reg = "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period";
     struct Case {
         double us;
@@ -106,7 +106,7 @@ TEST_P(TriggerInput, DebounceRegisterIsSharedByBothPorts) {
 }
 
 TEST_P(TriggerInput, DownscaleAndPhaseBoundEachOther) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 1;
     const std::string pulse =
         "Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse";
@@ -131,7 +131,7 @@ TEST_P(TriggerInput, DownscaleAndPhaseBoundEachOther) {
 
 // A failed write restores the cache and leaves the partner's node alone.
 TEST_P(TriggerInput, AFailedDownscaleWriteKeepsTheOldValue) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t before = w->findNode(0, kPhase)->u.integer.max;
     failWrite("Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale", -9);
     EXPECT_EQ(thrown([&] { w->setHandler(0, kDownscale, 5, true); }), -9);
@@ -140,7 +140,7 @@ TEST_P(TriggerInput, AFailedDownscaleWriteKeepsTheOldValue) {
 }
 
 TEST_P(TriggerInput, ClearsPulseOrToggleTheirRegisters) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string toggle =
         "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value";
     struct Case {
@@ -168,7 +168,7 @@ TEST_P(TriggerInput, ClearsPulseOrToggleTheirRegisters) {
 }
 
 TEST_P(TriggerInput, FrequenciesAndCountsComeFromTheDesign) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string prefix = "Device1_Process2_Trigger_TriggerCam1_InputStatistics_";
     presetDesign(prefix + "ReadPeriod_Status", 125'000);
     presetDesign(prefix + "ReadMax_Status", 250'000);

@@ -17,7 +17,7 @@ constexpr int32_t kMissingFrameClear = 300249;
 using TriggerMonitoring = TriggerTest;
 
 TEST_P(TriggerMonitoring, SequenceWritesNeverShowThePulseAboveTheDownscale) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 1;
     const std::string downscale = triggerName("TriggerCam#_Generators_Sequence_Downscale", port);
     const std::string pulse = triggerName("TriggerCam#_Generators_Sequence_SelectedPulse", port);
@@ -47,7 +47,7 @@ TEST_P(TriggerMonitoring, SequenceWritesNeverShowThePulseAboveTheDownscale) {
 
 // A failed second write: the cache returns to the old count, the first write stays.
 TEST_P(TriggerMonitoring, AFailedSequenceWriteRestoresTheCount) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     failWrite("Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse", -8);
     EXPECT_EQ(thrown([&] { w->setHandler(0, kMultiplyPulses, 4, true); }), -8);
     EXPECT_EQ(get<int32_t>(w, 0, kMultiplyPulses), 1);
@@ -55,7 +55,7 @@ TEST_P(TriggerMonitoring, AFailedSequenceWriteRestoresTheCount) {
 }
 
 TEST_P(TriggerMonitoring, ClearsWriteTwoEachTime) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Clear {
         int32_t id;
         const char* key;
@@ -78,7 +78,7 @@ TEST_P(TriggerMonitoring, ClearsWriteTwoEachTime) {
 }
 
 TEST_P(TriggerMonitoring, MissingFrameFlagsOfEachPort) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     struct Case {
         int64_t status;
         int32_t port0;

@@ -29,7 +29,7 @@ std::string cam(int32_t port, const std::string& key) {
 // The queue registers follow the queue mode in every area trigger mode; the
 // period only outside the generator mode.
 TEST_P(TriggerQueue, QueueModeWritesTheQueueInEveryMode) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 1;
     uint64_t before = mark();
     EXPECT_EQ(thrown([&] { w->setHandler(port, kQueueMode, 1, true); }), 0);
@@ -61,7 +61,7 @@ TEST_P(TriggerQueue, QueueModeWritesTheQueueInEveryMode) {
 
 // A failed queue write restores the mode and leaves the send limit alone.
 TEST_P(TriggerQueue, AFailedQueueWriteKeepsTheMode) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     failWrite(cam(0, "Generators_Queue_QueueEnabled_Select"), -4);
     EXPECT_EQ(thrown([&] { w->setHandler(0, kQueueMode, 1, true); }), -4);
     EXPECT_EQ(get<int32_t>(w, 0, kQueueMode), 0);
@@ -71,7 +71,7 @@ TEST_P(TriggerQueue, AFailedQueueWriteKeepsTheMode) {
 // The checks in their order: the count first (cache untouched), then mode,
 // state and, without the queue, the busy flag.
 TEST_P(TriggerQueue, SoftwareTriggerChecksInOrder) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 0;
     const std::string maxReached = cam(port, "Generators_Generator_MaximumReached_Status");
     const std::string pulse = cam(port, "TriggerMode_SoftwareTrigger_Mode");
@@ -100,7 +100,7 @@ TEST_P(TriggerQueue, SoftwareTriggerChecksInOrder) {
 }
 
 TEST_P(TriggerQueue, SoftwareTriggerOutsideSoftwareModeIsRefused) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     // With the queue on in generator mode, 2040 passes the count and fails on the mode.
     w->setHandler(1, kQueueMode, 1, true);
     EXPECT_EQ(thrown([&] { w->setHandler(1, kSend, 2040, true); }), -2140);
@@ -112,7 +112,7 @@ TEST_P(TriggerQueue, SoftwareTriggerOutsideSoftwareModeIsRefused) {
 }
 
 TEST_P(TriggerQueue, BusyAndFillLevels) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t port = 1;
     const std::string status = "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status";
     const std::string queued = cam(port, "Generators_QueueValue_Status");
@@ -149,7 +149,7 @@ TEST_P(TriggerQueue, BusyAndFillLevels) {
 }
 
 TEST_P(TriggerQueue, ThresholdsAreIndependent) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = mark();
     for (int32_t refused : {1, 2048, -1, 0}) {
         EXPECT_EQ(thrown([&] { w->setHandler(0, kOnThreshold, refused, true); }), -6000);

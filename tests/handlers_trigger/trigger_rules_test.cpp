@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BoardOutputSelections.h"
+#include "ExpectedTransitions.h"
 #include "OutputSignals.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
 #include "TriggerTransitions.h"
-#include "expected_transitions.h"
 
 namespace {
 

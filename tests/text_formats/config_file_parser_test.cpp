@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ErrorCodes.h"
-#include "golden_util.h"
+#include "GoldenUtil.h"
 
 namespace {
 

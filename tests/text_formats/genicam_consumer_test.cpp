@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "GoldenUtil.h"
 #include "ParameterInfoBuilderXML.h"
 #include "ParameterInfoTree.h"
-#include "golden_util.h"
-#include "sample_trees.h"
+#include "SampleTrees.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ErrorCodes.h"
-#include "golden_util.h"
+#include "GoldenUtil.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "BareWrapper.h"
 #include "ErrorCodes.h"
 #include "Fg_ConfigFileParser.h"
+#include "GoldenUtil.h"
 #include "ParameterInfoBuilderXML.h"
 #include "ParameterInfoTree.h"
-#include "golden_util.h"
-#include "sample_trees.h"
+#include "SampleTrees.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "GoldenUtil.h"
 #include "ParameterInfoTree.h"
-#include "golden_util.h"
-#include "sample_trees.h"
+#include "SampleTrees.h"
 
 namespace {
 

@@ -165,12 +165,18 @@ void setTriggerGeneratorRunning(PortContext& port, bool run) {
     runStep(port, run ? TriggerStep::StartGenerator : TriggerStep::StopGenerator);
 }
 
+void startGeneratorDesign(PortContext& port) {
+    setPulseFormGeneratorsRunning(port, false);
+    setTriggerGeneratorRunning(port, false);
+    setPulseFormGeneratorsRunning(port, true);
+}
+
 void reapplyFramesPerSecond(PortContext& port) {
     double rate = 0.0;
     getFramesPerSecond(port, rate);
     setFramesPerSecond(port, rate, true);
 }
 
-constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys, initPort};
+constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys, initPort, startGeneratorDesign};
 
 }  // namespace px5::applet

@@ -67,6 +67,11 @@ void setPulseFormGeneratorsRunning(PortContext& port, bool run);
 //   running free at the cached rate (the rate setter runs again).
 void setTriggerGeneratorRunning(PortContext& port, bool run);
 
+// The port's generators at start-up, once its design description is read:
+// pulse-form generators cleared, trigger generator's queue pulse held
+// cleared, pulse-form generators released.
+void startGeneratorDesign(PortContext& port);
+
 // The rate setter's check: whether all four pulse-form generators of the port
 // fit the period of `framesPerSecond` (their cached downscales, their delays
 // and widths as the design holds them).

@@ -39,4 +39,20 @@ void checkInstanceDocument(const std::string& xml, const ParameterInfoNode* root
     EXPECT_EQ(categoryFeatures(consumer, "Root"), rootExpected);
 }
 
+// Every port of a started instance (px5sim::host::AppletInstance) of
+// `applet`: its XML names the applet as the model and passes
+// checkInstanceDocument against the port's tree.
+template <typename Instance>
+void checkInstancePorts(Instance& instance, const std::string& applet, int32_t ports,
+                        int minimumFeatures) {
+    for (int32_t port = 0; port < ports; ++port) {
+        int32_t rc = -1;
+        const std::string xml = instance.xml(port, &rc);
+        ASSERT_EQ(rc, 0);
+        EXPECT_NE(xml.find("ModelName=\"" + applet + "\""), std::string::npos);
+        checkInstanceDocument(xml, instance.parameterInfo(port),
+                              applet + "_" + std::to_string(port) + ".xml", minimumFeatures);
+    }
+}
+
 }  // namespace

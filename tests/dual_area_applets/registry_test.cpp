@@ -1,8 +1,11 @@
 // Names, ids, index order, descriptions and events of the three applets, as a
 // client of the plug-in sees them on the simulated board.
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "DualAreaAppletTest.h"
 #include "DualAreaEvents.h"
@@ -21,8 +24,8 @@ struct Spot {
 };
 
 // Written out apart from the tables, so that a table fault shows.
-const std::map<DualAreaVariant, std::vector<Spot>> kSpots = {
-    {DualAreaVariant::Tavrin,
+const std::map<const px5::applet::AppletTables*, std::vector<Spot>> kSpots = {
+    {&kTavrin,
      {{0, "FG_TIMEOUT", 600},
       {19, "FG_ALTERNATIVE_BOARD_DETECTION", 200381},
       {20, "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379},
@@ -30,20 +33,20 @@ const std::map<DualAreaVariant, std::vector<Spot>> kSpots = {
       {59, "FG_PIXELDEPTH", 4000},
       {93, "FG_SCALINGFACTOR_RED", 13000},
       {158, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}}},
-    {DualAreaVariant::Selvar,
+    {&kSelvar,
      {{51, "FG_WIDTH", 100},
       {78, "FG_LUT_ENABLE", 12030},
       {83, "FG_LUT_VALUE", 300001},
       {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}}},
-    {DualAreaVariant::Dravos,
+    {&kDravos,
      {{51, "FG_WIDTH", 100},
       {58, "FG_PIXELDEPTH", 4000},
       {89, "FG_SCALINGFACTOR_RED", 13000},
       {155, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}}},
 };
 
-const std::map<DualAreaVariant, int32_t> kCounts = {
-    {DualAreaVariant::Tavrin, 159}, {DualAreaVariant::Selvar, 154}, {DualAreaVariant::Dravos, 156}};
+const std::map<const px5::applet::AppletTables*, int32_t> kCounts = {
+    {&kTavrin, 159}, {&kSelvar, 154}, {&kDravos, 156}};
 
 class Registry : public DualAreaAppletTest {};
 
@@ -54,9 +57,9 @@ TEST_P(Registry, StartsWithEveryDesignNameAndEventResolved) {
 
 TEST_P(Registry, NamesIdsAndIndexOrderAreTheApplets) {
     auto& a = start();
-    const int32_t count = kCounts.at(variant());
+    const int32_t count = kCounts.at(&tables());
     ASSERT_EQ(a.parameterCount(), count);
-    for (const Spot& spot : kSpots.at(variant())) {
+    for (const Spot& spot : kSpots.at(&tables())) {
         EXPECT_EQ(a.parameterName(spot.index), spot.name) << spot.index;
         EXPECT_EQ(a.parameterId(spot.index), spot.id) << spot.index;
         EXPECT_EQ(a.idOf(spot.name), spot.id) << spot.name;
@@ -77,43 +80,36 @@ TEST_P(Registry, NamesIdsAndIndexOrderAreTheApplets) {
 
 TEST_P(Registry, AbsentParametersAreUnknown) {
     auto& a = start();
-    const std::map<DualAreaVariant, std::vector<const char*>> absent = {
-        {DualAreaVariant::Tavrin, {"FG_LUT_ENABLE", "FG_LUT_VALUE"}},
-        {DualAreaVariant::Selvar,
+    const std::map<const px5::applet::AppletTables*, std::vector<const char*>> absent = {
+        {&kTavrin, {"FG_LUT_ENABLE", "FG_LUT_VALUE"}},
+        {&kSelvar,
          {"FG_LUT_VALUE_RED", "FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"}},
-        {DualAreaVariant::Dravos, {"FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_BAYERINIT"}},
+        {&kDravos, {"FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_BAYERINIT"}},
     };
-    for (const char* name : absent.at(variant())) {
+    for (const char* name : absent.at(&tables())) {
         EXPECT_EQ(a.idOf(name), -2070) << name;
     }
 }
 
-// The description query: the name in the buffer, the text back in it.
-std::string description(px5sim::host::AppletInstance& a, const std::string& name, uint32_t dma,
-                        int32_t* rc = nullptr) {
-    char buffer[1024] = {};
-    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
-    const int32_t result = a.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
-    if (rc != nullptr) *rc = result;
-    return buffer;
-}
+using px5::testing::parameterDescription;
 
 TEST_P(Registry, DescriptionsByNameOnBothPorts) {
     auto& a = start();
     for (uint32_t dma : {0u, 1u}) {
         for (const px5::applet::SdkParameter& parameter : tables().standardParameters) {
             int32_t rc = -1;
-            EXPECT_EQ(description(a, std::string(parameter.name), dma, &rc), parameter.description)
+            EXPECT_EQ(parameterDescription(a, std::string(parameter.name), dma, &rc),
+                      parameter.description)
                 << parameter.name << " on port " << dma;
             EXPECT_EQ(rc, 0);
         }
-        EXPECT_EQ(description(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
-        EXPECT_EQ(description(a, "FG_DMA_PORT", dma), "");
-        EXPECT_EQ(description(a, "DRA_BoardId", dma), "-");
-        EXPECT_EQ(description(a, "fg_width", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
+        EXPECT_EQ(parameterDescription(a, "FG_DMA_PORT", dma), "");
+        EXPECT_EQ(parameterDescription(a, "DRA_BoardId", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "fg_width", dma), "-");
     }
     int32_t rc = 0;
-    description(a, "FG_WIDTH", 2, &rc);
+    parameterDescription(a, "FG_WIDTH", 2, &rc);
     EXPECT_EQ(rc, -2070);
 
     // The allocated form: the name in the cell, an owned text back.
@@ -130,25 +126,32 @@ TEST_P(Registry, DescriptionsByNameOnBothPorts) {
 
 TEST_P(Registry, VariantDescriptions) {
     auto& a = start();
-    if (variant() == DualAreaVariant::Selvar) {
-        EXPECT_EQ(description(a, "FG_LUT_ENABLE", 0),
+    if (is(kSelvar)) {
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_ENABLE", 0),
                   "Switch the LUT and processing functionality on or off.");
-        EXPECT_EQ(description(a, "FG_LUT_VALUE", 1), "Field with LUT Values.");
-        EXPECT_EQ(description(a, "FG_BAYERINIT", 0), "-");
-    } else if (variant() == DualAreaVariant::Dravos) {
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_RED", 0),
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_VALUE", 1), "Field with LUT Values.");
+        EXPECT_EQ(parameterDescription(a, "FG_BAYERINIT", 0), "-");
+    } else if (is(kDravos)) {
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_RED", 0),
                   "Red gain of the Rgb white balancing.");
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_GREEN", 1),
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_GREEN", 1),
                   "Green gain of the Rgb white balancing.");
     } else {
-        EXPECT_EQ(description(a, "FG_SCALINGFACTOR_RED", 0),
+        EXPECT_EQ(parameterDescription(a, "FG_SCALINGFACTOR_RED", 0),
                   "Red gain of the Bayer white balancing.");
     }
 }
 
 TEST_P(Registry, EventMasksAndNamesBothWays) {
     auto& a = start();
-    const auto events = designEvents(variant());
+    // The design events the table names, each once, in order of first
+    // appearance: the event list of the family's HAP images (mask 1 << index).
+    std::vector<std::string_view> events;
+    for (const px5::applet::SdkEvent& row : tables().events) {
+        if (std::find(events.begin(), events.end(), row.designName) == events.end()) {
+            events.push_back(row.designName);
+        }
+    }
     for (const px5::applet::SdkEvent& row : tables().events) {
         const auto index = std::find(events.begin(), events.end(), row.designName) - events.begin();
         const uint64_t mask = uint64_t{1} << index;

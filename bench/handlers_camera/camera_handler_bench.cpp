@@ -17,9 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DualAreaWrapper.h"
-#include "SdkLibraryBinding.h"
-#include "boardapi/cfgrun.h"
+#include "DualAreaAppletTables.h"
+#include "StartedApplet.h"
 #include "px5hap/Tavrin.h"
 #include "px5sim/host.h"
 #include "px5sim/sim.h"
@@ -28,29 +27,18 @@ namespace {
 
 constexpr int32_t kWidthId = 100;
 
-struct Tavrin {
-    Tavrin()
-        : wrapper(std::make_unique<px5::dual_area::DualAreaWrapper>(
-              px5::dual_area::DualAreaVariant::Tavrin)) {
+// Tavrin started in this process, without the start-up defaults.
+struct Tavrin : px5::bench::StartedApplet {
+    Tavrin() : StartedApplet(px5::dual_area::kTavrin, (preload(), px5::hap::Tavrin::image())) {
+        if (!started) throw std::runtime_error("Tavrin did not start");
+    }
+    static void preload() {
         static const bool preloaded = [] {
             px5sim::host::Installation::fromEnvironment().preload();
             return true;
         }();
         (void)preloaded;
-        if (wrapper->loadSdkLibrary(GRABLIB5_FILE_NAME) != 0) throw std::runtime_error("no SDK");
-        const auto image = px5::hap::Tavrin::image();
-        const uint32_t hap =
-            cfgrun_open_memory(image.data(), static_cast<uint32_t>(image.size()), CFGRUN_MODE);
-        if (wrapper->initSdkHandle("Tavrin.hap", 1, hap, 1) != 0)
-            throw std::runtime_error("no handle");
-        wrapper->setHandles(1, hap);
-        wrapper->runStartUpSteps(1);
     }
-    ~Tavrin() {
-        if (const auto freeGrabber = wrapper->getSdkFunctionTable().Fg_FreeGrabber)
-            freeGrabber(wrapper->getSdkHandle());
-    }
-    std::unique_ptr<px5::dual_area::DualAreaWrapper> wrapper;
 };
 
 // One recorded design write, replayable through the SDK library's typed set.

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_P(BoardStatusHandlers, TimeoutIsHandedToTheLibraryOnThePortsDma) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     auto design = sim().design(1);
     for (int32_t refused : {1, 0, -1, 2147483647}) {
         EXPECT_EQ(set(w, 1, id::kTimeout, refused), -6000) << refused;
@@ -48,7 +48,7 @@ TEST_P(BoardStatusHandlers, TimeoutIsHandedToTheLibraryOnThePortsDma) {
 }
 
 TEST_P(BoardStatusHandlers, ConstantsAndIdentity) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         EXPECT_EQ(get(w, port, id::kAppletVersion), 2);
         EXPECT_EQ(get(w, port, id::kAppletRevision), 1);
@@ -69,7 +69,7 @@ TEST_P(BoardStatusHandlers, DesignTextsAreCopiedWithABound) {
     const std::string name = "Device1_Process0_AppletProperties_BuildTime";
     patchHap().setAttribute(name, "maxlen=" + std::to_string(bound + 100));
     patchHap().setInitial(name, std::string(bound + 50, 'x'));
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     char* text = nullptr;
     ASSERT_EQ(w->getParameterWithType(24011, &text, 1, PX5_TYPE_CHAR_PTR_PTR), 0);
     ASSERT_NE(text, nullptr);
@@ -79,7 +79,7 @@ TEST_P(BoardStatusHandlers, DesignTextsAreCopiedWithABound) {
 }
 
 TEST_P(BoardStatusHandlers, DmaStatusComesFromTheLibrary) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     sim().design(1).setSdkValue(24092, 0, 3);
     sim().design(1).setSdkValue(24092, 1, 7);
     EXPECT_EQ(get(w, 0, id::kDmaStatus), 3);
@@ -87,8 +87,8 @@ TEST_P(BoardStatusHandlers, DmaStatusComesFromTheLibrary) {
 }
 
 TEST_P(BoardStatusHandlers, FillLevelIsFullAfterAnOverflowAndElseTheFullerBank) {
-    const bool twoBanks = variant() != DualAreaVariant::Dravos;
-    StartedWrapper w(variant());
+    const bool twoBanks = !is(kDravos);
+    StartedWrapper w(tables());
     auto design = sim().design(1);
     design.setInteger("Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", 30);
     if (twoBanks) design.setInteger("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel", 60);
@@ -104,7 +104,7 @@ TEST_P(BoardStatusHandlers, FillLevelIsFullAfterAnOverflowAndElseTheFullerBank) 
 }
 
 TEST_P(BoardStatusHandlers, BothPortsReadTheSameBoardStatusWithTheirOwnDma) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     auto design = sim().design(1);
     design.setReal("Device1_Process0_BoardStatus_FpgaTemperature", 51.5);
     design.setInteger("Device1_Process0_BoardStatus_PcieCurrentLinkWidth", 4);
@@ -127,7 +127,7 @@ TEST_P(BoardStatusHandlers, BothPortsReadTheSameBoardStatusWithTheirOwnDma) {
 }
 
 TEST_P(BoardStatusHandlers, AlternativeBoardFlagIsInverted) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     auto design = sim().design(1);
     design.setInteger("Device1_Process0_BoardStatus_AlternativeBoardDetection", 0);
     EXPECT_EQ(get(w, 1, id::kAlternativeBoard), 1);

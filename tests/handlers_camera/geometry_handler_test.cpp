@@ -50,8 +50,8 @@ Texts concat(Texts a, const Texts& b) {
 class GeometryHandlers : public CameraHandlerTest {};
 
 TEST_P(GeometryHandlers, TapGeometryWritesTheWholeProgrammingOnItsPort) {
-    StartedWrapper w(variant());
-    const bool fourSelects = variant() == DualAreaVariant::Dravos;
+    StartedWrapper w(tables());
+    const bool fourSelects = is(kDravos);
     const Texts expected =
         concat(kDefaultProgramming,
                fourSelects ? selects({0, 1, 2, 3})
@@ -73,8 +73,8 @@ struct ValidationCase {
 };
 
 TEST_P(GeometryHandlers, ValidationAgainstRangesBoundsAndMultiples) {
-    const bool tavrin = variant() == DualAreaVariant::Tavrin;
-    const bool dravos = variant() == DualAreaVariant::Dravos;
+    const bool tavrin = is(kTavrin);
+    const bool dravos = is(kDravos);
     const ValidationCase cases[] = {
         {id::kWidth, 16384, 0},  // offset plus width may equal the line limit
         {id::kWidth, 16388, -6000},
@@ -105,7 +105,7 @@ TEST_P(GeometryHandlers, ValidationAgainstRangesBoundsAndMultiples) {
     };
     for (const ValidationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sdkId << " := " << c.value);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         const int32_t old = get(w, 0, c.sdkId);
         const uint64_t before = lastSeq();
         EXPECT_EQ(set(w, 0, c.sdkId, c.value), c.code);
@@ -123,13 +123,13 @@ TEST_P(GeometryHandlers, ValidationAgainstRangesBoundsAndMultiples) {
 
 TEST_P(GeometryHandlers, ARightVantagePointKeepsTheRegionInsideTheSensor) {
     {
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         ASSERT_EQ(set(w, 0, id::kVantagePoint, 1), 0);
         EXPECT_EQ(set(w, 0, id::kXOffset, 4), -6000);
         EXPECT_EQ(get(w, 0, id::kXOffset), 0);
     }
     {
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         EXPECT_EQ(set(w, 0, id::kXOffset, 4), 0);  // the same from the top left
         // Now offset plus width exceeds the sensor: Top-Right is refused before
         // anything is programmed.
@@ -141,7 +141,7 @@ TEST_P(GeometryHandlers, ARightVantagePointKeepsTheRegionInsideTheSensor) {
 }
 
 TEST_P(GeometryHandlers, ASensorWidthTooSmallForTheRegionIsTakenBack) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, id::kVantagePoint, 1), 0);
     const uint64_t before = lastSeq();
     EXPECT_EQ(set(w, 0, id::kSensorWidth, 1000), -6000);  // 0 + 1024 > 1000 from the right
@@ -150,7 +150,7 @@ TEST_P(GeometryHandlers, ASensorWidthTooSmallForTheRegionIsTakenBack) {
 }
 
 TEST_P(GeometryHandlers, MaximaFollowTheRegionInTheTreeAndTheXml) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const std::string portBMaximum = xmlMaximum(w, 1, "FG_XOFFSET");
     ASSERT_EQ(set(w, 0, id::kWidth, 2048), 0);
     EXPECT_EQ(nodeMaximum(w, 0, id::kXOffset), 14336);
@@ -171,7 +171,7 @@ TEST_P(GeometryHandlers, MaximaFollowTheRegionInTheTreeAndTheXml) {
 }
 
 TEST_P(GeometryHandlers, PortBWritesOnlyItsOwnDesignParametersWithDmaOne) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const int32_t portAMaximum = nodeMaximum(w, 0, id::kXOffset);
     const uint64_t before = lastSeq();
     ASSERT_EQ(set(w, 1, id::kWidth, 512), 0);
@@ -193,7 +193,7 @@ DUAL_AREA_APPLETS(GeometryHandlers);
 class TavrinGeometry : public CameraHandlerTest {};
 
 TEST_P(TavrinGeometry, AWidthWritesTheProgrammingTheBayerPhaseAndItsWindow) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
     ASSERT_EQ(set(w, 0, id::kWidth, 1000), 0);
     Texts expected = kDefaultProgramming;
@@ -212,7 +212,7 @@ TEST_P(TavrinGeometry, AWidthWritesTheProgrammingTheBayerPhaseAndItsWindow) {
 TEST_P(TavrinGeometry, AFailedWriteAnywhereRestoresTheCachedWidth) {
     for (uint32_t n : {1u, 6u, 12u, 15u, 31u, 32u, 33u, 34u}) {
         SCOPED_TRACE(n);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         const int32_t xOffsetMaximum = nodeMaximum(w, 0, id::kXOffset);
         const uint64_t before = lastSeq();
         sim().failCall(nthSetFails(n));
@@ -260,7 +260,7 @@ TEST_P(TavrinGeometry, SorterSettingsThroughTheHandlers) {
     };
     for (const SorterCase& c : cases) {
         SCOPED_TRACE(c.what);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         uint64_t before = 0;
         for (const auto& [sdkId, value] : c.sets) {
             before = lastSeq();
@@ -276,7 +276,7 @@ TEST_P(TavrinGeometry, SorterSettingsThroughTheHandlers) {
 // window the programming clipped to the sensor is what the height and offset
 // setters write as well.
 TEST_P(TavrinGeometry, TwoZonesFromTheTopKeepTheClippedWindow) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, id::kTapGeometry, kGeometry1X2Y), 0);
     ASSERT_EQ(set(w, 0, id::kSensorHeight, 1000), 0);
     ASSERT_EQ(set(w, 0, id::kHeight, 200), 0);
@@ -302,7 +302,7 @@ TEST_P(TavrinGeometry, ABottomVantagePointChecksTheSensorAgainstTheBuffer) {
     patchHap()
         .setInitial("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", "10")
         .setInitial("Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", "10");
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
     EXPECT_EQ(set(w, 0, id::kVantagePoint, 2), -6000);
     EXPECT_EQ(set(w, 0, id::kVantagePoint, 3), -6000);
@@ -326,7 +326,7 @@ TEST_P(TavrinGeometry, ABottomVantagePointChecksTheSensorAgainstTheBuffer) {
 // pass can cache one): the sensor-size setters answer -2031, the other setters
 // work and the sensor maxima keep what they were.
 TEST_P(TavrinGeometry, AnUnknownCachedCameraFormatLeavesTheSensorMaxima) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     w->portContext(0).values().cameraLink.cameraType = 999;
     const int32_t widthMaximum = nodeMaximum(w, 0, id::kSensorWidth);
     const int32_t heightMaximum = nodeMaximum(w, 0, id::kSensorHeight);
@@ -344,7 +344,7 @@ class ReducedGeometry : public CameraHandlerTest {};
 
 // Gray and RGB take one line; two zones of lines need two.
 TEST_P(ReducedGeometry, TwoZonesOfLinesNeedTwoLines) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, id::kHeight, 1), 0);
     ASSERT_EQ(set(w, 0, id::kSensorHeight, 1), 0);
     for (int32_t geometry : {kGeometry1X2Y, kGeometry1X2YE, kGeometry2X2Y}) {
@@ -360,21 +360,20 @@ TEST_P(ReducedGeometry, TwoZonesOfLinesNeedTwoLines) {
 }
 
 TEST_P(ReducedGeometry, NoBayerPhaseFollowsTheRegion) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
     ASSERT_EQ(set(w, 0, id::kYOffset, 1), 0);
     for (const std::string& name : writeNames(before))
         EXPECT_EQ(name.find("BayerInit"), std::string::npos) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reduced, ReducedGeometry,
-                         ::testing::Values(DualAreaVariant::Selvar, DualAreaVariant::Dravos),
-                         ::dual_area_test::variantName);
+INSTANTIATE_TEST_SUITE_P(Reduced, ReducedGeometry, ::testing::Values(&kSelvar, &kDravos),
+                         ::px5::testing::appletParamName);
 
 class DravosGeometry : public CameraHandlerTest {};
 
 TEST_P(DravosGeometry, FourSelectsAndAnUnroundedSorterWidth) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, id::kTapGeometry, 0x02200110), 0);  // 2X2-1Y: paired taps
     ASSERT_EQ(set(w, 0, id::kVantagePoint, 1), 0);
     const uint64_t before = lastSeq();
@@ -390,8 +389,8 @@ TEST_P(DravosGeometry, FourSelectsAndAnUnroundedSorterWidth) {
     EXPECT_EQ(tail, selects({0, 2, 1, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dravos, DravosGeometry, ::testing::Values(DualAreaVariant::Dravos),
-                         ::dual_area_test::variantName);
+INSTANTIATE_TEST_SUITE_P(Dravos, DravosGeometry, ::testing::Values(&kDravos),
+                         ::px5::testing::appletParamName);
 
 }  // namespace
 }  // namespace dual_area_test

@@ -11,7 +11,7 @@ namespace {
 class CameraLinkHandlers : public CameraHandlerTest {};
 
 TEST_P(CameraLinkHandlers, CameraFormatsWriteTheirCameraMode) {
-    const bool dravos = variant() == DualAreaVariant::Dravos;
+    const bool dravos = is(kDravos);
     struct Case {
         int32_t code;
         int32_t mode;  // -1: refused
@@ -22,7 +22,7 @@ TEST_P(CameraLinkHandlers, CameraFormatsWriteTheirCameraMode) {
                           {110, 6}, {112, 7}, {120, 8}, {208, -1}, {500, -1}, {0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         for (int32_t port : {0, 1}) {
             const uint64_t before = lastSeq();
             const bool accepted = dravos ? c.code == 500 : c.mode >= 0;
@@ -40,12 +40,12 @@ TEST_P(CameraLinkHandlers, CameraFormatsWriteTheirCameraMode) {
             EXPECT_EQ(get(w, port, id::kCameraType), accepted ? c.code : (dravos ? 500 : 108));
         }
     }
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     EXPECT_EQ(set(w, 0, id::kCameraType, 500), dravos ? 0 : -6000);
 }
 
 TEST_P(CameraLinkHandlers, CoreResetIsWrittenOnEverySet) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t refused : {2, -1})
         EXPECT_EQ(set(w, 1, id::kCoreReset, refused), -6000);
     const uint64_t before = lastSeq();
@@ -58,7 +58,7 @@ TEST_P(CameraLinkHandlers, CoreResetIsWrittenOnEverySet) {
 }
 
 TEST_P(CameraLinkHandlers, PixelClockIsReadFromThePortsReceiver) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     sim().design(1).setInteger("Device1_Process0_Camera_PixelClock", 85);
     sim().design(1).setInteger("Device1_Process1_Camera_PixelClock", 40);
     EXPECT_EQ(get(w, 0, id::kPixelClock), 85);
@@ -68,7 +68,7 @@ TEST_P(CameraLinkHandlers, PixelClockIsReadFromThePortsReceiver) {
 // The extended status: the SDK library's word, bits 6-7 the fill-level code,
 // bit 5 the overflow; the status is its bit 0.
 TEST_P(CameraLinkHandlers, CameraStatusCombinesTheLibraryWordAndTheBuffer) {
-    const bool twoBanks = variant() != DualAreaVariant::Dravos;
+    const bool twoBanks = !is(kDravos);
     struct Case {
         uint32_t library, bankA, bankB, overflow;
         int32_t extended;
@@ -86,7 +86,7 @@ TEST_P(CameraLinkHandlers, CameraStatusCombinesTheLibraryWordAndTheBuffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.library << " " << std::dec << c.bankA
                                         << "/" << c.bankB << " overflow " << c.overflow);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         auto design = sim().design(1);
         design.setSdkValue(2050, 1, c.library);
         design.setInteger("Device1_Process1_Buffer_0_DRAM_A_0_FillLevel", c.bankA);

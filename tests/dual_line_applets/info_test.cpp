@@ -7,41 +7,25 @@
 namespace dual_line_test {
 namespace {
 
-class Info : public DualLineAppletTest {
-protected:
-    const px5sim::host::AppletLibrary& lib() {
-        if (!library_) library_ = library(installation().applet(applet()));
-        return *library_;
-    }
-    std::string text(int32_t type) {
-        const char* answer = nullptr;
-        EXPECT_EQ(lib().info(type, 0, 0, nullptr, &answer), 0) << std::hex << type;
-        return answer != nullptr ? answer : "(null)";
-    }
-    int32_t enumValue(const char* symbol) {
-        return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
-    }
-
-private:
-    std::shared_ptr<px5sim::host::AppletLibrary> library_;
-};
+using Info = px5::testing::AppletInfoTest;
 
 TEST_P(Info, Texts) {
     EXPECT_EQ(text(0x1010), "Kestrum:Line");
     EXPECT_EQ(text(0x1050), applet());
     EXPECT_EQ(text(0x1060), "2.1.0.3");
-    EXPECT_EQ(text(0x1070), gray() ? "2.1.0.3.20180718.115808" : "2.1.0.3.20180718.120150");
-    EXPECT_EQ(text(0x1000).substr(0, 45), gray() ? "Advanced Kestrum with 16Bit image processing "
-                                                 : "Advanced Kestrum with 8Bit image processing p");
+    EXPECT_EQ(text(0x1070), is(kMorvek) ? "2.1.0.3.20180718.115808" : "2.1.0.3.20180718.120150");
+    EXPECT_EQ(text(0x1000).substr(0, 45), is(kMorvek)
+                                              ? "Advanced Kestrum with 16Bit image processing "
+                                              : "Advanced Kestrum with 8Bit image processing p");
     EXPECT_EQ(text(0x1020), std::string("class=standard,family=acquisition,type=dual,"
                                         "sensortype=line,color=") +
-                                (gray() ? "gray" : "rgb") + ",interface=cl");
+                                (is(kMorvek) ? "gray" : "rgb") + ",interface=cl");
     EXPECT_NE(text(0x413), text(0x414));
     const char* unused = nullptr;
     EXPECT_EQ(lib().info(0x1000, 0, 0, nullptr, nullptr), 0);
     int32_t size = 0;
     ASSERT_EQ(lib().info(0x411, 0, 0, &size, &unused), 0);
-    EXPECT_EQ(size, gray() ? 2865 : 2945);
+    EXPECT_EQ(size, is(kMorvek) ? 2865 : 2945);
     ASSERT_NE(unused, nullptr);
     EXPECT_EQ(std::string(unused + 1, 3), "PNG");
 }
@@ -75,7 +59,7 @@ TEST_P(Info, ConstantsAndPortQuestions) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lib().info(c.type, c.index, c.qualifier, nullptr, nullptr),
-                  gray() ? c.morvek : c.quenlo)
+                  is(kMorvek) ? c.morvek : c.quenlo)
             << std::hex << c.type << " index " << c.index << " qualifier " << c.qualifier;
     }
 }
@@ -103,34 +87,14 @@ TEST_P(Info, EnumerationValuesByName) {
         {"ATM_GENERATOR", -2070, -2070},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(enumValue(c.symbol), gray() ? c.morvek : c.quenlo) << c.symbol;
+        EXPECT_EQ(enumValue(c.symbol), is(kMorvek) ? c.morvek : c.quenlo) << c.symbol;
     EXPECT_EQ(lib().info(0x1100, 0, 0, nullptr, nullptr), -2070);
-    EXPECT_EQ(tables().symbols.size(), gray() ? 158U : 143U);
+    EXPECT_EQ(tables().symbols.size(), is(kMorvek) ? 158U : 143U);
 }
 
 TEST_P(Info, ThreadsAskingFirstAtOnceAllGetTheValues) {
-    auto copy = library(freshCopy(applet()));
-    constexpr int kThreads = 8;
-    std::atomic<int> ready{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            ready.fetch_add(1);
-            while (ready.load() < kThreads) {
-            }
-            const char* symbol = t % 2 == 0 ? "FG_GEOMETRY_2XE" : "TRGINSRC_FRONT_GPI_0";
-            const int32_t expected = t % 2 == 0 ? 0x2110000 : 16;
-            for (int i = 0; i < 200; ++i) {
-                if (copy->info(0x1100, 0, 0,
-                               reinterpret_cast<int32_t*>(const_cast<char*>(symbol))) != expected)
-                    wrong.fetch_add(1);
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(wrong.load(), 0);
+    const SymbolValue answers[] = {{"FG_GEOMETRY_2XE", 0x2110000}, {"TRGINSRC_FRONT_GPI_0", 16}};
+    EXPECT_EQ(wrongAnswersOfThreadsAskingAtOnce(answers), 0);
 }
 
 DUAL_LINE_APPLETS(Info);

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "DualAreaAppletTest.h"
-#include "DualAreaDesignMetadata.h"
 
 namespace dual_area_test {
 namespace {
@@ -75,7 +74,7 @@ TEST_P(Startup, ReadsTheDesignMetadataOfBothPorts) {
         for (const char* name : {"Debug_Entries", "Debug_Name0", "Debug_Type0", "Debug_Path0"}) {
             expected.push_back(process + name);
         }
-        if (variant() == DualAreaVariant::Dravos) continue;  // no output-format metadata
+        if (!tables().metadata.readsOutputFormat) continue;
         expected.push_back(process + "OutputFormat_FG_FORMAT_NoOfInputs");
         expected.push_back(process + "OutputFormat_FG_FORMAT_MaxBits");
         for (int input = 0; input < 4; ++input) {
@@ -92,8 +91,12 @@ TEST_P(Startup, ReadsTheDesignMetadataOfBothPorts) {
 
 TEST_P(Startup, PixelFrequencyMaximumIsTheDesigns) {
     auto& a = start();
-    const double expected = variant() == DualAreaVariant::Dravos ? kRgbSimulatorPixelFrequencyMax
-                                                                 : kSimulatorPixelFrequencyMax;
+    // The largest doubles below 500 and below 125 (RGB), written apart from the tables.
+    const std::map<const px5::applet::AppletTables*, double> maxima = {
+        {&kTavrin, 499.99999999999994},
+        {&kSelvar, 499.99999999999994},
+        {&kDravos, 124.99999999999999}};
+    const double expected = maxima.at(&tables());
     for (int32_t port : {0, 1}) {
         const ParameterInfoNode* node = findNode(a.parameterInfo(port), kPixelFrequencyId);
         ASSERT_NE(node, nullptr);
@@ -103,10 +106,8 @@ TEST_P(Startup, PixelFrequencyMaximumIsTheDesigns) {
 
 TEST_P(Startup, BothPortsCarryTheCatalogue) {
     auto& a = start();
-    const std::map<DualAreaVariant, std::pair<int, int>> sizes = {
-        {DualAreaVariant::Tavrin, {31, 152}},
-        {DualAreaVariant::Selvar, {29, 147}},
-        {DualAreaVariant::Dravos, {30, 149}}};
+    const std::map<const px5::applet::AppletTables*, std::pair<int, int>> sizes = {
+        {&kTavrin, {31, 152}}, {&kSelvar, {29, 147}}, {&kDravos, {30, 149}}};
     for (int32_t port : {0, 1}) {
         int categories = 0;
         int descriptors = 0;
@@ -114,7 +115,7 @@ TEST_P(Startup, BothPortsCarryTheCatalogue) {
              top = top->next) {
             count(top, categories, descriptors);
         }
-        EXPECT_EQ(std::make_pair(categories, descriptors), sizes.at(variant())) << port;
+        EXPECT_EQ(std::make_pair(categories, descriptors), sizes.at(&tables())) << port;
         EXPECT_STREQ(a.parameterInfo(port)->label, "Miscellaneous");
     }
     EXPECT_EQ(a.parameterInfo(2), nullptr);

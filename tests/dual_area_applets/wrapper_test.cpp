@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "DualAreaAppletTest.h"
-#include "DualAreaGwParameters.h"
-#include "DualAreaWrapper.h"
 #include "StartedWrapper.h"
 
 namespace dual_area_test {
@@ -17,14 +15,12 @@ using px5::applet::EventMaps;
 using px5::applet::mapDesignEvents;
 using px5::applet::SdkEvent;
 
-constexpr std::size_t kSensorWidth =
-    writerSlot(DualAreaVariant::Tavrin, "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
-constexpr std::size_t kFpgaDna =
-    readerSlot(DualAreaVariant::Tavrin, "Device1_Process0_BoardStatus_FpgaDNA");
-constexpr std::size_t kAppletUid =
-    readerSlot(DualAreaVariant::Tavrin, "Device1_Process0_AppletProperties_AppletUid");
-constexpr std::size_t kRedCoefficient =
-    writerSlot(DualAreaVariant::Dravos, "Device1_Process1_WhiteBalance_White_RedCoefficient");
+const std::size_t kSensorWidth =
+    kTavrin.designSlot("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
+const std::size_t kFpgaDna = kTavrin.designSlot("Device1_Process0_BoardStatus_FpgaDNA");
+const std::size_t kAppletUid = kTavrin.designSlot("Device1_Process0_AppletProperties_AppletUid");
+const std::size_t kRedCoefficient =
+    kDravos.designSlot("Device1_Process1_WhiteBalance_White_RedCoefficient");
 
 class RawAccessors : public px5sim::testing::SimTest {
 protected:
@@ -36,7 +32,7 @@ protected:
 };
 
 TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
-    StartedWrapper w(DualAreaVariant::Tavrin);
+    StartedWrapper w(kTavrin);
     const int32_t width = 2048;
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), 0);
     EXPECT_EQ(sim().design(1).integer("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth"),
@@ -50,14 +46,14 @@ TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
     EXPECT_EQ(thrown([&] { w->readGw(kAppletUid, uid, 1, PX5_TYPE_CHAR_PTR, true); }), 0);
     EXPECT_STREQ(uid, "Tavrin-0x4f2a91c3");
 
-    StartedWrapper rgb(DualAreaVariant::Dravos, 2);
+    StartedWrapper rgb(kDravos, 2);
     const double gain = 1.25;
     EXPECT_EQ(thrown([&] { rgb->writeGw(kRedCoefficient, &gain, 1, PX5_TYPE_DOUBLE, true); }), 0);
     EXPECT_EQ(sim().design(2).real("Device1_Process1_WhiteBalance_White_RedCoefficient"), 1.25);
 }
 
 TEST_F(RawAccessors, NullValueNeverReachesTheSdk) {
-    StartedWrapper w(DualAreaVariant::Tavrin);
+    StartedWrapper w(kTavrin);
     const size_t before = sdkCalls("Fg_setParameterWithType");
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, true); }), -2070);
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, false); }), 0);
@@ -66,7 +62,7 @@ TEST_F(RawAccessors, NullValueNeverReachesTheSdk) {
 }
 
 TEST_F(RawAccessors, SdkAnswersAreThrownUnchangedOrDropped) {
-    StartedWrapper w(DualAreaVariant::Tavrin);
+    StartedWrapper w(kTavrin);
     px5sim::FaultRule rule;
     rule.function = "Fg_setParameterWithType";
     rule.name = "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth";
@@ -82,7 +78,7 @@ TEST_F(RawAccessors, SdkAnswersAreThrownUnchangedOrDropped) {
 
 TEST_F(RawAccessors, AnUnresolvedNameStillReachesTheSdk) {
     patchHap().remove("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth");
-    StartedWrapper w(DualAreaVariant::Tavrin);
+    StartedWrapper w(kTavrin);
     EXPECT_LT(w->designParameterIds()[kSensorWidth], 1);
     const int32_t width = 640;
     const int32_t code = thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); });
@@ -97,14 +93,14 @@ TEST_F(RawAccessors, AnUnresolvedNameStillReachesTheSdk) {
 
 TEST_F(RawAccessors, WithoutTheSdkEntryTheAccessorThrowsMinus12) {
     sim().hideSdkFunction("Fg_setParameterWithType");
-    StartedWrapper w(DualAreaVariant::Tavrin);
+    StartedWrapper w(kTavrin);
     const int32_t width = 640;
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), -12);
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, false); }), 0);
 }
 
 TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
-    StartedWrapper w(DualAreaVariant::Dravos);
+    StartedWrapper w(kDravos);
     const int32_t value = 1;
     const std::size_t beyond = px5::dual_area::kDravos.designParameters.size();
     EXPECT_EQ(thrown([&] { w->writeGw(beyond, &value, 0, PX5_TYPE_INT, true); }), -2070);
@@ -115,29 +111,27 @@ TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
 class DesignState : public DualAreaAppletTest {};
 
 TEST_P(DesignState, MetadataAndStartValues) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     EXPECT_EQ(w->designParameterIds().size(), tables().designParameters.size());
     for (int32_t id : w->designParameterIds())
         EXPECT_GE(id, 1);
     for (int32_t port : {0, 1}) {
-        const PortDesignState& state = w->getDesignState(port);
-        ASSERT_EQ(state.debugEntryCount, 1);
-        EXPECT_STREQ(state.debugEntries[0].name, "CameraSimulator");
-        EXPECT_STREQ(state.debugEntries[0].path, "CameraSimulator");
-        EXPECT_EQ(state.debugEntries[0].kind, DebugKind::Inject);
-        if (variant() == DualAreaVariant::Dravos) {
-            EXPECT_EQ(state.outputFormatInputCount, 0);
-            EXPECT_EQ(state.simulatorPixelClock, kRgbSimulatorPixelClock);
+        const px5::applet::PortValues& values = w->portContext(port).values();
+        ASSERT_EQ(values.debug.moduleCount, 1);
+        EXPECT_STREQ(values.debug.modules[0].name.data(), "CameraSimulator");
+        EXPECT_STREQ(values.debug.modules[0].path.data(), "CameraSimulator");
+        EXPECT_EQ(values.debug.modules[0].kind, px5::applet::kInjectingModule);
+        const px5::applet::OutputFormatStage& stage = values.colour.outputFormat;
+        if (!tables().metadata.readsOutputFormat) {
+            EXPECT_EQ(stage.inputCount, 0u);
         } else {
-            ASSERT_EQ(state.outputFormatInputCount, 4);
-            EXPECT_EQ(state.outputFormatMaxBits, 16);
-            const int32_t first = variant() == DualAreaVariant::Selvar ? 3 : 2;  // GRAY, COL24
-            EXPECT_EQ(state.outputFormatInputs[0].formatCode, first);
-            EXPECT_EQ(state.simulatorPixelClock, kSimulatorPixelClock);
+            ASSERT_EQ(stage.inputCount, 4u);
+            EXPECT_EQ(stage.maxBits, 16);
+            const int32_t first = is(kSelvar) ? 3 : 2;  // GRAY, COL24
+            EXPECT_EQ(stage.inputs[0].formatCode, first);
         }
-        EXPECT_EQ(state.simulatorFrameRate, 10.0);
     }
-    EXPECT_EQ(w->getTriggerOutputSelects().values, TriggerOutputSelects::kStartValues);
+    EXPECT_EQ(w->boardValues().outputs.all(), px5::applet::kBoardOutputStartValues);
     EXPECT_TRUE(w->getRegisters().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "sample_trees.h"
+#include "SampleTrees.h"
 
 #include <string>
 

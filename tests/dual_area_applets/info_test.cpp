@@ -13,24 +13,7 @@ using namespace px5::dual_area;
 
 constexpr int32_t kSentinel = 0x5EED;
 
-class Info : public DualAreaAppletTest {
-protected:
-    const px5sim::host::AppletLibrary& lib() {
-        if (!library_) library_ = library(installation().applet(applet()));
-        return *library_;
-    }
-    std::string text(int32_t type) {
-        const char* answer = nullptr;
-        EXPECT_EQ(lib().info(type, 0, 0, nullptr, &answer), 0) << std::hex << type;
-        return answer != nullptr ? answer : "(null)";
-    }
-    int32_t enumValue(const char* symbol) {
-        return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
-    }
-
-private:
-    std::shared_ptr<px5sim::host::AppletLibrary> library_;
-};
+using Info = px5::testing::AppletInfoTest;
 
 TEST_P(Info, TextsOfTheApplet) {
     const px5::applet::AppletIdentityRow& id = tables().identity;
@@ -50,7 +33,7 @@ TEST_P(Info, TextsOfTheApplet) {
     EXPECT_TRUE(std::regex_match(first, guid)) << first;
     EXPECT_TRUE(std::regex_match(second, guid)) << second;
     EXPECT_NE(first, second);
-    if (variant() == DualAreaVariant::Tavrin) {
+    if (is(kTavrin)) {
         EXPECT_EQ(text(0x1000).substr(0, 48), "Advanced Kestrum with 12Bit image processing, hi");
         EXPECT_EQ(text(0x1020),
                   "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,"
@@ -62,10 +45,9 @@ TEST_P(Info, IconAndHapImage) {
     int32_t size = kSentinel;
     const char* bytes = nullptr;
     EXPECT_EQ(lib().info(0x411, 0, 0, &size, &bytes), 0);
-    const std::map<DualAreaVariant, int32_t> iconSizes = {{DualAreaVariant::Tavrin, 3205},
-                                                          {DualAreaVariant::Selvar, 3096},
-                                                          {DualAreaVariant::Dravos, 3138}};
-    EXPECT_EQ(size, iconSizes.at(variant()));
+    const std::map<const px5::applet::AppletTables*, int32_t> iconSizes = {
+        {&kTavrin, 3205}, {&kSelvar, 3096}, {&kDravos, 3138}};
+    EXPECT_EQ(size, iconSizes.at(&tables()));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8), 0);
     EXPECT_EQ(lib().info(0x411), 0);  // no pointers: nothing written
@@ -73,7 +55,7 @@ TEST_P(Info, IconAndHapImage) {
     size = kSentinel;
     bytes = nullptr;
     EXPECT_EQ(lib().info(0x412, 0, 0, &size, &bytes), 0);
-    const auto image = embeddedImage(variant());
+    const auto image = embeddedImage(tables());
     ASSERT_EQ(size, static_cast<int32_t>(image.size()));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::memcmp(bytes, image.data(), image.size()), 0);
@@ -81,7 +63,7 @@ TEST_P(Info, IconAndHapImage) {
 
 TEST_P(Info, ConstantsAndPerPortAnswers) {
     const std::vector<std::pair<int32_t, int32_t>> constants = {
-        {0x350, variant() == DualAreaVariant::Dravos ? 1 : 0},
+        {0x350, is(kDravos) ? 1 : 0},
         {0x410, 0},
         {0x415, 1},
         {0x700, 2},
@@ -110,9 +92,9 @@ TEST_P(Info, ConstantsAndPerPortAnswers) {
     EXPECT_EQ(lib().info(0x900, 0, 0, &value), 0);
     EXPECT_EQ(value, 0);
 
-    const std::map<DualAreaVariant, int32_t> perPortValues = {
-        {DualAreaVariant::Tavrin, 10}, {DualAreaVariant::Selvar, 9}, {DualAreaVariant::Dravos, 8}};
-    const int32_t perPort = perPortValues.at(variant());
+    const std::map<const px5::applet::AppletTables*, int32_t> perPortValues = {
+        {&kTavrin, 10}, {&kSelvar, 9}, {&kDravos, 8}};
+    const int32_t perPort = perPortValues.at(&tables());
     for (uint32_t port : {0u, 1u}) {
         for (int32_t type : {0x1210, 0x1220, 0x1250})
             EXPECT_EQ(lib().info(type, port), 1);
@@ -139,40 +121,18 @@ TEST_P(Info, EnumerationValuesBySymbolicName) {
     for (const px5::applet::EnumEntry& entry : tables().enumEntries) {
         EXPECT_EQ(enumValue(entry.symbol.data()), entry.value) << entry.symbol;
     }
-    // Names the variant does not carry.
-    if (variant() == DualAreaVariant::Selvar) {
+    // Names the applet does not carry.
+    if (is(kSelvar)) {
         EXPECT_EQ(enumValue("RedFollowedByGreen"), -2070);
     }
-    if (variant() == DualAreaVariant::Tavrin) {
+    if (is(kTavrin)) {
         EXPECT_EQ(enumValue("RedFollowedByGreen"), 2);
     }
 }
 
 TEST_P(Info, ThreadsAskingFirstAtOnceAllGetTheValues) {
-    // A fresh copy: its first enumeration question is really the first.
-    auto copy = library(freshCopy(applet()));
-    constexpr int kThreads = 8;
-    std::atomic<int> ready{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            ready.fetch_add(1);
-            while (ready.load() < kThreads) {
-            }
-            const char* symbol = t % 2 == 0 ? "FG_APPLY" : "TRGINSRC_FRONT_GPI_0";
-            const int32_t expected = t % 2 == 0 ? 1 : 16;
-            for (int i = 0; i < 200; ++i) {
-                if (copy->info(0x1100, 0, 0,
-                               reinterpret_cast<int32_t*>(const_cast<char*>(symbol))) != expected) {
-                    wrong.fetch_add(1);
-                }
-            }
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ(wrong.load(), 0);
+    const SymbolValue answers[] = {{"FG_APPLY", 1}, {"TRGINSRC_FRONT_GPI_0", 16}};
+    EXPECT_EQ(wrongAnswersOfThreadsAskingAtOnce(answers), 0);
 }
 
 TEST_P(Info, HandlesOfTheInstanceStartedLast) {

@@ -44,7 +44,7 @@ protected:
 
 TEST_P(OutputFormatHandlers, FormatWritesEveryTrashSwitchTheShiftAndTheSelectorOnItsPort) {
     addTrashSwitches();
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     for (int32_t port : {0, 1}) {
         const uint64_t before = lastSeq();
         ASSERT_EQ(set(w, port, id::kFormat, kCol48), 0);
@@ -76,7 +76,7 @@ TEST_P(OutputFormatHandlers, ShiftPerAlignmentFormatAndCustomShift) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.alignment << " " << c.custom);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         const uint64_t before = lastSeq();
         ASSERT_EQ(set(w, 0, id::kFormat, c.format), 0);
         ASSERT_EQ(set(w, 0, id::kBitAlignment, c.alignment), 0);
@@ -88,7 +88,7 @@ TEST_P(OutputFormatHandlers, ShiftPerAlignmentFormatAndCustomShift) {
 }
 
 TEST_P(OutputFormatHandlers, AShiftThatNoLongerFitsKeepsTheOldFormat) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     ASSERT_EQ(set(w, 0, id::kFormat, kCol48), 0);
     ASSERT_EQ(set(w, 0, id::kBitAlignment, kCustom), 0);
     ASSERT_EQ(set(w, 0, id::kCustomBitShift, 12), 0);
@@ -105,7 +105,7 @@ TEST_P(OutputFormatHandlers, AShiftThatNoLongerFitsKeepsTheOldFormat) {
 TEST_P(OutputFormatHandlers, AFormatNoInputDeliversIsRefusedBeforeAnySwitch) {
     addTrashSwitches();
     patchHap().setInitial("Device1_Process0_OutputFormat_FG_FORMAT_Input3", "FG_GRAY16");
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
     EXPECT_EQ(set(w, 0, id::kFormat, kCol48), -6000);
     EXPECT_TRUE(writesSince(before).empty());
@@ -115,7 +115,7 @@ TEST_P(OutputFormatHandlers, AFormatNoInputDeliversIsRefusedBeforeAnySwitch) {
 
 TEST_P(OutputFormatHandlers, ASwitchThatCannotBeWrittenIsAnUndefinedCode) {
     addTrashSwitches();
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     px5sim::FaultRule rule;
     rule.function = "Fg_setParameterWithType";
     rule.name = "Device1_Process0_OutputFormat_Convert3_VirtualTrash_EnableTrash_Value";
@@ -130,9 +130,9 @@ TAVRIN_ONLY(OutputFormatHandlers);
 class ReducedOutputFormat : public CameraHandlerTest {};
 
 TEST_P(ReducedOutputFormat, SelvarAlignsRightAtSixteenBitsDravosOnlyCaches) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     const uint64_t before = lastSeq();
-    if (variant() == DualAreaVariant::Dravos) {
+    if (is(kDravos)) {
         EXPECT_EQ(set(w, 0, id::kFormat, kCol24), 0);
         EXPECT_TRUE(writesSince(before).empty());
         return;
@@ -144,9 +144,8 @@ TEST_P(ReducedOutputFormat, SelvarAlignsRightAtSixteenBitsDravosOnlyCaches) {
     EXPECT_EQ(writeTexts(before).end()[-2], "OutputFormat_DynamicShift_Shift_Value=0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reduced, ReducedOutputFormat,
-                         ::testing::Values(DualAreaVariant::Selvar, DualAreaVariant::Dravos),
-                         ::dual_area_test::variantName);
+INSTANTIATE_TEST_SUITE_P(Reduced, ReducedOutputFormat, ::testing::Values(&kSelvar, &kDravos),
+                         ::px5::testing::appletParamName);
 
 class BayerHandlers : public CameraHandlerTest {};
 
@@ -166,7 +165,7 @@ TEST_P(BayerHandlers, StartPhaseFollowsOrderVantagePointAndOffsets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StartedWrapper w(variant());
+        StartedWrapper w(tables());
         uint64_t before = 0;
         for (const auto& [sdkId, value] : c.sets) {
             before = lastSeq();
@@ -184,7 +183,7 @@ TEST_P(BayerHandlers, StartPhaseFollowsOrderVantagePointAndOffsets) {
 // A failed Bayer order leaves the applied order as it was: a later region change
 // computes the phase from the order the design holds.
 TEST_P(BayerHandlers, AFailedOrderIsNotAppliedLater) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     px5sim::FaultRule rule;
     rule.function = "Fg_setParameterWithType";
     rule.name = "Device1_Process0_Bayer_Bayer_BayerInit";
@@ -199,7 +198,7 @@ TEST_P(BayerHandlers, AFailedOrderIsNotAppliedLater) {
 }
 
 TEST_P(BayerHandlers, GainsAcceptTheirRangeAndNothingElse) {
-    StartedWrapper w(variant());
+    StartedWrapper w(tables());
     constexpr double kInf = std::numeric_limits<double>::infinity();
     for (double refused : {3.9990234376, -0.0001, std::nan(""), kInf, -kInf}) {
         EXPECT_EQ(setReal(w, 1, id::kScalingRed, refused), -6000) << refused;

@@ -149,8 +149,8 @@ TEST_P(Catalogue, EveryPortPublishesTheRowsInOrder) {
         int parameters = 0;
         for (const auto& row : actual)
             (row[0] == "C" ? categories : parameters) += 1;
-        EXPECT_EQ(categories, gray() ? 30 : 31) << "port " << port;
-        EXPECT_EQ(parameters, gray() ? 164 : 166) << "port " << port;
+        EXPECT_EQ(categories, is(kMorvek) ? 30 : 31) << "port " << port;
+        EXPECT_EQ(parameters, is(kMorvek) ? 164 : 166) << "port " << port;
         ASSERT_EQ(actual.size(), expected.size()) << "port " << port;
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(actual[i], expected[i]) << "port " << port << ", node " << i;

@@ -8,16 +8,7 @@
 namespace dual_line_test {
 namespace {
 
-constexpr int32_t kDescriptionQuery = 24114;
-
-std::string description(px5sim::host::AppletInstance& a, const std::string& name, uint32_t dma,
-                        int32_t* rc = nullptr) {
-    char buffer[2048] = {};
-    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
-    const int32_t result = a.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
-    if (rc != nullptr) *rc = result;
-    return buffer;
-}
+using px5::testing::parameterDescription;
 
 class Registry : public DualLineAppletTest {};
 
@@ -25,12 +16,12 @@ TEST_P(Registry, StartsWithEveryDesignNameAndEventResolved) {
     start();
     const auto missing = linesWith("cannot retrieve");
     EXPECT_TRUE(missing.empty()) << missing.front();
-    EXPECT_EQ(tables().designParameters.size(), gray() ? 256U : 232U);
+    EXPECT_EQ(tables().designParameters.size(), is(kMorvek) ? 256U : 232U);
 }
 
 TEST_P(Registry, NamesIdsAndIndexOrder) {
     auto& a = start();
-    const int32_t count = gray() ? 171 : 173;
+    const int32_t count = is(kMorvek) ? 171 : 173;
     ASSERT_EQ(a.parameterCount(), count);
     struct Spot {
         int32_t index;
@@ -39,17 +30,17 @@ TEST_P(Registry, NamesIdsAndIndexOrder) {
     };
     // Written apart from the tables, so that a table fault shows.
     const std::vector<Spot> spots =
-        gray() ? std::vector<Spot>{{0, "FG_TIMEOUT", 600},
-                                   {57, "FG_BITALIGNMENT", 4010},
-                                   {77, "FG_LUT_ENABLE", 12030},
-                                   {102, "FG_LINEPERIODE", 96},
-                                   {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}}
-               : std::vector<Spot>{{0, "FG_TIMEOUT", 600},
-                                   {57, "FG_PIXELDEPTH", 4000},
-                                   {75, "FG_SCALINGFACTOR_RED", 13000},
-                                   {84, "FG_LUT_VALUE_BLUE", 300011},
-                                   {104, "FG_LINEPERIODE", 96},
-                                   {172, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}};
+        is(kMorvek) ? std::vector<Spot>{{0, "FG_TIMEOUT", 600},
+                                        {57, "FG_BITALIGNMENT", 4010},
+                                        {77, "FG_LUT_ENABLE", 12030},
+                                        {102, "FG_LINEPERIODE", 96},
+                                        {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}}
+                    : std::vector<Spot>{{0, "FG_TIMEOUT", 600},
+                                        {57, "FG_PIXELDEPTH", 4000},
+                                        {75, "FG_SCALINGFACTOR_RED", 13000},
+                                        {84, "FG_LUT_VALUE_BLUE", 300011},
+                                        {104, "FG_LINEPERIODE", 96},
+                                        {172, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}};
     for (const Spot& spot : spots) {
         EXPECT_EQ(a.parameterName(spot.index), spot.name) << spot.index;
         EXPECT_EQ(a.parameterId(spot.index), spot.id) << spot.index;
@@ -63,7 +54,7 @@ TEST_P(Registry, NamesIdsAndIndexOrder) {
     EXPECT_EQ(a.parameterName(count), "");
     EXPECT_EQ(a.idOf("FG_PARAM_DESCR"), -2070);
     EXPECT_EQ(a.idOf("fg_lineperiode"), -2070);
-    for (const char* absent : gray()
+    for (const char* absent : is(kMorvek)
                                   ? std::vector<const char*>{"FG_LUT_VALUE_RED", "FG_SENSORHEIGHT"}
                                   : std::vector<const char*>{"FG_LUT_ENABLE", "FG_BITALIGNMENT"})
         EXPECT_EQ(a.idOf(absent), -2070) << absent;
@@ -74,27 +65,28 @@ TEST_P(Registry, DescriptionsOnBothPorts) {
     for (uint32_t dma : {0U, 1U}) {
         for (const auto& row : tables().standardParameters) {
             int32_t rc = -1;
-            EXPECT_EQ(description(a, std::string(row.name), dma, &rc), row.description) << row.name;
+            EXPECT_EQ(parameterDescription(a, std::string(row.name), dma, &rc), row.description)
+                << row.name;
             EXPECT_EQ(rc, 0);
         }
         // Texts of the line-scan rows, the shared rows and the SDK-level rows.
-        EXPECT_EQ(description(a, "FG_SIGNAL_ANALYZER_CLEAR", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_SIGNAL_ANALYZER_CLEAR", dma),
                   "Clear all measurement results. ");
-        EXPECT_EQ(description(a, "FG_SIGNAL_ANALYZER_1_SOURCE", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_SIGNAL_ANALYZER_1_SOURCE", dma),
                   "Select the signal source analyzer module 0");
-        EXPECT_EQ(description(a, "FG_TRIGGEROUT_GPO_5_POLARITY", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_TRIGGEROUT_GPO_5_POLARITY", dma),
                   "GPO 5 signal polarity. Ignored if source is VCC or GND.");
-        EXPECT_EQ(description(a, "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", dma),
+        EXPECT_EQ(parameterDescription(a, "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", dma),
                   "Select the signal source for front GPO 1 output");
-        EXPECT_EQ(description(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
-        EXPECT_EQ(description(a, "FG_NR_OF_DMAS", dma), "");
-        EXPECT_EQ(description(a, "FG_PARAM_DESCR", dma), "-");
+        EXPECT_EQ(parameterDescription(a, "FG_WIDTH", dma), "Image width of the acquisition ROI.");
+        EXPECT_EQ(parameterDescription(a, "FG_NR_OF_DMAS", dma), "");
+        EXPECT_EQ(parameterDescription(a, "FG_PARAM_DESCR", dma), "-");
     }
-    if (!gray()) {
-        EXPECT_EQ(description(a, "FG_LUT_VALUE_GREEN", 1), "Field with green LUT Values.");
+    if (!is(kMorvek)) {
+        EXPECT_EQ(parameterDescription(a, "FG_LUT_VALUE_GREEN", 1), "Field with green LUT Values.");
     }
     int32_t rc = 0;
-    description(a, "FG_WIDTH", 2, &rc);
+    parameterDescription(a, "FG_WIDTH", 2, &rc);
     EXPECT_EQ(rc, -2070);
 }
 
@@ -122,7 +114,7 @@ TEST_P(Registry, EveryEventNameMapsToItsOwnDesignEvent) {
 TEST_P(Registry, RegisterNamesFollowTheStandardNames) {
     setEnv("ORVA_ENABLE_DRA", "1");
     auto& a = start();
-    const int32_t first = gray() ? 171 : 173;
+    const int32_t first = is(kMorvek) ? 171 : 173;
     EXPECT_EQ(a.parameterName(first - 1).rfind("FG_", 0), 0U);
     EXPECT_EQ(a.parameterName(first).rfind("DRA_", 0), 0U) << a.parameterName(first);
     EXPECT_GT(a.parameterCount(), first);
@@ -131,7 +123,7 @@ TEST_P(Registry, RegisterNamesFollowTheStandardNames) {
 TEST_P(Registry, ExposedDesignNamesFollowInByteOrder) {
     setEnv("ORVA_ENABLE_DGWA", "1");
     auto& a = start();
-    const int32_t first = gray() ? 171 : 173;
+    const int32_t first = is(kMorvek) ? 171 : 173;
     ASSERT_GT(a.parameterCount(), first + 1);
     std::string previous;
     for (int32_t index = first; index < a.parameterCount(); ++index) {

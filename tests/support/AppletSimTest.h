@@ -1,0 +1,127 @@
+// Fixture of the applet tests on the simulated board, parametrised over the
+// applets' table sets (`const AppletTables*`): one test per applet, named
+// after the applet, started through its plug-in. Per-applet expectations
+// come from the table set, or from a small table keyed by it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "AppletParam.h"
+#include "AppletTables.h"
+#include "px5sim/testing.h"
+
+namespace px5::testing {
+
+class AppletSimTest : public px5sim::testing::SimTest,
+                      public ::testing::WithParamInterface<AppletParam> {
+protected:
+    const px5::applet::AppletTables& tables() const { return *GetParam(); }
+    std::string applet() const { return appletName(tables()); }
+    // Whether the test runs on the applet of `other`.
+    bool is(const px5::applet::AppletTables& other) const { return GetParam() == &other; }
+    px5sim::host::AppletInstance& start(uint32_t flags = 0) {
+        auto& instance = startApplet(applet(), 1, flags);
+        EXPECT_TRUE(instance.started()) << applet() << " start error " << instance.startError();
+        return instance;
+    }
+    // The log lines of level 4 and above that contain `part`.
+    std::vector<std::string> linesWith(const std::string& part) {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines(4)) {
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+// The description query of a running instance (SDK id 24114): the name in
+// the buffer, the parameter's description text back in it.
+inline std::string parameterDescription(px5sim::host::AppletInstance& instance,
+                                        const std::string& name, uint32_t dma,
+                                        int32_t* rc = nullptr) {
+    constexpr int32_t kDescriptionQuery = 24114;
+    char buffer[2048] = {};
+    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
+    const int32_t result = instance.get(kDescriptionQuery, buffer, dma, PX5_TYPE_CHAR_PTR);
+    if (rc != nullptr) *rc = result;
+    return buffer;
+}
+
+// The Info export of the applet's library, asked without an instance.
+class AppletInfoTest : public AppletSimTest {
+protected:
+    const px5sim::host::AppletLibrary& lib() {
+        if (!library_) library_ = library(installation().applet(applet()));
+        return *library_;
+    }
+    std::string text(int32_t type) {
+        const char* answer = nullptr;
+        EXPECT_EQ(lib().info(type, 0, 0, nullptr, &answer), 0) << std::hex << type;
+        return answer != nullptr ? answer : "(null)";
+    }
+    int32_t enumValue(const char* symbol) {
+        return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
+    }
+
+    struct SymbolValue {
+        const char* symbol;
+        int32_t value;
+    };
+    // Eight threads ask a fresh copy of the applet's library, all at once, for
+    // the value of a symbolic name (thread t asks answers[t % size]) 200 times
+    // each; so its first enumeration question is really asked by several
+    // threads together. The number of wrong answers.
+    int wrongAnswersOfThreadsAskingAtOnce(std::span<const SymbolValue> answers) {
+        auto copy = library(freshCopy(applet()));
+        constexpr int kThreads = 8;
+        std::atomic<int> ready{0};
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                ready.fetch_add(1);
+                while (ready.load() < kThreads) {
+                }
+                const SymbolValue& asked = answers[static_cast<std::size_t>(t) % answers.size()];
+                for (int i = 0; i < 200; ++i) {
+                    if (copy->info(0x1100, 0, 0,
+                                   reinterpret_cast<int32_t*>(const_cast<char*>(asked.symbol))) !=
+                        asked.value) {
+                        wrong.fetch_add(1);
+                    }
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        return wrong.load();
+    }
+
+private:
+    std::shared_ptr<px5sim::host::AppletLibrary> library_;
+};
+
+// The HAP image a plug-in carries, among those the test program links.
+struct NamedImage {
+    std::string_view applet;
+    std::span<const std::byte> (*image)() noexcept;
+};
+inline std::span<const std::byte> embeddedImage(const px5::applet::AppletTables& tables,
+                                                std::span<const NamedImage> images) {
+    for (const NamedImage& named : images) {
+        if (named.applet == tables.identity.fixedName) return named.image();
+    }
+    throw std::invalid_argument("the test program links no HAP image of this applet");
+}
+
+}  // namespace px5::testing
