@@ -91,7 +91,7 @@ function(px5_add_genicam_sim_test name)
     endif()
     find_package(GTest REQUIRED)
     include(GoogleTest)
-    add_executable(${name} ${ARG_SOURCES} "${text_tests}/sample_trees.cpp")
+    add_executable(${name} ${ARG_SOURCES} "${text_tests}/SampleTrees.cpp")
     target_include_directories(${name} PRIVATE "${text_tests}")
     target_link_libraries(${name} PRIVATE
         px5::sim_testing ${ARG_LIBS} PkgConfig::ARAVIS GTest::gtest_main)
