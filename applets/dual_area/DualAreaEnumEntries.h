@@ -15,7 +15,7 @@
 
 #include "AppletTables.h"
 #include "DualAreaVariant.h"
-#include "TableDelta.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -54,6 +54,8 @@ enum class EnumRun : std::uint8_t {
 inline constexpr std::size_t kEnumRunCount = 26;
 
 namespace detail {
+
+using namespace px5::applet::table;
 
 // Record numbers in the comments are those of Tavrin's table.
 // clang-format off
@@ -274,6 +276,10 @@ struct RunPart {
     EnumRun run;
     std::span<const EnumEntry> entries;
 };
+// Run lists are edited by run.
+constexpr EnumRun editKey(const RunPart& row) {
+    return row.run;
+}
 
 inline constexpr std::uint16_t kNoRun = 0xFFFF;
 
@@ -341,49 +347,20 @@ inline constexpr std::array<RunPart, 26> kTavrinRuns{{
 
 // Selvar (gray): Tavrin's runs with the gray output formats in place of the colour
 // ones and without the Bayer patterns.
-template <std::size_t P>
-consteval std::array<RunPart, P - 1> grayRuns(const std::array<RunPart, P>& runs) {
-    std::array<RunPart, P - 1> out{};
-    std::size_t next = 0;
-    for (const RunPart& runPart : runs) {
-        if (runPart.run == EnumRun::BayerPattern) continue;
-        if (next == P - 1) tableError("no Bayer run to drop");
-        out[next] = runPart;
-        if (runPart.run == EnumRun::OutputFormat) out[next].entries = kGrayFormats;
-        ++next;
-    }
-    return out;
-}
-inline constexpr std::array<RunPart, 25> kSelvarRuns = grayRuns(kTavrinRuns);
+inline constexpr std::array<RunPart, 25> kSelvarRuns = editedRows<25>(
+    kTavrinRuns, replaceRow(EnumRun::OutputFormat, part(EnumRun::OutputFormat, kGrayFormats)),
+    removeRow(EnumRun::BayerPattern));
 
-// Dravos (RGB): its own record order; one Camera Link format, one output format, no
-// bit alignments and no Bayer patterns.
-inline constexpr std::array<RunPart, 24> kDravosRuns{{
-    part(EnumRun::YesNo, kYesNo),
-    part(EnumRun::OnOff, kOnOff),
-    part(EnumRun::CameraLinkFormat, kRgbCameraLinkFormats),
-    part(EnumRun::PoclState, kPoclStates),
-    part(EnumRun::Apply, kApply),
-    part(EnumRun::DebugWriteFlag, kWriteFlags),
-    part(EnumRun::TapGeometry, kTapGeometries),
-    part(EnumRun::VantagePoint, kVantagePoints),
-    part(EnumRun::OutputFormat, std::span<const EnumEntry>(kColourFormats).first(1)),
-    part(EnumRun::SimulatorSource, kSimulatorSources),
-    part(EnumRun::SimulatorPattern, kSimulatorPatterns),
-    part(EnumRun::SimulatorSelectMode, kSimulatorSelectModes),
-    part(EnumRun::SimulatorTriggerMode, kSimulatorTriggerModes),
-    part(EnumRun::LutType, kLutTypes),
-    part(EnumRun::LutImplementation, kLutImplementations),
-    part(EnumRun::AreaTriggerModeProcess0, kAreaTriggerModesProcess0),
-    part(EnumRun::TriggerState, kTriggerStates),
-    part(EnumRun::TriggerInputSource, kTriggerInputSources),
-    part(EnumRun::Polarity, kPolarities),
-    part(EnumRun::SoftwareTriggerBusy, kSoftwareTriggerBusy),
-    part(EnumRun::SignalSourceProcess0, kSignalSources),
-    part(EnumRun::PulseGenerator, kPulseGenerators),
-    part(EnumRun::AreaTriggerModeProcess1, kAreaTriggerModesProcess1),
-    part(EnumRun::SignalSourceProcess1, kSignalSources),
-}};
+// Dravos (RGB): one Camera Link format, one output format, no bit alignments and no
+// Bayer patterns; a few runs stand elsewhere in its record order.
+inline constexpr std::array<RunPart, 24> kDravosRuns = editedRows<24>(
+    kTavrinRuns, removeRow(EnumRun::BitAlignment), removeRow(EnumRun::BayerPattern),
+    replaceRow(EnumRun::CameraLinkFormat, part(EnumRun::CameraLinkFormat, kRgbCameraLinkFormats)),
+    replaceRow(EnumRun::OutputFormat,
+               part(EnumRun::OutputFormat, std::span<const EnumEntry>(kColourFormats).first(1))),
+    moveAfter(EnumRun::CameraLinkFormat, EnumRun::OnOff),
+    moveAfter(EnumRun::Apply, EnumRun::PoclState),
+    moveAfter(EnumRun::SimulatorPattern, EnumRun::SimulatorSource));
 
 inline constexpr EnumTable<205> kTavrinEnumTable = buildEnumTable<205>(kTavrinRuns);
 inline constexpr EnumTable<201> kSelvarEnumTable = buildEnumTable<201>(kSelvarRuns);

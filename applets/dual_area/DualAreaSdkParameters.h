@@ -1,6 +1,6 @@
 // The standard SDK parameters of the dual base area applets in index order, with
 // their SDK ids and description texts. Tavrin's table is the base; Selvar's and
-// Dravos' are spliced from it. Texts are the applets' interface texts, kept as they are.
+// Dravos' are edited from it by name. Texts are the applets' interface texts, kept as they are.
 #pragma once
 
 #include <array>
@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "DualAreaVariant.h"
-#include "TableDelta.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -21,9 +20,13 @@ using px5::applet::kLoaded;
 using px5::applet::kSaved;
 using px5::applet::kSettable;
 using px5::applet::SdkParameter;
+using px5::applet::setDescription;
+using px5::applet::setStartValue;
 using px5::applet::ValueForm;
 
 namespace detail {
+
+using namespace px5::applet::table;
 
 // Texts that several parameters share.
 inline constexpr std::string_view kSdkLevel = "";
@@ -202,89 +205,30 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
 }};
 // clang-format on
 
-struct DescriptionChange {
-    std::string_view name;
-    std::string_view description;
-};
-// A start value that differs from the reference applet's.
-struct InitialChange {
-    std::string_view name;
-    std::int64_t integer;
-};
-
-// `table` with each change applied to the one row of the change's name.
-template <std::size_t N, typename Change, std::size_t C, typename Apply>
-consteval std::array<SdkParameter, N> withChanges(std::array<SdkParameter, N> table,
-                                                  const std::array<Change, C>& changes,
-                                                  Apply apply) {
-    for (const Change& change : changes) {
-        std::size_t hits = 0;
-        for (SdkParameter& row : table) {
-            if (row.name == change.name) {
-                apply(row, change);
-                ++hits;
-            }
-        }
-        if (hits != 1) tableError("a change names no parameter");
-    }
-    return table;
-}
-template <std::size_t N, std::size_t C>
-consteval std::array<SdkParameter, N> withDescriptions(
-    std::array<SdkParameter, N> table, const std::array<DescriptionChange, C>& changes) {
-    return withChanges(table, changes, [](SdkParameter& row, const DescriptionChange& change) {
-        row.description = change.description;
-    });
-}
-template <std::size_t N, std::size_t C>
-consteval std::array<SdkParameter, N> withInitials(std::array<SdkParameter, N> table,
-                                                   const std::array<InitialChange, C>& changes) {
-    return withChanges(table, changes, [](SdkParameter& row, const InitialChange& change) {
-        row.initial.integer = change.integer;
-    });
-}
-
-using SdkSegment = Segment<SdkParameter>;
-
 // Selvar (gray): one LUT table and a LUT switch in place of the colour tables; no
-// Bayer stage and no white balance.
-inline constexpr std::array<SdkSegment, 6> kSelvarSdkSegments{{
-    baseRows<SdkParameter>(0, 77),
-    newRow(SdkParameter{"FG_LUT_ENABLE", 12030,
-                        "Switch the LUT and processing functionality on or off."}),
-    baseRows<SdkParameter>(78, 81),
-    newRow(SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
-    baseRows<SdkParameter>(85, 90),
-    baseRows<SdkParameter>(95, 158),
-}};
+// Bayer stage and no white balance; its output format starts at 8-bit gray.
+inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters = editedRows<154>(
+    kTavrinSdkParameters,
+    insertBefore("FG_LUT_TYPE",
+                 SdkParameter{"FG_LUT_ENABLE", 12030,
+                              "Switch the LUT and processing functionality on or off."}),
+    removeRow("FG_LUT_VALUE_RED"), removeRow("FG_LUT_VALUE_GREEN"), removeRow("FG_LUT_VALUE_BLUE"),
+    insertBefore("FG_LUT_CUSTOM_FILE",
+                 SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
+    removeRow("FG_BAYERINIT"), removeRow("FG_SCALINGFACTOR_GREEN"),
+    removeRow("FG_SCALINGFACTOR_RED"), removeRow("FG_SCALINGFACTOR_BLUE"),
+    setStartValue("FG_FORMAT", 3));
+
 // Dravos (RGB): no bit alignment, no custom shift, no Bayer start pattern; the
-// white-balance gains in the order red, blue, green, described as RGB gains.
-inline constexpr std::array<SdkSegment, 7> kDravosSdkSegments{{
-    baseRows<SdkParameter>(0, 57),
-    baseRow<SdkParameter>(59),
-    baseRows<SdkParameter>(61, 90),
-    baseRow<SdkParameter>(93),
-    baseRow<SdkParameter>(94),
-    baseRow<SdkParameter>(92),
-    baseRows<SdkParameter>(95, 158),
-}};
-inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
-    {"FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
-}};
-
-// Start values: Selvar's output format is 8-bit gray, Dravos' camera an RGB one.
-inline constexpr std::array<InitialChange, 1> kSelvarInitialChanges{{{"FG_FORMAT", 3}}};
-inline constexpr std::array<InitialChange, 1> kDravosInitialChanges{
-    {{"FG_CAMERA_LINK_CAMTYPE", 500}}};
-
-inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
-    withInitials(splice<154>(kTavrinSdkParameters, kSelvarSdkSegments), kSelvarInitialChanges);
-inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters =
-    withInitials(withDescriptions(splice<156>(kTavrinSdkParameters, kDravosSdkSegments),
-                                  kDravosDescriptionChanges),
-                 kDravosInitialChanges);
+// white-balance gains in the order red, blue, green, described as RGB gains; its
+// camera starts as an RGB one.
+inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = editedRows<156>(
+    kTavrinSdkParameters, removeRow("FG_BITALIGNMENT"), removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_BAYERINIT"), moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
+    setDescription("FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."),
+    setStartValue("FG_CAMERA_LINK_CAMTYPE", 500));
 
 }  // namespace detail
 

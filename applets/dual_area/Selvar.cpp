@@ -9,7 +9,7 @@ namespace {
 using namespace px5::applet;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue, joinEdits(std::array{
+constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue,
     removeCategory("White Balance"),
     removeCategory("Bayer Filter"),
     removeRow("FG_LUT_VALUE_RED"),
@@ -17,7 +17,7 @@ constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue, joinEdits(std::arra
     removeRow("FG_LUT_VALUE_BLUE"),
     insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 12030, 7, 1, EnumRun::OnOff)),
     insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, "", 7, 1)),
-}, kPlainSensorRanges));
+    kPlainSensorRanges);
 // clang-format on
 
 // Right alignment keeps all 16 bits of the gray formats.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "DualAreaSdkParameters.h"
-#include "TableDelta.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_line::detail {
@@ -203,21 +203,18 @@ inline constexpr std::array<SdkParameter, 171> kMorvekSdkParameters{{
 
 // Quenlo: without the bit alignment, bit shift, LUT switch and gray LUT; with
 // the white-balance gains and a lookup table per colour.
-inline constexpr std::array<Segment<SdkParameter>, 11> kQuenloSdkSegments{{
-    baseRows<SdkParameter>(0, 56),
-    baseRow<SdkParameter>(58),
-    baseRows<SdkParameter>(60, 76),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
-    baseRows<SdkParameter>(78, 81),
-    newRow(SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
-    newRow(SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
-    newRow(SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}),
-    baseRows<SdkParameter>(83, 170),
-}};
+inline constexpr std::array<SdkParameter, 173> kQuenloSdkParameters = editedRows<173>(
+    kMorvekSdkParameters,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_LUT_ENABLE"),
+    removeRow("FG_LUT_VALUE"),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}));
 // clang-format on
-inline constexpr std::array<SdkParameter, 173> kQuenloSdkParameters =
-    splice<173>(kMorvekSdkParameters, kQuenloSdkSegments);
 
 }  // namespace px5::dual_line::detail

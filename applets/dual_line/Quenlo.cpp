@@ -14,7 +14,7 @@ constexpr double kGainMax = 4095.0 / 1024.0;
 constexpr double kGainStep = 1.0 / 1024.0;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<228>(kMorvekCatalogue, std::array{
+constexpr auto kCatalogue = editedRows<228>(kMorvekCatalogue,
     setMaximum("FG_SENSORWIDTH", 32768),
     setMaximum("FG_WIDTH", 32768),
     setStep("FG_WIDTH", 1),
@@ -33,8 +33,8 @@ constexpr auto kCatalogue = editedRows<228>(kMorvekCatalogue, std::array{
     setMaximum("FG_PROCESSING_GAIN", 256),
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    setMaximum("FG_DEBUGOUTXPOS", 32768),
-});
+    setMaximum("FG_DEBUGOUTXPOS", 32768)
+);
 // clang-format on
 
 }  // namespace
