@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "TableEdits.h"
+#include "TableRows.h"
 
 namespace px5::applet {
 
@@ -69,8 +70,9 @@ consteval std::uint8_t runNumber(Run run) {
 }
 }  // namespace detail
 
-// ---- Rows. Columns: label, SDK name, SDK id, [element count,] minimum,
-// maximum, step, unit, access, flags, [enumeration run(s) | file filter].
+// ---- Rows. Columns: label, SDK name, [element count,] minimum, maximum,
+// step, unit, access, flags, [enumeration run(s) | file filter]. The SDK id is
+// the standard-parameter record's (withRecordIds).
 
 consteval CatalogueRow category(const char* label) {
     CatalogueRow row;
@@ -84,71 +86,68 @@ consteval CatalogueRow end() {
 }
 
 consteval CatalogueRow descriptor(RowKind kind, const char* label, const char* name,
-                                  std::int32_t id, const char* unit, std::int32_t access,
-                                  std::int32_t flags) {
+                                  const char* unit, std::int32_t access, std::int32_t flags) {
     CatalogueRow row;
     row.kind = kind;
     row.label = label;
     row.name = name;
-    row.id = id;
     row.unit = unit;
     row.access = access;
     row.flags = flags;
     return row;
 }
 
-consteval CatalogueRow integer(const char* label, const char* name, std::int32_t id,
-                               std::int64_t min, std::int64_t max, std::int64_t step,
-                               const char* unit, std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::Integer, label, name, id, unit, access, flags);
+consteval CatalogueRow integer(const char* label, const char* name, std::int64_t min,
+                               std::int64_t max, std::int64_t step, const char* unit,
+                               std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(RowKind::Integer, label, name, unit, access, flags);
     row.imin = detail::word32(min);
     row.imax = detail::word32(max);
     row.istep = detail::word32(step);
     return row;
 }
 
-consteval CatalogueRow integer64(const char* label, const char* name, std::int32_t id,
-                                 std::int64_t min, std::int64_t max, std::int64_t step,
-                                 const char* unit, std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::Integer64, label, name, id, unit, access, flags);
+consteval CatalogueRow integer64(const char* label, const char* name, std::int64_t min,
+                                 std::int64_t max, std::int64_t step, const char* unit,
+                                 std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(RowKind::Integer64, label, name, unit, access, flags);
     row.imin = min;
     row.imax = max;
     row.istep = step;
     return row;
 }
 
-consteval CatalogueRow signedInteger(const char* label, const char* name, std::int32_t id,
-                                     std::int32_t min, std::int32_t max, std::int32_t step,
-                                     const char* unit, std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::SignedInteger, label, name, id, unit, access, flags);
+consteval CatalogueRow signedInteger(const char* label, const char* name, std::int32_t min,
+                                     std::int32_t max, std::int32_t step, const char* unit,
+                                     std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(RowKind::SignedInteger, label, name, unit, access, flags);
     row.imin = min;
     row.imax = max;
     row.istep = step;
     return row;
 }
 
-consteval CatalogueRow signedInteger64(const char* label, const char* name, std::int32_t id,
-                                       std::int64_t min, std::int64_t max, std::int64_t step,
-                                       const char* unit, std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = integer64(label, name, id, min, max, step, unit, access, flags);
+consteval CatalogueRow signedInteger64(const char* label, const char* name, std::int64_t min,
+                                       std::int64_t max, std::int64_t step, const char* unit,
+                                       std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = integer64(label, name, min, max, step, unit, access, flags);
     row.kind = RowKind::SignedInteger64;
     return row;
 }
 
-consteval CatalogueRow integerArray(const char* label, const char* name, std::int32_t id,
-                                    std::uint32_t elements, std::int64_t min, std::int64_t max,
-                                    std::int64_t step, const char* unit, std::int32_t access,
-                                    std::int32_t flags) {
-    CatalogueRow row = integer(label, name, id, min, max, step, unit, access, flags);
+consteval CatalogueRow integerArray(const char* label, const char* name, std::uint32_t elements,
+                                    std::int64_t min, std::int64_t max, std::int64_t step,
+                                    const char* unit, std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = integer(label, name, min, max, step, unit, access, flags);
     row.kind = RowKind::IntegerArray;
     row.elementCount = elements;
     return row;
 }
 
-consteval CatalogueRow real(const char* label, const char* name, std::int32_t id, double min,
-                            double max, double step, const char* unit, std::int32_t access,
+consteval CatalogueRow real(const char* label, const char* name, double min, double max,
+                            double step, const char* unit, std::int32_t access,
                             std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::Double, label, name, id, unit, access, flags);
+    CatalogueRow row = descriptor(RowKind::Double, label, name, unit, access, flags);
     row.dmin = min;
     row.dmax = max;
     row.dstep = step;
@@ -156,26 +155,26 @@ consteval CatalogueRow real(const char* label, const char* name, std::int32_t id
 }
 
 // Strings and enumerations carry the empty unit text.
-consteval CatalogueRow text(const char* label, const char* name, std::int32_t id,
-                            const char* fileFilter, std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::String, label, name, id, "", access, flags);
+consteval CatalogueRow text(const char* label, const char* name, const char* fileFilter,
+                            std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(RowKind::String, label, name, "", access, flags);
     row.fileFilter = fileFilter;
     return row;
 }
 
 // The other ports take their entries from `runPort1`.
 template <typename Run>
-consteval CatalogueRow enumeration(const char* label, const char* name, std::int32_t id,
-                                   std::int32_t access, std::int32_t flags, Run run, Run runPort1) {
-    CatalogueRow row = descriptor(RowKind::Enumeration, label, name, id, "", access, flags);
+consteval CatalogueRow enumeration(const char* label, const char* name, std::int32_t access,
+                                   std::int32_t flags, Run run, Run runPort1) {
+    CatalogueRow row = descriptor(RowKind::Enumeration, label, name, "", access, flags);
     row.run = detail::runNumber(run);
     row.runPort1 = detail::runNumber(runPort1);
     return row;
 }
 template <typename Run>
-consteval CatalogueRow enumeration(const char* label, const char* name, std::int32_t id,
-                                   std::int32_t access, std::int32_t flags, Run run) {
-    return enumeration(label, name, id, access, flags, run, run);
+consteval CatalogueRow enumeration(const char* label, const char* name, std::int32_t access,
+                                   std::int32_t flags, Run run) {
+    return enumeration(label, name, access, flags, run, run);
 }
 
 // ---- By-name edits (TableEdits.h): descriptors are found by SDK name,
@@ -232,6 +231,25 @@ consteval RowEdit setElements(std::string_view name, std::uint32_t count) {
     return table::patchRow<CatalogueRow>(name, with, [](CatalogueRow& row, const CatalogueRow& w) {
         row.elementCount = w.elementCount;
     });
+}
+
+// ---- Ids from the records
+
+// `rows` with every descriptor's SDK id taken from the standard-parameter
+// record of its name: the record is the one place a parameter's id is
+// written. A descriptor without a record stops the build.
+template <std::size_t N, typename Records>
+consteval std::array<CatalogueRow, N> withRecordIds(std::array<CatalogueRow, N> rows,
+                                                    const Records& records) {
+    for (CatalogueRow& row : rows) {
+        const std::string_view name = editKey(row);
+        if (name.empty()) continue;
+        const auto record = std::find_if(std::begin(records), std::end(records),
+                                         [&](const SdkParameter& r) { return r.name == name; });
+        if (record == std::end(records)) table::tableError("catalogue row without a record");
+        row.id = record->id;
+    }
+    return rows;
 }
 
 }  // namespace px5::applet

@@ -9,7 +9,7 @@ namespace {
 using namespace px5::applet;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<209>(kBayerCatalogue,
+constexpr auto kCatalogue = withRecordIds(editedRows<209>(kBayerCatalogue,
     removeCategory("Bayer Filter"),
     moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
     removeRow("FG_BITALIGNMENT"),
@@ -20,7 +20,7 @@ constexpr auto kCatalogue = editedRows<209>(kBayerCatalogue,
     setElements("FG_LUT_VALUE_GREEN", 256), setMaximum("FG_LUT_VALUE_GREEN", 255),
     setElements("FG_LUT_VALUE_BLUE", 256), setMaximum("FG_LUT_VALUE_BLUE", 255),
     setMaximum("FG_PROCESSING_GAIN", 256),
-    kPlainSensorRanges);
+    kPlainSensorRanges), detail::kDravosSdkParameters);
 // clang-format on
 
 // One memory bank per port; a sorter of four resort selects whose width is

@@ -9,15 +9,15 @@ namespace {
 using namespace px5::applet;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue,
+constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
     removeCategory("White Balance"),
     removeCategory("Bayer Filter"),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),
     removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 12030, 7, 1, EnumRun::OnOff)),
-    insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, "", 7, 1)),
-    kPlainSensorRanges);
+    insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 7, 1, EnumRun::OnOff)),
+    insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 4096, 0, 65535, 1, "", 7, 1)),
+    kPlainSensorRanges), detail::kSelvarSdkParameters);
 // clang-format on
 
 // Right alignment keeps all 16 bits of the gray formats.

@@ -2,10 +2,16 @@
 #include "DualLineTableSet.h"
 
 namespace px5::dual_line {
+namespace {
+
+constexpr auto kCatalogue =
+    px5::applet::withRecordIds(kMorvekCatalogue, detail::kMorvekSdkParameters);
+
+}  // namespace
 
 constexpr px5::applet::AppletTables kMorvek = detail::dualLineTables(
     detail::kMorvekIdentity, detail::kMorvekGwParameters, detail::kMorvekSdkParameters,
-    detail::kMorvekRuns, detail::kMorvekSymbols, kMorvekCatalogue, detail::kMorvekMetadata,
+    detail::kMorvekRuns, detail::kMorvekSymbols, kCatalogue, detail::kMorvekMetadata,
     detail::kMorvekIcon, detail::kMorvekStamp);
 
 }  // namespace px5::dual_line

@@ -14,27 +14,27 @@ constexpr double kGainMax = 4095.0 / 1024.0;
 constexpr double kGainStep = 1.0 / 1024.0;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<228>(kMorvekCatalogue,
+constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
     setMaximum("FG_SENSORWIDTH", 32768),
     setMaximum("FG_WIDTH", 32768),
     setStep("FG_WIDTH", 1),
     setMaximum("FG_XOFFSET", 32760),
     setStep("FG_XOFFSET", 1),
     insertBeforeCategory("Lookup Table", category("White Balance")),
-    insertBeforeCategory("Lookup Table", real("Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Red Gain", "FG_SCALINGFACTOR_RED", 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Green Gain", "FG_SCALINGFACTOR_GREEN", 0, kGainMax, kGainStep, "", 7, 1)),
     insertBeforeCategory("Lookup Table", end()),
     removeRow("FG_LUT_ENABLE"),
-    insertBefore("FG_LUT_VALUE", integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 300009, 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 256, 0, 255, 1, "", 7, 1)),
     removeRow("FG_LUT_VALUE"),
     setMaximum("FG_PROCESSING_GAIN", 256),
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     setMaximum("FG_DEBUGOUTXPOS", 32768)
-);
+), detail::kQuenloSdkParameters);
 // clang-format on
 
 }  // namespace
