@@ -7,6 +7,7 @@
 
 #include "CatalogueRows.h"
 #include "DualLineEnumEntries.h"
+#include "MiscellaneousRows.h"
 
 namespace px5::dual_line {
 
@@ -24,9 +25,9 @@ inline constexpr const char* kMicroseconds =
 }  // namespace catalogue_detail
 
 // clang-format off
-inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue = [] {
+inline constexpr std::array<px5::applet::CatalogueRow, 174> kMorvekCatalogueHead = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 224>{
+    return std::array<CatalogueRow, 174>{
     category("Camera Link"),
         enumeration("Input Format", "FG_CAMERA_LINK_CAMTYPE", 7, 1, LineRun::CameraLinkFormat),
         enumeration("Use DVAL", "FG_USEDVAL", 7, 1, LineRun::YesNo),
@@ -201,50 +202,13 @@ inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue = [
         integer("Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 1, 2000, 1, "pixel", 1, 1),
         integer("Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 1, 2000, 1, "pixel", 1, 1),
     end(),
-    category("Miscellaneous"),
-        category("Debug"),
-            category("Input"),
-                enumeration("Debug Input Mode", "FG_DEBUGINENABLE", 7, 1, LineRun::OnOff),
-                text("Debug File", "FG_DEBUGFILE", "", 7, 1),
-                enumeration("Debug Insert Image", "FG_DEBUGINSERT", 7, 1, LineRun::Apply),
-                integer64("Debug Write Pixel", "FG_DEBUGWRITEPIXEL", 0, 144115188075855871, 1, "", 7, 2),
-                enumeration("Debug Write Flag", "FG_DEBUGWRITEFLAG", 7, 1, LineRun::Debugwriteflag),
-                enumeration("Debug Write Ready", "FG_DEBUGREADY", 1, 1, LineRun::YesNo),
-            end(),
-            category("Output"),
-                enumeration("Debug Output Mode", "FG_DEBUGOUTENABLE", 7, 1, LineRun::OnOff),
-                integer("Debug Output XPosition", "FG_DEBUGOUTXPOS", 8, 49140, 1, "pixel", 1, 1),
-                integer("Debug Output YPosition", "FG_DEBUGOUTYPOS", 1, 16777216, 1, "pixel", 1, 1),
-                integer("Debug Output Pixel", "FG_DEBUGOUTPIXEL", 0, 0xFFFFFFFF, 1, "pixel", 1, 2),
-            end(),
-            integer("Debug Source", "FG_DEBUGSOURCE", 0, 10, 1, "", 7, 2),
-            text("Debug Source Name", "FG_DEBUGSOURCENAME", "", 1, 1),
-            text("Debug Save Config", "FG_DEBUGSAVECONFIG", "*.mcf", 7, 1),
-        end(),
-        integer("Timeout", "FG_TIMEOUT", 2, 2147483646, 1, "seconds", 7, 1),
-        integer("Applet version", "FG_APPLET_VERSION", 0, 0, 0, "", 1, 1),
-        integer("Applet revision", "FG_APPLET_REVISION", 0, 0, 0, "", 1, 1),
-        text("Applet Id", "FG_APPLET_ID", "", 1, 1),
-        text("Build Time", "FG_APPLET_BUILD_TIME", "", 1, 1),
-        text("HAP file", "FG_HAP_FILE", "*.hap", 1, 1),
-        integer("DMA Status", "FG_DMASTATUS", 0, 0, 0, "", 1, 1),
-        integer("Camera Status", "FG_CAMSTATUS", 0, 1, 1, "", 1, 1),
-        integer("Camera Status Extended", "FG_CAMSTATUS_EXTENDED", 0, 255, 1, "", 1, 1),
-        real("FGPA Temperature", "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 0, 1000, 0, "Celsius", 1, 1),
-        real("FGPA Vcc Int", "FG_SYSTEMMONITOR_FPGA_VCC_INT", -1000, 1000, 0, "V", 1, 1),
-        real("FGPA Vcc Aux", "FG_SYSTEMMONITOR_FPGA_VCC_AUX", -1000, 1000, 0, "V", 1, 1),
-        real("FGPA Vcc BRAM", "FG_SYSTEMMONITOR_FPGA_VCC_BRAM", -1000, 1000, 0, "V", 1, 1),
-        integer("Current Link Width", "FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 0, 15, 0, "lanes", 1, 1),
-        real("Current Link Speed", "FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 0, 1000, 0, "GB/s", 1, 1),
-        enumeration("PCIe Link Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 1, 1, LineRun::YesNo),
-        enumeration("PCIe Link Partner Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 1, 1, LineRun::YesNo),
-        integer("PCIe Trained Payload Size", "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 0, 15, 0, "byte", 1, 1),
-        enumeration("Extension Connector Present", "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 1, 1, LineRun::YesNo),
-        enumeration("Alternative Board Detection", "FG_ALTERNATIVE_BOARD_DETECTION", 1, 1, LineRun::OnOff),
-        enumeration("PoCL State Port A", "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 1, 1, LineRun::PoclState),
-        enumeration("PoCL State Port B", "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 1, 1, LineRun::PoclState),
-        integer64("FPGA DNA", "FG_SYSTEMMONITOR_FPGA_DNA", 0, 144115188075855871, 0, "", 1, 1),
-    end(),
+    };
+}();
+
+// The legacy camera-control mapping.
+inline constexpr std::array<px5::applet::CatalogueRow, 6> kLegacyRows = [] {
+    using namespace catalogue_detail;
+    return std::array<CatalogueRow, 6>{
     category("Legacy Parameter"),
         enumeration("CC 1", "FG_CCSEL0", 7, 1, LineRun::LegacyCcSelect),
         enumeration("CC 2", "FG_CCSEL1", 7, 1, LineRun::LegacyCcSelect),
@@ -254,5 +218,14 @@ inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue = [
     };
 }();
 // clang-format on
+
+// The debug output position follows the line-scan image size.
+inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue =
+    px5::applet::editedRows<224>(
+        px5::applet::joinRows(kMorvekCatalogueHead, px5::applet::miscellaneousRows<LineRun>(),
+                              kLegacyRows),
+        px5::applet::setMaximum("FG_DEBUGOUTXPOS", 49140),
+        px5::applet::setMinimum("FG_DEBUGOUTYPOS", 1),
+        px5::applet::setMaximum("FG_DEBUGOUTYPOS", 16777216));
 
 }  // namespace px5::dual_line

@@ -40,7 +40,7 @@ enum class LineRun : std::uint8_t {
     CamerasimulatorPattern,
     CamerasimulatorSelectMode,
     CamerasimulatorTriggerMode,
-    Debugwriteflag,
+    DebugWriteFlag,
     PoclState,
     LegacyCcSelect,
 };
@@ -230,7 +230,7 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Free Run", 0, "SIMULATION_FREE_RUN"},
     {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
     {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-    // Debugwriteflag
+    // DebugWriteFlag
     {"EndOfLine", 0, "FG_ENDOFLINE"},
     {"EndOfFrame", 1, "FG_ENDOFFRAME"},
     // PoclState
@@ -322,7 +322,7 @@ inline constexpr std::array<EnumSlice, kLineRunCount> kMorvekRuns{{
     {143, 3},  // CamerasimulatorPattern
     {146, 3},  // CamerasimulatorSelectMode
     {149, 3},  // CamerasimulatorTriggerMode
-    {152, 2},  // Debugwriteflag
+    {152, 2},  // DebugWriteFlag
     {154, 9},  // PoclState
     {163, 33},  // LegacyCcSelect
 }};
@@ -352,7 +352,7 @@ inline constexpr std::array<EnumSlice, kLineRunCount> kQuenloRuns{{
     {143, 3},  // CamerasimulatorPattern
     {146, 3},  // CamerasimulatorSelectMode
     {149, 3},  // CamerasimulatorTriggerMode
-    {152, 2},  // Debugwriteflag
+    {152, 2},  // DebugWriteFlag
     {154, 9},  // PoclState
     {163, 33},  // LegacyCcSelect
 }};
