@@ -8,6 +8,39 @@ namespace {
 
 using namespace px5::applet;
 
+// Standard-parameter records: no bit alignment, no custom shift, no Bayer start
+// pattern; the white-balance gains in the order red, blue, green, described as
+// RGB gains; the camera starts as an RGB one.
+// clang-format off
+constexpr std::array<SdkParameter, 156> kStandard = editedRows<156>(
+    detail::kTavrinSdkParameters,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_BAYERINIT"),
+    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
+    setDescription("FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."),
+    setStartValue("FG_CAMERA_LINK_CAMTYPE", 500));
+// clang-format on
+
+// Enumeration runs: one Camera Link format, one output format, no bit
+// alignments and no Bayer patterns; a few runs stand elsewhere in the record
+// order.
+// clang-format off
+constexpr std::array<detail::RunPart, 24> kRuns = editedRows<24>(
+    detail::kTavrinRuns,
+    removeRow(EnumRun::BitAlignment),
+    removeRow(EnumRun::BayerPattern),
+    replaceRow(EnumRun::CameraLinkFormat, detail::part(EnumRun::CameraLinkFormat, detail::kRgbCameraLinkFormats)),
+    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, std::span<const EnumEntry>(detail::kColourFormats).first(1))),
+    moveAfter(EnumRun::CameraLinkFormat, EnumRun::OnOff),
+    moveAfter(EnumRun::Apply, EnumRun::PoclState),
+    moveAfter(EnumRun::SimulatorPattern, EnumRun::SimulatorSource));
+// clang-format on
+constexpr auto kEnumerations = detail::buildEnumTable<187>(kRuns);
+constexpr auto kSymbols = symbolsOfRuns<130>(kEnumerations.entries, kEnumerations.slices);
+
 // clang-format off
 constexpr auto kCatalogue = withRecordIds(editedRows<209>(kBayerCatalogue,
     removeCategory("Bayer Filter"),
@@ -20,7 +53,7 @@ constexpr auto kCatalogue = withRecordIds(editedRows<209>(kBayerCatalogue,
     setElements("FG_LUT_VALUE_GREEN", 256), setMaximum("FG_LUT_VALUE_GREEN", 255),
     setElements("FG_LUT_VALUE_BLUE", 256), setMaximum("FG_LUT_VALUE_BLUE", 255),
     setMaximum("FG_PROCESSING_GAIN", 256),
-    kPlainSensorRanges), detail::kDravosSdkParameters);
+    kPlainSensorRanges), kStandard);
 // clang-format on
 
 // One memory bank per port; a sorter of four resort selects whose width is
@@ -29,8 +62,8 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
-    DualAreaVariant::Dravos, detail::kDravosGwParameters, detail::kDravosSdkParameters,
-    detail::kDravosEnumTable, detail::kDravosSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
+constexpr px5::applet::AppletTables kDravos =
+    detail::dualAreaTables(DualAreaVariant::Dravos, detail::kDravosGwParameters, kStandard,
+                           kEnumerations, kSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
 
 }  // namespace px5::dual_area

@@ -9,12 +9,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "AppletTables.h"
-#include "DualAreaVariant.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -345,117 +343,6 @@ inline constexpr std::array<RunPart, 26> kTavrinRuns{{
     part(EnumRun::SignalSourceProcess1, kSignalSources),
 }};
 
-// Selvar (gray): Tavrin's runs with the gray output formats in place of the colour
-// ones and without the Bayer patterns.
-inline constexpr std::array<RunPart, 25> kSelvarRuns = editedRows<25>(
-    kTavrinRuns, replaceRow(EnumRun::OutputFormat, part(EnumRun::OutputFormat, kGrayFormats)),
-    removeRow(EnumRun::BayerPattern));
-
-// Dravos (RGB): one Camera Link format, one output format, no bit alignments and no
-// Bayer patterns; a few runs stand elsewhere in its record order.
-inline constexpr std::array<RunPart, 24> kDravosRuns = editedRows<24>(
-    kTavrinRuns, removeRow(EnumRun::BitAlignment), removeRow(EnumRun::BayerPattern),
-    replaceRow(EnumRun::CameraLinkFormat, part(EnumRun::CameraLinkFormat, kRgbCameraLinkFormats)),
-    replaceRow(EnumRun::OutputFormat,
-               part(EnumRun::OutputFormat, std::span<const EnumEntry>(kColourFormats).first(1))),
-    moveAfter(EnumRun::CameraLinkFormat, EnumRun::OnOff),
-    moveAfter(EnumRun::Apply, EnumRun::PoclState),
-    moveAfter(EnumRun::SimulatorPattern, EnumRun::SimulatorSource));
-
-inline constexpr EnumTable<205> kTavrinEnumTable = buildEnumTable<205>(kTavrinRuns);
-inline constexpr EnumTable<201> kSelvarEnumTable = buildEnumTable<201>(kSelvarRuns);
-inline constexpr EnumTable<187> kDravosEnumTable = buildEnumTable<187>(kDravosRuns);
-
-// The symbolic names of a table, each once, in ascending byte order, for lookups by
-// binary search. A name carried by several records must carry one value.
-using px5::applet::SymbolValue;
-
-template <std::size_t D, std::size_t N>
-consteval std::array<SymbolValue, D> distinctSymbols(const EnumTable<N>& table) {
-    std::array<SymbolValue, N> all{};
-    for (std::size_t i = 0; i < N; ++i)
-        all[i] = {table.entries[i].symbol, table.entries[i].value};
-    std::sort(all.begin(), all.end(),
-              [](const SymbolValue& a, const SymbolValue& b) { return a.symbol < b.symbol; });
-    std::array<SymbolValue, D> out{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0 && all[i].symbol == all[i - 1].symbol) {
-            if (all[i].value != all[i - 1].value) tableError("symbol with two values");
-            continue;
-        }
-        if (next == D) tableError("more distinct symbols than declared");
-        out[next++] = all[i];
-    }
-    if (next != D) tableError("fewer distinct symbols than declared");
-    return out;
-}
-
-inline constexpr auto kTavrinSymbols = distinctSymbols<148>(kTavrinEnumTable);
-inline constexpr auto kSelvarSymbols = distinctSymbols<144>(kSelvarEnumTable);
-inline constexpr auto kDravosSymbols = distinctSymbols<130>(kDravosEnumTable);
-
-struct EnumView {
-    std::span<const EnumEntry> entries;
-    std::span<const std::uint16_t, kEnumRunCount> first;
-    std::span<const std::uint16_t, kEnumRunCount> count;
-    std::span<const SymbolValue> symbols;
-};
-
-template <std::size_t N, std::size_t D>
-constexpr EnumView viewOf(const EnumTable<N>& table, const std::array<SymbolValue, D>& symbols) {
-    return {table.entries, table.first, table.count, symbols};
-}
-
-constexpr EnumView enumView(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return viewOf(kSelvarEnumTable, kSelvarSymbols);
-        case DualAreaVariant::Dravos:
-            return viewOf(kDravosEnumTable, kDravosSymbols);
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return viewOf(kTavrinEnumTable, kTavrinSymbols);
-}
-
 }  // namespace detail
-
-// The whole table of a variant, in record order.
-constexpr std::span<const EnumEntry> enumEntries(DualAreaVariant variant) {
-    return detail::enumView(variant).entries;
-}
-
-// The consecutive records of one run within the variant's table; empty when the
-// variant has no such run.
-constexpr std::span<const EnumEntry> enumRun(DualAreaVariant variant, EnumRun run) {
-    const detail::EnumView view = detail::enumView(variant);
-    const auto index = static_cast<std::size_t>(run);
-    if (view.first[index] == detail::kNoRun) return {};
-    return view.entries.subspan(view.first[index], view.count[index]);
-}
-
-// The number of distinct symbolic names of the variant's table.
-constexpr std::size_t enumSymbolCount(DualAreaVariant variant) {
-    return detail::enumView(variant).symbols.size();
-}
-
-// The value of the records named `symbol` (exact, case-sensitive), if there are any.
-// A binary search over constant data: safe from any thread, nothing to build first.
-constexpr std::optional<std::int32_t> enumValue(DualAreaVariant variant, std::string_view symbol) {
-    const std::span<const detail::SymbolValue> symbols = detail::enumView(variant).symbols;
-    std::size_t low = 0;
-    std::size_t high = symbols.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (symbols[middle].symbol < symbol) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    if (low == symbols.size() || symbols[low].symbol != symbol) return std::nullopt;
-    return symbols[low].value;
-}
 
 }  // namespace px5::dual_area

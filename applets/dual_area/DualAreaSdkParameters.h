@@ -1,16 +1,14 @@
 // The standard SDK parameters of the dual base area applets in index order, with
-// their SDK ids and description texts. Tavrin's table is the base; Selvar's and
-// Dravos' are edited from it by name. Texts are the applets' interface texts, kept as they are.
+// their SDK ids and description texts: Tavrin's records, the base the other
+// members' records are edited from by name (Selvar.cpp, Dravos.cpp). Texts are the applets'
+// interface texts, kept as they are.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string_view>
 
-#include "DualAreaVariant.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -20,8 +18,6 @@ using px5::applet::kLoaded;
 using px5::applet::kSaved;
 using px5::applet::kSettable;
 using px5::applet::SdkParameter;
-using px5::applet::setDescription;
-using px5::applet::setStartValue;
 using px5::applet::ValueForm;
 
 namespace detail {
@@ -205,75 +201,6 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
 }};
 // clang-format on
 
-// Selvar (gray): one LUT table and a LUT switch in place of the colour tables; no
-// Bayer stage and no white balance; its output format starts at 8-bit gray.
-inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters = editedRows<154>(
-    kTavrinSdkParameters,
-    insertBefore("FG_LUT_TYPE",
-                 SdkParameter{"FG_LUT_ENABLE", 12030,
-                              "Switch the LUT and processing functionality on or off."}),
-    removeRow("FG_LUT_VALUE_RED"), removeRow("FG_LUT_VALUE_GREEN"), removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_CUSTOM_FILE",
-                 SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
-    removeRow("FG_BAYERINIT"), removeRow("FG_SCALINGFACTOR_GREEN"),
-    removeRow("FG_SCALINGFACTOR_RED"), removeRow("FG_SCALINGFACTOR_BLUE"),
-    setStartValue("FG_FORMAT", 3));
-
-// Dravos (RGB): no bit alignment, no custom shift, no Bayer start pattern; the
-// white-balance gains in the order red, blue, green, described as RGB gains; its
-// camera starts as an RGB one.
-inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters = editedRows<156>(
-    kTavrinSdkParameters, removeRow("FG_BITALIGNMENT"), removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    removeRow("FG_BAYERINIT"), moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-    setDescription("FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."),
-    setDescription("FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."),
-    setDescription("FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."),
-    setStartValue("FG_CAMERA_LINK_CAMTYPE", 500));
-
 }  // namespace detail
-
-// The standard parameters of a variant; the position in the span is the parameter index.
-constexpr std::span<const SdkParameter> sdkParameters(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return detail::kSelvarSdkParameters;
-        case DualAreaVariant::Dravos:
-            return detail::kDravosSdkParameters;
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return detail::kTavrinSdkParameters;
-}
-
-// The index of the standard parameter of that name (exact, case-sensitive); the
-// table's size when the variant has no such parameter.
-constexpr std::size_t sdkParameterIndex(DualAreaVariant variant, std::string_view name) {
-    const std::span<const SdkParameter> table = sdkParameters(variant);
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        if (table[index].name == name) return index;
-    }
-    return table.size();
-}
-
-// The standard parameter of that name, if the variant has it.
-inline const SdkParameter* findSdkParameter(DualAreaVariant variant, std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    return index < sdkParameters(variant).size() ? &sdkParameters(variant)[index] : nullptr;
-}
-
-// The description of a standard parameter (the same on every port).
-constexpr std::optional<std::string_view> sdkParameterDescription(DualAreaVariant variant,
-                                                                  std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    if (index == sdkParameters(variant).size()) return std::nullopt;
-    return sdkParameters(variant)[index].description;
-}
-
-// The SDK id of a standard parameter, 0 for none; a compile-time constant where the
-// name is.
-constexpr std::int32_t sdkId(DualAreaVariant variant, std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    return index == sdkParameters(variant).size() ? 0 : sdkParameters(variant)[index].id;
-}
 
 }  // namespace px5::dual_area

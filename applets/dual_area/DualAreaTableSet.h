@@ -10,6 +10,7 @@
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
 #include "DualAreaSdkParameters.h"
+#include "EnumSymbols.h"
 #include "Features.h"
 
 namespace px5::dual_area::detail {

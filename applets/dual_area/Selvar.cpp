@@ -8,6 +8,35 @@ namespace {
 
 using namespace px5::applet;
 
+// Standard-parameter records: one LUT table and a LUT switch in place of the
+// colour tables; no Bayer stage and no white balance; the output format starts
+// at 8-bit gray.
+// clang-format off
+constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
+    detail::kTavrinSdkParameters,
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."}),
+    removeRow("FG_LUT_VALUE_RED"),
+    removeRow("FG_LUT_VALUE_GREEN"),
+    removeRow("FG_LUT_VALUE_BLUE"),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
+    removeRow("FG_BAYERINIT"),
+    removeRow("FG_SCALINGFACTOR_GREEN"),
+    removeRow("FG_SCALINGFACTOR_RED"),
+    removeRow("FG_SCALINGFACTOR_BLUE"),
+    setStartValue("FG_FORMAT", 3));
+// clang-format on
+
+// Enumeration runs: the gray output formats in place of the colour ones, no
+// Bayer patterns.
+// clang-format off
+constexpr std::array<detail::RunPart, 25> kRuns = editedRows<25>(
+    detail::kTavrinRuns,
+    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, detail::kGrayFormats)),
+    removeRow(EnumRun::BayerPattern));
+// clang-format on
+constexpr auto kEnumerations = detail::buildEnumTable<201>(kRuns);
+constexpr auto kSymbols = symbolsOfRuns<144>(kEnumerations.entries, kEnumerations.slices);
+
 // clang-format off
 constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
     removeCategory("White Balance"),
@@ -17,7 +46,7 @@ constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
     removeRow("FG_LUT_VALUE_BLUE"),
     insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 7, 1, EnumRun::OnOff)),
     insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 4096, 0, 65535, 1, "", 7, 1)),
-    kPlainSensorRanges), detail::kSelvarSdkParameters);
+    kPlainSensorRanges), kStandard);
 // clang-format on
 
 // Right alignment keeps all 16 bits of the gray formats.
@@ -25,8 +54,8 @@ constexpr CameraProfile kCamera{2, {}, 16};
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
-    DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
-    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
+constexpr px5::applet::AppletTables kSelvar =
+    detail::dualAreaTables(DualAreaVariant::Selvar, detail::kSelvarGwParameters, kStandard,
+                           kEnumerations, kSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
 
 }  // namespace px5::dual_area

@@ -4,6 +4,9 @@
 namespace px5::dual_area {
 namespace {
 
+constexpr auto kEnumerations = detail::buildEnumTable<205>(detail::kTavrinRuns);
+constexpr auto kSymbols =
+    px5::applet::symbolsOfRuns<148>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kBayerCatalogue, detail::kTavrinSdkParameters);
 
@@ -11,6 +14,6 @@ constexpr auto kCatalogue =
 
 constexpr px5::applet::AppletTables kTavrin = detail::dualAreaTables(
     DualAreaVariant::Tavrin, detail::kTavrinGwParameters, detail::kTavrinSdkParameters,
-    detail::kTavrinEnumTable, detail::kTavrinSymbols, kCatalogue, detail::kTavrinIcon);
+    kEnumerations, kSymbols, kCatalogue, detail::kTavrinIcon);
 
 }  // namespace px5::dual_area
