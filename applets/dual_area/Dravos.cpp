@@ -8,6 +8,20 @@ namespace {
 
 using namespace px5::applet;
 
+// clang-format off
+constexpr auto kIdentity = detail::dualAreaIdentity(
+    "Dravos", "Dravos.hap",
+    "Advanced Kestrum with 8Bit image processing per component and lookup table for two Camera Link BASE configuration RGB area scan cameras and high resolution sensor.",
+    "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cl",
+    "9c4f1e83-6a2d-4b7c-8e5f-3b1d0a9c7e24", "14b8e6d3-2c9f-4e1a-9d7b-6f3a5c8e0b91", 3138, 8, 1);
+// clang-format on
+// The icon: red, green and blue bands.
+constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
+    kIdentity.fixedName, [](std::uint32_t, std::uint32_t y) -> px5::applet::Rgb {
+        const unsigned band = y / 8;
+        return {band == 0 ? 220U : 30U, band == 1 ? 200U : 30U, band == 2 ? 220U : 30U};
+    });
+
 // Standard-parameter records: no bit alignment, no custom shift, no Bayer start
 // pattern; the white-balance gains in the order red, blue, green, described as
 // RGB gains; the camera starts as an RGB one.
@@ -63,7 +77,7 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 }  // namespace
 
 constexpr px5::applet::AppletTables kDravos =
-    detail::dualAreaTables(DualAreaVariant::Dravos, detail::kDravosGwParameters, kStandard,
-                           kEnumerations, kSymbols, kCatalogue, detail::kDravosIcon, &kCamera);
+    detail::dualAreaTables(DualAreaVariant::Dravos, kIdentity, detail::kDravosGwParameters,
+                           kStandard, kEnumerations, kSymbols, kCatalogue, kIcon, &kCamera);
 
 }  // namespace px5::dual_area

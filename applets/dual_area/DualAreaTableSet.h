@@ -2,6 +2,7 @@
 // events, the feature list; each applet file names only its own tables.
 #pragma once
 
+#include "AppletIcon.h"
 #include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
@@ -18,10 +19,11 @@ namespace px5::dual_area::detail {
 template <typename Design, typename Standard, typename Enumerations, typename Symbols,
           typename Catalogue, typename Icon>
 constexpr px5::applet::AppletTables dualAreaTables(
-    DualAreaVariant variant, const Design& design, const Standard& standard,
-    const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
-    const Icon& icon, const px5::applet::CameraProfile* camera = nullptr) {
-    return {identity(variant),
+    DualAreaVariant variant, const px5::applet::AppletIdentityRow& identity, const Design& design,
+    const Standard& standard, const Enumerations& enumerations, const Symbols& symbols,
+    const Catalogue& catalogue, const Icon& icon,
+    const px5::applet::CameraProfile* camera = nullptr) {
+    return {identity,
             kDualLayout,
             design,
             standard,

@@ -8,6 +8,20 @@ namespace {
 
 using namespace px5::applet;
 
+// clang-format off
+constexpr auto kIdentity = detail::dualAreaIdentity(
+    "Selvar", "Selvar.hap",
+    "Advanced Kestrum with 16Bit image processing and lookup table for two Camera Link BASE configuration monochrome area scan cameras and high resolution sensor.",
+    "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
+    "5a9d3e72-1b6f-4c08-a4e3-7d2b8c1f9a46", "e27c4b19-8f3d-4a5e-b6c1-0d9a3f7e2b58", 3096, 9, 0);
+// clang-format on
+// The icon: a gray ramp.
+constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
+    kIdentity.fixedName, [](std::uint32_t x, std::uint32_t y) -> px5::applet::Rgb {
+        const unsigned v = 40 + (x + y) * 4;
+        return {v, v, v};
+    });
+
 // Standard-parameter records: one LUT table and a LUT switch in place of the
 // colour tables; no Bayer stage and no white balance; the output format starts
 // at 8-bit gray.
@@ -55,7 +69,7 @@ constexpr CameraProfile kCamera{2, {}, 16};
 }  // namespace
 
 constexpr px5::applet::AppletTables kSelvar =
-    detail::dualAreaTables(DualAreaVariant::Selvar, detail::kSelvarGwParameters, kStandard,
-                           kEnumerations, kSymbols, kCatalogue, detail::kSelvarIcon, &kCamera);
+    detail::dualAreaTables(DualAreaVariant::Selvar, kIdentity, detail::kSelvarGwParameters,
+                           kStandard, kEnumerations, kSymbols, kCatalogue, kIcon, &kCamera);
 
 }  // namespace px5::dual_area

@@ -179,7 +179,7 @@ TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
     const std::span<const std::byte> image = embeddedImage(GetParam());
     ASSERT_EQ(image.size(), expected.size());
     EXPECT_EQ(std::memcmp(image.data(), expected.data(), image.size()), 0);
-    EXPECT_EQ(applet.design.name, identity(GetParam()).fixedName);
+    EXPECT_EQ(applet.design.name, appletTables(GetParam()).identity.fixedName);
     EXPECT_EQ(expected.rfind("design " + applet.design.name + "\n", 20), 9U);
 }
 
