@@ -1,8 +1,9 @@
 // The enumeration entries of the dual base area applets: one table per applet of
 // (label, value, symbolic name) records, made of runs that the parameter catalogue
 // hands to its enumeration descriptors and that the Info lookup by symbolic name
-// reads. The runs are written once; each variant lists the runs it carries, in its
-// record order. Labels are interface texts, kept as they are.
+// reads. The runs are written once; Tavrin's run list is the base that the other
+// members edit by run in their table files. Labels are interface texts, kept as
+// they are.
 #pragma once
 
 #include <algorithm>

@@ -432,7 +432,10 @@ consteval std::size_t countAccessors(const std::array<GwParameter, N>& table, bo
 
 }  // namespace detail
 
-// The table of a variant, in slot order.
+// The table of a variant, in slot order. It and the slot functions below stay
+// while tests and the wrapper's design host name slots as compile-time
+// constants by variant (writerSlot); they go when those callers read the
+// table sets (AppletTables::designSlot).
 constexpr std::span<const GwParameter> gwParameters(DualAreaVariant variant) {
     switch (variant) {
         case DualAreaVariant::Selvar:
