@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "AppletTables.h"
+#include "EnumRuns.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -271,48 +272,13 @@ inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
 }};
 // clang-format on
 
-struct RunPart {
-    EnumRun run;
-    std::span<const EnumEntry> entries;
-};
-// Run lists are edited by run.
-constexpr EnumRun editKey(const RunPart& row) {
-    return row.run;
-}
+using RunPart = px5::applet::RunPart<EnumRun>;
+using px5::applet::part;
 
-inline constexpr std::uint16_t kNoRun = 0xFFFF;
-
-template <std::size_t N>
-struct EnumTable {
-    std::array<EnumEntry, N> entries{};
-    std::array<std::uint16_t, kEnumRunCount> first{};
-    std::array<std::uint16_t, kEnumRunCount> count{};
-    std::array<px5::applet::EnumSlice, kEnumRunCount> slices{};  // count 0: no run
-};
-
+// The entry table of a member's run list.
 template <std::size_t N, std::size_t P>
-consteval EnumTable<N> buildEnumTable(const std::array<RunPart, P>& parts) {
-    EnumTable<N> table;
-    table.first.fill(kNoRun);
-    std::size_t next = 0;
-    for (const RunPart& part : parts) {
-        const auto run = static_cast<std::size_t>(part.run);
-        if (run >= kEnumRunCount || table.first[run] != kNoRun) tableError("run listed twice");
-        table.first[run] = static_cast<std::uint16_t>(next);
-        table.count[run] = static_cast<std::uint16_t>(part.entries.size());
-        table.slices[run] = {table.first[run], table.count[run]};
-        for (const EnumEntry& entry : part.entries) {
-            if (next >= N) tableError("runs overflow the declared size");
-            table.entries[next++] = entry;
-        }
-    }
-    if (next != N) tableError("runs do not give the declared size");
-    return table;
-}
-
-template <typename Array>
-consteval RunPart part(EnumRun run, const Array& entries) {
-    return {run, std::span<const EnumEntry>(entries)};
+consteval auto buildEnumTable(const std::array<RunPart, P>& parts) {
+    return px5::applet::buildEnumTable<N, kEnumRunCount>(parts);
 }
 
 inline constexpr std::array<RunPart, 26> kTavrinRuns{{

@@ -4,14 +4,17 @@
 namespace px5::dual_line {
 namespace {
 
+constexpr auto kEnumerations = detail::buildEnumTable<196>(detail::kMorvekRuns);
+constexpr auto kSymbols =
+    px5::applet::symbolsOfRuns<158>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kMorvekCatalogue, detail::kMorvekSdkParameters);
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kMorvek = detail::dualLineTables(
-    detail::kMorvekIdentity, detail::kMorvekGwParameters, detail::kMorvekSdkParameters,
-    detail::kMorvekRuns, detail::kMorvekSymbols, kCatalogue, detail::kMorvekMetadata,
-    detail::kMorvekIcon, detail::kMorvekStamp);
+constexpr px5::applet::AppletTables kMorvek =
+    detail::dualLineTables(detail::kMorvekIdentity, detail::kMorvekGwParameters,
+                           detail::kMorvekSdkParameters, kEnumerations, kSymbols, kCatalogue,
+                           detail::kMorvekMetadata, detail::kMorvekIcon, detail::kMorvekStamp);
 
 }  // namespace px5::dual_line

@@ -9,6 +9,19 @@ namespace {
 
 using namespace px5::applet;
 
+// Enumeration runs: the RGB camera format, tap geometries and output format;
+// no bit alignments.
+// clang-format off
+constexpr std::array<detail::RunPart, 27> kRuns = editedRows<27>(
+    detail::kMorvekRuns,
+    replaceRow(LineRun::CameraLinkFormat, detail::part(LineRun::CameraLinkFormat, detail::kCameraLinkFormatRgb)),
+    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, detail::kTapGeometryRgb)),
+    replaceRow(LineRun::Format, detail::part(LineRun::Format, detail::kFormatRgb)),
+    removeRow(LineRun::Bitalignment));
+// clang-format on
+constexpr auto kEnumerations = detail::buildEnumTable<181>(kRuns);
+constexpr auto kSymbols = symbolsOfRuns<143>(kEnumerations.entries, kEnumerations.slices);
+
 // White-balance gains: 0 to 4095/1024 in steps of 1/1024.
 constexpr double kGainMax = 4095.0 / 1024.0;
 constexpr double kGainStep = 1.0 / 1024.0;
@@ -41,7 +54,7 @@ constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
 
 constexpr px5::applet::AppletTables kQuenlo = detail::dualLineTables(
     detail::kQuenloIdentity, detail::kQuenloGwParameters, detail::kQuenloSdkParameters,
-    detail::kQuenloRuns, detail::kQuenloSymbols, kCatalogue, detail::kQuenloMetadata,
+    kEnumerations, kSymbols, kCatalogue, detail::kQuenloMetadata,
     detail::kQuenloIcon, detail::kQuenloStamp);
 
 }  // namespace px5::dual_line
