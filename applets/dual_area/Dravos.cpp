@@ -52,7 +52,7 @@ constexpr std::array<detail::RunPart, 24> kRuns = editedRows<24>(
     moveAfter(EnumRun::Apply, EnumRun::PoclState),
     moveAfter(EnumRun::SimulatorPattern, EnumRun::SimulatorSource));
 // clang-format on
-constexpr auto kEnumerations = detail::buildEnumTable<187>(kRuns);
+constexpr auto kEnumerations = px5::applet::buildEnumTable<187, kEnumRunCount>(kRuns);
 constexpr auto kSymbols = symbolsOfRuns<130>(kEnumerations.entries, kEnumerations.slices);
 
 // clang-format off

@@ -275,12 +275,6 @@ inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
 using RunPart = px5::applet::RunPart<EnumRun>;
 using px5::applet::part;
 
-// The entry table of a member's run list.
-template <std::size_t N, std::size_t P>
-consteval auto buildEnumTable(const std::array<RunPart, P>& parts) {
-    return px5::applet::buildEnumTable<N, kEnumRunCount>(parts);
-}
-
 inline constexpr std::array<RunPart, 26> kTavrinRuns{{
     part(EnumRun::YesNo, kYesNo),
     part(EnumRun::OnOff, kOnOff),

@@ -48,7 +48,7 @@ constexpr std::array<detail::RunPart, 25> kRuns = editedRows<25>(
     replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, detail::kGrayFormats)),
     removeRow(EnumRun::BayerPattern));
 // clang-format on
-constexpr auto kEnumerations = detail::buildEnumTable<201>(kRuns);
+constexpr auto kEnumerations = px5::applet::buildEnumTable<201, kEnumRunCount>(kRuns);
 constexpr auto kSymbols = symbolsOfRuns<144>(kEnumerations.entries, kEnumerations.slices);
 
 // clang-format off

@@ -21,7 +21,7 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
         return {50, 190, 60};
     });
 
-constexpr auto kEnumerations = detail::buildEnumTable<205>(detail::kTavrinRuns);
+constexpr auto kEnumerations = px5::applet::buildEnumTable<205, kEnumRunCount>(detail::kTavrinRuns);
 constexpr auto kSymbols =
     px5::applet::symbolsOfRuns<148>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =

@@ -53,12 +53,6 @@ using px5::applet::EnumEntry;
 using RunPart = px5::applet::RunPart<LineRun>;
 using px5::applet::part;
 
-// The entry table of a member's run list.
-template <std::size_t N, std::size_t P>
-consteval auto buildEnumTable(const std::array<RunPart, P>& parts) {
-    return px5::applet::buildEnumTable<N, kLineRunCount>(parts);
-}
-
 // clang-format off
 inline constexpr std::array<EnumEntry, 9> kCameraLinkFormat{{
     {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},

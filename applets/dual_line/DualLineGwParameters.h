@@ -1,7 +1,7 @@
 // The design parameters that the dual line-scan applets drive: one slot per
 // parameter, in slot order, with the direction in which the applet uses it and
 // the value type code it passes to the SDK library. Morvek's list is the base;
-// Quenlo's is Morvek's edited by name.
+// Quenlo's is Morvek's edited by name (Quenlo.cpp).
 #pragma once
 
 #include <array>
@@ -293,61 +293,6 @@ inline constexpr std::array<GwParameter, 256> kMorvekGwParameters{{
     W("Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select"),  // 254
     W("Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"),  // 255
 }};
-
-// Quenlo: without the dummy taps, resort selects 4 to 15, dynamic shift, gray
-// lookup table and its switch, base mode and output-format select of each
-// port; with a lookup table per colour and the white-balance coefficients.
-
-inline constexpr std::array<GwParameter, 232> kQuenloGwParameters = editedRows<232>(
-    kMorvekGwParameters,
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value"),
-    removeRow("Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value"),
-    removeRow("Device1_Process0_OutputFormat_DynamicShift_Shift_Value"),
-    removeRow("Device1_Process0_LookupTable_LookupTable_LUTcontent"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_DummyTaps"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value"),
-    removeRow("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value"),
-    removeRow("Device1_Process1_OutputFormat_DynamicShift_Shift_Value"),
-    removeRow("Device1_Process1_LookupTable_LookupTable_LUTcontent"),
-    removeRow("Device1_Process0_Camera_BaseMode"),
-    removeRow("Device1_Process1_Camera_BaseMode"),
-    removeRow("Device1_Process0_OutputFormat_FG_FORMAT_SelectSource"),
-    removeRow("Device1_Process1_OutputFormat_FG_FORMAT_SelectSource"),
-    removeRow("Device1_Process0_LookupTable_EnableLUT_Value"),
-    removeRow("Device1_Process1_LookupTable_EnableLUT_Value"),
-    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", W("Device1_Process0_LookupTable_R_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", W("Device1_Process0_LookupTable_G_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", W("Device1_Process0_LookupTable_B_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", W("Device1_Process1_LookupTable_R_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", W("Device1_Process1_LookupTable_G_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", W("Device1_Process1_LookupTable_B_LUTcontent", GwType::RunOrElement)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process0_WhiteBalance_White_RedCoefficient", GwType::Double)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process1_WhiteBalance_White_RedCoefficient", GwType::Double)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process0_WhiteBalance_White_BlueCoefficient", GwType::Double)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process1_WhiteBalance_White_BlueCoefficient", GwType::Double)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process0_WhiteBalance_White_GreenCoefficient", GwType::Double)),
-    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", W("Device1_Process1_WhiteBalance_White_GreenCoefficient", GwType::Double)));
 // clang-format on
 
 }  // namespace px5::dual_line::detail

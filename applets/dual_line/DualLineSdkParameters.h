@@ -1,7 +1,7 @@
 // The standard SDK parameters of the dual line-scan applets in index order,
 // with their SDK ids and description texts. A parameter that the dual area
 // applets have as well carries their text (sharedText); the line-scan
-// parameters carry their own. Quenlo's table is Morvek's with its RGB rows.
+// parameters carry their own. Quenlo's records are Morvek's edited by name (Quenlo.cpp).
 #pragma once
 
 #include <array>
@@ -200,21 +200,6 @@ inline constexpr std::array<SdkParameter, 171> kMorvekSdkParameters{{
     {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, "Select the signal source for the custom signal event 1"},  // 169
     {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, "Select the signal polarity for the custom signal event 1"},  // 170
 }};
-
-// Quenlo: without the bit alignment, bit shift, LUT switch and gray LUT; with
-// the white-balance gains and a lookup table per colour.
-inline constexpr std::array<SdkParameter, 173> kQuenloSdkParameters = editedRows<173>(
-    kMorvekSdkParameters,
-    removeRow("FG_BITALIGNMENT"),
-    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    removeRow("FG_LUT_ENABLE"),
-    removeRow("FG_LUT_VALUE"),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}));
 // clang-format on
 
 }  // namespace px5::dual_line::detail

@@ -4,7 +4,7 @@
 namespace px5::dual_line {
 namespace {
 
-constexpr auto kEnumerations = detail::buildEnumTable<196>(detail::kMorvekRuns);
+constexpr auto kEnumerations = px5::applet::buildEnumTable<196, kLineRunCount>(detail::kMorvekRuns);
 constexpr auto kSymbols =
     px5::applet::symbolsOfRuns<158>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =
