@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "DualAreaVariant.h"
+#include "SorterEdits.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -377,21 +378,9 @@ inline constexpr std::array<GwParameter, 285> kSelvarGwParameters = editedRows<2
 struct DravosPortRemovals {
     template <int N>
     consteval std::array<KeyEdit<std::string_view>, 23> operator()() const {
-        return {
+        return joinRows(px5::applet::removeResortSelects4To15<N>(), std::array<KeyEdit<std::string_view>, 11>{
         removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", N>()),
         removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", N>()),
         removeRow(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_BayerInit", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_Bayer_BayerInit", N>()),
@@ -401,7 +390,7 @@ struct DravosPortRemovals {
         removeRow(numbered<"Device1_Process#_Bayer_White_GreenCoefficient", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_RedCoefficient", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_BlueCoefficient", N>()),
-        };
+        });
     }
 };
 // Dravos: its own RAM geometry reads at the head of each port and the Rgb

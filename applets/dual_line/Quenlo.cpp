@@ -3,6 +3,7 @@
 // table, LUT switch and bit alignment; its enumeration runs carry the RGB
 // camera and output formats and the tap geometries without 3X.
 #include "DualLineTableSet.h"
+#include "SorterEdits.h"
 
 namespace px5::dual_line {
 namespace {
@@ -33,26 +34,14 @@ constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
 struct PortRemovals {
     template <int N>
     consteval std::array<KeyEdit<std::string_view>, 18> operator()() const {
-        return {
+        return joinRows(removeResortSelects4To15<N>(), std::array<KeyEdit<std::string_view>, 6>{
             removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_DummyTaps", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", N>()),
-            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", N>()),
             removeRow(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
             removeRow(numbered<"Device1_Process#_LookupTable_LookupTable_LUTcontent", N>()),
             removeRow(numbered<"Device1_Process#_Camera_BaseMode", N>()),
             removeRow(numbered<"Device1_Process#_OutputFormat_FG_FORMAT_SelectSource", N>()),
             removeRow(numbered<"Device1_Process#_LookupTable_EnableLUT_Value", N>()),
-        };
+        });
     }
 };
 // With a lookup table per colour and the white-balance coefficients.
