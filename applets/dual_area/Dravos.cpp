@@ -2,6 +2,7 @@
 // alignment, custom shift and Bayer stage, with 8-bit lookup tables and the
 // white-balance gains in the order red, blue, green.
 #include "DualAreaTableSet.h"
+#include "StandardIds.h"
 
 namespace px5::dual_area {
 namespace {
@@ -73,6 +74,9 @@ constexpr auto kCatalogue = withRecordIds(editedRows<209>(kBayerCatalogue,
 // One memory bank per port; a sorter of four resort selects whose width is
 // not rounded up to a multiple of 4.
 constexpr CameraProfile kCamera{1, {false, 4}, 12};
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 

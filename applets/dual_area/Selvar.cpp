@@ -2,6 +2,7 @@
 // gray lookup table and LUT switch in place of the colour tables, and without
 // the Bayer stage and white balance.
 #include "DualAreaTableSet.h"
+#include "StandardIds.h"
 
 namespace px5::dual_area {
 namespace {
@@ -65,6 +66,9 @@ constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
 
 // Right alignment keeps all 16 bits of the gray formats.
 constexpr CameraProfile kCamera{2, {}, 16};
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Tavrin: dual Camera Link base area scan, Bayer. The family's base tables.
 #include "DualAreaTableSet.h"
+#include "StandardIds.h"
 
 namespace px5::dual_area {
 namespace {
@@ -26,6 +27,9 @@ constexpr auto kSymbols =
     px5::applet::symbolsOfRuns<148>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kBayerCatalogue, detail::kTavrinSdkParameters);
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(detail::kTavrinSdkParameters));
 
 }  // namespace
 

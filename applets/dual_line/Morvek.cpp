@@ -1,5 +1,6 @@
 // Morvek: dual Camera Link base line scan, gray. The family's base tables.
 #include "DualLineTableSet.h"
+#include "StandardIds.h"
 
 namespace px5::dual_line {
 namespace {
@@ -9,6 +10,9 @@ constexpr auto kSymbols =
     px5::applet::symbolsOfRuns<158>(kEnumerations.entries, kEnumerations.slices);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kMorvekCatalogue, detail::kMorvekSdkParameters);
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(detail::kMorvekSdkParameters));
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // camera and output formats and the tap geometries without 3X.
 #include "DualLineTableSet.h"
 #include "SorterEdits.h"
+#include "StandardIds.h"
 
 namespace px5::dual_line {
 namespace {
@@ -102,6 +103,9 @@ constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
     setMaximum("FG_DEBUGOUTXPOS", 32768)
 ), kStandard);
 // clang-format on
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 
