@@ -12,7 +12,7 @@ b=$2
 dump=${3:-"$(dirname "$0")/../build/bin/exportdump"}
 out=$(mktemp -d)
 status=0
-for applet in Tavrin Selvar Dravos; do
+for applet in Tavrin Selvar Dravos Morvek Quenlo; do
     for mode in plain dra dgwa; do
         env=()
         case $mode in

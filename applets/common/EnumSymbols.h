@@ -10,7 +10,7 @@
 #include <span>
 
 #include "AppletTables.h"
-#include "TableDelta.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::applet {

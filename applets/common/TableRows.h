@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "TableEdits.h"
+
 namespace px5::applet {
 
 // ---- Design parameters
@@ -156,5 +158,35 @@ struct DesignMetadataProfile {
     double simulatorPixelClock;  // pixels per second
     double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
 };
+
+// ---- By-name edits of these rows (TableEdits.h)
+
+constexpr std::string_view editKey(const GwParameter& row) {
+    return row.name;
+}
+constexpr std::string_view editKey(const SdkParameter& row) {
+    return row.name;
+}
+constexpr std::string_view editKey(const SdkEvent& row) {
+    return row.sdkName;
+}
+
+// A member's description text of a standard parameter.
+consteval table::TableEdit<SdkParameter> setDescription(std::string_view name,
+                                                        std::string_view description) {
+    SdkParameter with;
+    with.description = description;
+    return table::patchRow<SdkParameter>(name, with, [](SdkParameter& row, const SdkParameter& w) {
+        row.description = w.description;
+    });
+}
+// A member's start value (integer) of a standard parameter.
+consteval table::TableEdit<SdkParameter> setStartValue(std::string_view name, std::int64_t value) {
+    SdkParameter with;
+    with.initial.integer = value;
+    return table::patchRow<SdkParameter>(name, with, [](SdkParameter& row, const SdkParameter& w) {
+        row.initial.integer = w.initial.integer;
+    });
+}
 
 }  // namespace px5::applet

@@ -1,21 +1,21 @@
 // The enumeration entries of the dual base area applets: one table per applet of
 // (label, value, symbolic name) records, made of runs that the parameter catalogue
 // hands to its enumeration descriptors and that the Info lookup by symbolic name
-// reads. The runs are written once; each variant lists the runs it carries, in its
-// record order. Labels are interface texts, kept as they are.
+// reads. The runs are written once; Tavrin's run list is the base that the other
+// members edit by run in their table files. Labels are interface texts, kept as
+// they are.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "AppletTables.h"
-#include "DualAreaVariant.h"
-#include "TableDelta.h"
+#include "EnumRuns.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -54,6 +54,8 @@ enum class EnumRun : std::uint8_t {
 inline constexpr std::size_t kEnumRunCount = 26;
 
 namespace detail {
+
+using namespace px5::applet::table;
 
 // Record numbers in the comments are those of Tavrin's table.
 // clang-format off
@@ -270,45 +272,8 @@ inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
 }};
 // clang-format on
 
-struct RunPart {
-    EnumRun run;
-    std::span<const EnumEntry> entries;
-};
-
-inline constexpr std::uint16_t kNoRun = 0xFFFF;
-
-template <std::size_t N>
-struct EnumTable {
-    std::array<EnumEntry, N> entries{};
-    std::array<std::uint16_t, kEnumRunCount> first{};
-    std::array<std::uint16_t, kEnumRunCount> count{};
-    std::array<px5::applet::EnumSlice, kEnumRunCount> slices{};  // count 0: no run
-};
-
-template <std::size_t N, std::size_t P>
-consteval EnumTable<N> buildEnumTable(const std::array<RunPart, P>& parts) {
-    EnumTable<N> table;
-    table.first.fill(kNoRun);
-    std::size_t next = 0;
-    for (const RunPart& part : parts) {
-        const auto run = static_cast<std::size_t>(part.run);
-        if (run >= kEnumRunCount || table.first[run] != kNoRun) tableError("run listed twice");
-        table.first[run] = static_cast<std::uint16_t>(next);
-        table.count[run] = static_cast<std::uint16_t>(part.entries.size());
-        table.slices[run] = {table.first[run], table.count[run]};
-        for (const EnumEntry& entry : part.entries) {
-            if (next >= N) tableError("runs overflow the declared size");
-            table.entries[next++] = entry;
-        }
-    }
-    if (next != N) tableError("runs do not give the declared size");
-    return table;
-}
-
-template <typename Array>
-consteval RunPart part(EnumRun run, const Array& entries) {
-    return {run, std::span<const EnumEntry>(entries)};
-}
+using RunPart = px5::applet::RunPart<EnumRun>;
+using px5::applet::part;
 
 inline constexpr std::array<RunPart, 26> kTavrinRuns{{
     part(EnumRun::YesNo, kYesNo),
@@ -339,146 +304,6 @@ inline constexpr std::array<RunPart, 26> kTavrinRuns{{
     part(EnumRun::SignalSourceProcess1, kSignalSources),
 }};
 
-// Selvar (gray): Tavrin's runs with the gray output formats in place of the colour
-// ones and without the Bayer patterns.
-template <std::size_t P>
-consteval std::array<RunPart, P - 1> grayRuns(const std::array<RunPart, P>& runs) {
-    std::array<RunPart, P - 1> out{};
-    std::size_t next = 0;
-    for (const RunPart& runPart : runs) {
-        if (runPart.run == EnumRun::BayerPattern) continue;
-        if (next == P - 1) tableError("no Bayer run to drop");
-        out[next] = runPart;
-        if (runPart.run == EnumRun::OutputFormat) out[next].entries = kGrayFormats;
-        ++next;
-    }
-    return out;
-}
-inline constexpr std::array<RunPart, 25> kSelvarRuns = grayRuns(kTavrinRuns);
-
-// Dravos (RGB): its own record order; one Camera Link format, one output format, no
-// bit alignments and no Bayer patterns.
-inline constexpr std::array<RunPart, 24> kDravosRuns{{
-    part(EnumRun::YesNo, kYesNo),
-    part(EnumRun::OnOff, kOnOff),
-    part(EnumRun::CameraLinkFormat, kRgbCameraLinkFormats),
-    part(EnumRun::PoclState, kPoclStates),
-    part(EnumRun::Apply, kApply),
-    part(EnumRun::DebugWriteFlag, kWriteFlags),
-    part(EnumRun::TapGeometry, kTapGeometries),
-    part(EnumRun::VantagePoint, kVantagePoints),
-    part(EnumRun::OutputFormat, std::span<const EnumEntry>(kColourFormats).first(1)),
-    part(EnumRun::SimulatorSource, kSimulatorSources),
-    part(EnumRun::SimulatorPattern, kSimulatorPatterns),
-    part(EnumRun::SimulatorSelectMode, kSimulatorSelectModes),
-    part(EnumRun::SimulatorTriggerMode, kSimulatorTriggerModes),
-    part(EnumRun::LutType, kLutTypes),
-    part(EnumRun::LutImplementation, kLutImplementations),
-    part(EnumRun::AreaTriggerModeProcess0, kAreaTriggerModesProcess0),
-    part(EnumRun::TriggerState, kTriggerStates),
-    part(EnumRun::TriggerInputSource, kTriggerInputSources),
-    part(EnumRun::Polarity, kPolarities),
-    part(EnumRun::SoftwareTriggerBusy, kSoftwareTriggerBusy),
-    part(EnumRun::SignalSourceProcess0, kSignalSources),
-    part(EnumRun::PulseGenerator, kPulseGenerators),
-    part(EnumRun::AreaTriggerModeProcess1, kAreaTriggerModesProcess1),
-    part(EnumRun::SignalSourceProcess1, kSignalSources),
-}};
-
-inline constexpr EnumTable<205> kTavrinEnumTable = buildEnumTable<205>(kTavrinRuns);
-inline constexpr EnumTable<201> kSelvarEnumTable = buildEnumTable<201>(kSelvarRuns);
-inline constexpr EnumTable<187> kDravosEnumTable = buildEnumTable<187>(kDravosRuns);
-
-// The symbolic names of a table, each once, in ascending byte order, for lookups by
-// binary search. A name carried by several records must carry one value.
-using px5::applet::SymbolValue;
-
-template <std::size_t D, std::size_t N>
-consteval std::array<SymbolValue, D> distinctSymbols(const EnumTable<N>& table) {
-    std::array<SymbolValue, N> all{};
-    for (std::size_t i = 0; i < N; ++i)
-        all[i] = {table.entries[i].symbol, table.entries[i].value};
-    std::sort(all.begin(), all.end(),
-              [](const SymbolValue& a, const SymbolValue& b) { return a.symbol < b.symbol; });
-    std::array<SymbolValue, D> out{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0 && all[i].symbol == all[i - 1].symbol) {
-            if (all[i].value != all[i - 1].value) tableError("symbol with two values");
-            continue;
-        }
-        if (next == D) tableError("more distinct symbols than declared");
-        out[next++] = all[i];
-    }
-    if (next != D) tableError("fewer distinct symbols than declared");
-    return out;
-}
-
-inline constexpr auto kTavrinSymbols = distinctSymbols<148>(kTavrinEnumTable);
-inline constexpr auto kSelvarSymbols = distinctSymbols<144>(kSelvarEnumTable);
-inline constexpr auto kDravosSymbols = distinctSymbols<130>(kDravosEnumTable);
-
-struct EnumView {
-    std::span<const EnumEntry> entries;
-    std::span<const std::uint16_t, kEnumRunCount> first;
-    std::span<const std::uint16_t, kEnumRunCount> count;
-    std::span<const SymbolValue> symbols;
-};
-
-template <std::size_t N, std::size_t D>
-constexpr EnumView viewOf(const EnumTable<N>& table, const std::array<SymbolValue, D>& symbols) {
-    return {table.entries, table.first, table.count, symbols};
-}
-
-constexpr EnumView enumView(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return viewOf(kSelvarEnumTable, kSelvarSymbols);
-        case DualAreaVariant::Dravos:
-            return viewOf(kDravosEnumTable, kDravosSymbols);
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return viewOf(kTavrinEnumTable, kTavrinSymbols);
-}
-
 }  // namespace detail
-
-// The whole table of a variant, in record order.
-constexpr std::span<const EnumEntry> enumEntries(DualAreaVariant variant) {
-    return detail::enumView(variant).entries;
-}
-
-// The consecutive records of one run within the variant's table; empty when the
-// variant has no such run.
-constexpr std::span<const EnumEntry> enumRun(DualAreaVariant variant, EnumRun run) {
-    const detail::EnumView view = detail::enumView(variant);
-    const auto index = static_cast<std::size_t>(run);
-    if (view.first[index] == detail::kNoRun) return {};
-    return view.entries.subspan(view.first[index], view.count[index]);
-}
-
-// The number of distinct symbolic names of the variant's table.
-constexpr std::size_t enumSymbolCount(DualAreaVariant variant) {
-    return detail::enumView(variant).symbols.size();
-}
-
-// The value of the records named `symbol` (exact, case-sensitive), if there are any.
-// A binary search over constant data: safe from any thread, nothing to build first.
-constexpr std::optional<std::int32_t> enumValue(DualAreaVariant variant, std::string_view symbol) {
-    const std::span<const detail::SymbolValue> symbols = detail::enumView(variant).symbols;
-    std::size_t low = 0;
-    std::size_t high = symbols.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (symbols[middle].symbol < symbol) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    if (low == symbols.size() || symbols[low].symbol != symbol) return std::nullopt;
-    return symbols[low].value;
-}
 
 }  // namespace px5::dual_area

@@ -1,7 +1,7 @@
 // The design parameters that the dual base area applets drive: one slot per
 // parameter, in slot order, with the direction in which the applet uses it and the
 // value type code it passes to the SDK library. Tavrin's list is the base; Selvar's
-// and Dravos' lists are Tavrin's with the rows named below removed and added.
+// and Dravos' lists are Tavrin's edited by name, per port where a port's rows go.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "DualAreaVariant.h"
-#include "TableDelta.h"
+#include "SorterEdits.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -26,6 +27,8 @@ using px5::applet::isWritable;
 using px5::applet::typeCode;
 
 namespace detail {
+
+using namespace px5::applet::table;
 
 consteval GwParameter R(std::string_view name, GwType type = GwType::Int) {
     return {name, GwAccess::Read, type};
@@ -342,96 +345,70 @@ inline constexpr std::array<GwParameter, 297> kTavrinGwParameters{{
 }};
 // clang-format on
 
-inline constexpr std::array<std::string_view, 16> kSelvarRemovedGw{
-    "Device1_Process0_LookupTable_R_LUTcontent",
-    "Device1_Process0_LookupTable_G_LUTcontent",
-    "Device1_Process0_LookupTable_B_LUTcontent",
-    "Device1_Process0_Bayer_White_BayerInit",
-    "Device1_Process0_Bayer_Bayer_BayerInit",
-    "Device1_Process1_LookupTable_R_LUTcontent",
-    "Device1_Process1_LookupTable_G_LUTcontent",
-    "Device1_Process1_LookupTable_B_LUTcontent",
-    "Device1_Process1_Bayer_White_BayerInit",
-    "Device1_Process1_Bayer_Bayer_BayerInit",
-    "Device1_Process0_Bayer_White_GreenCoefficient",
-    "Device1_Process1_Bayer_White_GreenCoefficient",
-    "Device1_Process0_Bayer_White_RedCoefficient",
-    "Device1_Process1_Bayer_White_RedCoefficient",
-    "Device1_Process0_Bayer_White_BlueCoefficient",
-    "Device1_Process1_Bayer_White_BlueCoefficient",
+// clang-format off
+// What Selvar (gray) lacks on each port: the colour lookup tables, the Bayer
+// stage and the white balance.
+struct SelvarPortRemovals {
+    template <int N>
+    consteval std::array<KeyEdit<std::string_view>, 8> operator()() const {
+        return {
+        removeRow(numbered<"Device1_Process#_LookupTable_R_LUTcontent", N>()),
+        removeRow(numbered<"Device1_Process#_LookupTable_G_LUTcontent", N>()),
+        removeRow(numbered<"Device1_Process#_LookupTable_B_LUTcontent", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_BayerInit", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_Bayer_BayerInit", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_GreenCoefficient", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_RedCoefficient", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_BlueCoefficient", N>()),
+        };
+    }
 };
-inline constexpr std::array<Insertion<GwParameter>, 4> kSelvarAddedGw{{
-    {39, W("Device1_Process0_LookupTable_LookupTable_LUTcontent", GwType::RunOrElement)},
-    {87, W("Device1_Process1_LookupTable_LookupTable_LUTcontent", GwType::RunOrElement)},
-    {155, W("Device1_Process0_LookupTable_EnableLUT_Value")},
-    {156, W("Device1_Process1_LookupTable_EnableLUT_Value")},
-}};
-
-inline constexpr std::array<std::string_view, 46> kDravosRemovedGw{
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process0_Bayer_White_BayerInit",
-    "Device1_Process0_Bayer_Bayer_BayerInit",
-    "Device1_Process0_Camera_BaseMode",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_Bayer_White_GreenCoefficient",
-    "Device1_Process0_Bayer_White_RedCoefficient",
-    "Device1_Process0_Bayer_White_BlueCoefficient",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_Bayer_White_BayerInit",
-    "Device1_Process1_Bayer_Bayer_BayerInit",
-    "Device1_Process1_Camera_BaseMode",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_Bayer_White_GreenCoefficient",
-    "Device1_Process1_Bayer_White_RedCoefficient",
-    "Device1_Process1_Bayer_White_BlueCoefficient",
+// Selvar: one lookup table and its switch per port in place of the colour ones.
+inline constexpr std::array<GwParameter, 285> kSelvarGwParameters = editedRows<285>(
+    kTavrinGwParameters,
+    repeatedGroup<2, SelvarPortRemovals{}>(),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode", W("Device1_Process0_LookupTable_LookupTable_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode", W("Device1_Process1_LookupTable_LookupTable_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process0_LookupTable_EnableLUT_Value")),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process1_LookupTable_EnableLUT_Value")));
+// What Dravos (RGB) lacks on each port ('#' is the port's camera process): the
+// RAM geometry of the second buffer level, resort selects 4 to 15, the dynamic
+// shift, the Bayer stage and white balance, base mode, fill level and format
+// source.
+struct DravosPortRemovals {
+    template <int N>
+    consteval std::array<KeyEdit<std::string_view>, 23> operator()() const {
+        return joinRows(px5::applet::removeResortSelects4To15<N>(), std::array<KeyEdit<std::string_view>, 11>{
+        removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", N>()),
+        removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth", N>()),
+        removeRow(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_BayerInit", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_Bayer_BayerInit", N>()),
+        removeRow(numbered<"Device1_Process#_Camera_BaseMode", N>()),
+        removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel", N>()),
+        removeRow(numbered<"Device1_Process#_OutputFormat_FG_FORMAT_SelectSource", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_GreenCoefficient", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_RedCoefficient", N>()),
+        removeRow(numbered<"Device1_Process#_Bayer_White_BlueCoefficient", N>()),
+        });
+    }
 };
-inline constexpr std::array<Insertion<GwParameter>, 10> kDravosAddedGw{{
-    {0, R("Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth")},
-    {1, R("Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth")},
-    {37, R("Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth")},
-    {38, R("Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth")},
-    {127, W("Device1_Process0_WhiteBalance_White_RedCoefficient", GwType::Double)},
-    {128, W("Device1_Process1_WhiteBalance_White_RedCoefficient", GwType::Double)},
-    {129, W("Device1_Process0_WhiteBalance_White_BlueCoefficient", GwType::Double)},
-    {130, W("Device1_Process1_WhiteBalance_White_BlueCoefficient", GwType::Double)},
-    {131, W("Device1_Process0_WhiteBalance_White_GreenCoefficient", GwType::Double)},
-    {132, W("Device1_Process1_WhiteBalance_White_GreenCoefficient", GwType::Double)},
-}};
-
-inline constexpr std::array<GwParameter, 285> kSelvarGwParameters =
-    applyDelta<285>(kTavrinGwParameters, kSelvarRemovedGw, kSelvarAddedGw, gwKey);
-inline constexpr std::array<GwParameter, 261> kDravosGwParameters =
-    applyDelta<261>(kTavrinGwParameters, kDravosRemovedGw, kDravosAddedGw, gwKey);
+// Dravos: its own RAM geometry reads at the head of each port and the Rgb
+// white-balance coefficients.
+inline constexpr std::array<GwParameter, 261> kDravosGwParameters = editedRows<261>(
+    kTavrinGwParameters,
+    repeatedGroup<2, DravosPortRemovals{}>(),
+    insertBefore("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", R("Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth")),
+    insertBefore("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", R("Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth")),
+    insertBefore("Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth", R("Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth")),
+    insertBefore("Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth", R("Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth")),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process0_WhiteBalance_White_RedCoefficient", GwType::Double)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process1_WhiteBalance_White_RedCoefficient", GwType::Double)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process0_WhiteBalance_White_BlueCoefficient", GwType::Double)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process1_WhiteBalance_White_BlueCoefficient", GwType::Double)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process0_WhiteBalance_White_GreenCoefficient", GwType::Double)),
+    insertBefore("Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number", W("Device1_Process1_WhiteBalance_White_GreenCoefficient", GwType::Double)));
+// clang-format on
 
 template <std::size_t N>
 consteval std::size_t countAccessors(const std::array<GwParameter, N>& table, bool writers) {
@@ -444,7 +421,10 @@ consteval std::size_t countAccessors(const std::array<GwParameter, N>& table, bo
 
 }  // namespace detail
 
-// The table of a variant, in slot order.
+// The table of a variant, in slot order. It and the slot functions below stay
+// while tests and the wrapper's design host name slots as compile-time
+// constants by variant (writerSlot); they go when those callers read the
+// table sets (AppletTables::designSlot).
 constexpr std::span<const GwParameter> gwParameters(DualAreaVariant variant) {
     switch (variant) {
         case DualAreaVariant::Selvar:

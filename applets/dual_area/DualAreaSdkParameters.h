@@ -1,17 +1,14 @@
 // The standard SDK parameters of the dual base area applets in index order, with
-// their SDK ids and description texts. Tavrin's table is the base; Selvar's and
-// Dravos' are spliced from it. Texts are the applets' interface texts, kept as they are.
+// their SDK ids and description texts: Tavrin's records, the base the other
+// members' records are edited from by name (Selvar.cpp, Dravos.cpp). Texts are the applets'
+// interface texts, kept as they are.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string_view>
 
-#include "DualAreaVariant.h"
-#include "TableDelta.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -24,6 +21,8 @@ using px5::applet::SdkParameter;
 using px5::applet::ValueForm;
 
 namespace detail {
+
+using namespace px5::applet::table;
 
 // Texts that several parameters share.
 inline constexpr std::string_view kSdkLevel = "";
@@ -202,134 +201,6 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters{{
 }};
 // clang-format on
 
-struct DescriptionChange {
-    std::string_view name;
-    std::string_view description;
-};
-// A start value that differs from the reference applet's.
-struct InitialChange {
-    std::string_view name;
-    std::int64_t integer;
-};
-
-// `table` with each change applied to the one row of the change's name.
-template <std::size_t N, typename Change, std::size_t C, typename Apply>
-consteval std::array<SdkParameter, N> withChanges(std::array<SdkParameter, N> table,
-                                                  const std::array<Change, C>& changes,
-                                                  Apply apply) {
-    for (const Change& change : changes) {
-        std::size_t hits = 0;
-        for (SdkParameter& row : table) {
-            if (row.name == change.name) {
-                apply(row, change);
-                ++hits;
-            }
-        }
-        if (hits != 1) tableError("a change names no parameter");
-    }
-    return table;
-}
-template <std::size_t N, std::size_t C>
-consteval std::array<SdkParameter, N> withDescriptions(
-    std::array<SdkParameter, N> table, const std::array<DescriptionChange, C>& changes) {
-    return withChanges(table, changes, [](SdkParameter& row, const DescriptionChange& change) {
-        row.description = change.description;
-    });
-}
-template <std::size_t N, std::size_t C>
-consteval std::array<SdkParameter, N> withInitials(std::array<SdkParameter, N> table,
-                                                   const std::array<InitialChange, C>& changes) {
-    return withChanges(table, changes, [](SdkParameter& row, const InitialChange& change) {
-        row.initial.integer = change.integer;
-    });
-}
-
-using SdkSegment = Segment<SdkParameter>;
-
-// Selvar (gray): one LUT table and a LUT switch in place of the colour tables; no
-// Bayer stage and no white balance.
-inline constexpr std::array<SdkSegment, 6> kSelvarSdkSegments{{
-    baseRows<SdkParameter>(0, 77),
-    newRow(SdkParameter{"FG_LUT_ENABLE", 12030,
-                        "Switch the LUT and processing functionality on or off."}),
-    baseRows<SdkParameter>(78, 81),
-    newRow(SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
-    baseRows<SdkParameter>(85, 90),
-    baseRows<SdkParameter>(95, 158),
-}};
-// Dravos (RGB): no bit alignment, no custom shift, no Bayer start pattern; the
-// white-balance gains in the order red, blue, green, described as RGB gains.
-inline constexpr std::array<SdkSegment, 7> kDravosSdkSegments{{
-    baseRows<SdkParameter>(0, 57),
-    baseRow<SdkParameter>(59),
-    baseRows<SdkParameter>(61, 90),
-    baseRow<SdkParameter>(93),
-    baseRow<SdkParameter>(94),
-    baseRow<SdkParameter>(92),
-    baseRows<SdkParameter>(95, 158),
-}};
-inline constexpr std::array<DescriptionChange, 3> kDravosDescriptionChanges{{
-    {"FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."},
-    {"FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."},
-}};
-
-// Start values: Selvar's output format is 8-bit gray, Dravos' camera an RGB one.
-inline constexpr std::array<InitialChange, 1> kSelvarInitialChanges{{{"FG_FORMAT", 3}}};
-inline constexpr std::array<InitialChange, 1> kDravosInitialChanges{
-    {{"FG_CAMERA_LINK_CAMTYPE", 500}}};
-
-inline constexpr std::array<SdkParameter, 154> kSelvarSdkParameters =
-    withInitials(splice<154>(kTavrinSdkParameters, kSelvarSdkSegments), kSelvarInitialChanges);
-inline constexpr std::array<SdkParameter, 156> kDravosSdkParameters =
-    withInitials(withDescriptions(splice<156>(kTavrinSdkParameters, kDravosSdkSegments),
-                                  kDravosDescriptionChanges),
-                 kDravosInitialChanges);
-
 }  // namespace detail
-
-// The standard parameters of a variant; the position in the span is the parameter index.
-constexpr std::span<const SdkParameter> sdkParameters(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return detail::kSelvarSdkParameters;
-        case DualAreaVariant::Dravos:
-            return detail::kDravosSdkParameters;
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return detail::kTavrinSdkParameters;
-}
-
-// The index of the standard parameter of that name (exact, case-sensitive); the
-// table's size when the variant has no such parameter.
-constexpr std::size_t sdkParameterIndex(DualAreaVariant variant, std::string_view name) {
-    const std::span<const SdkParameter> table = sdkParameters(variant);
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        if (table[index].name == name) return index;
-    }
-    return table.size();
-}
-
-// The standard parameter of that name, if the variant has it.
-inline const SdkParameter* findSdkParameter(DualAreaVariant variant, std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    return index < sdkParameters(variant).size() ? &sdkParameters(variant)[index] : nullptr;
-}
-
-// The description of a standard parameter (the same on every port).
-constexpr std::optional<std::string_view> sdkParameterDescription(DualAreaVariant variant,
-                                                                  std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    if (index == sdkParameters(variant).size()) return std::nullopt;
-    return sdkParameters(variant)[index].description;
-}
-
-// The SDK id of a standard parameter, 0 for none; a compile-time constant where the
-// name is.
-constexpr std::int32_t sdkId(DualAreaVariant variant, std::string_view name) {
-    const std::size_t index = sdkParameterIndex(variant, name);
-    return index == sdkParameters(variant).size() ? 0 : sdkParameters(variant)[index].id;
-}
 
 }  // namespace px5::dual_area

@@ -2,6 +2,7 @@
 // events, the feature list; each applet file names only its own tables.
 #pragma once
 
+#include "AppletIcon.h"
 #include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
@@ -12,6 +13,7 @@
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
 #include "DualAreaSdkParameters.h"
+#include "EnumSymbols.h"
 #include "Features.h"
 
 namespace px5::dual_area::detail {
@@ -19,11 +21,12 @@ namespace px5::dual_area::detail {
 template <typename Design, typename Standard, typename Enumerations, typename Symbols,
           typename Catalogue, typename Icon, typename ConfigKeys>
 constexpr px5::applet::AppletTables dualAreaTables(
-    DualAreaVariant variant, const Design& design, const Standard& standard,
+    const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
     const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
-    const Icon& icon, const ConfigKeys& configKeys,
+    const Icon& icon, const px5::applet::DesignMetadataProfile& metadata,
+    const ConfigKeys& configKeys, std::span<const px5::applet::DefaultRow> defaults,
     const px5::applet::CameraProfile* camera = nullptr) {
-    return {identity(variant),
+    return {identity,
             kDualLayout,
             design,
             standard,
@@ -31,7 +34,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
             enumerations.entries,
             enumerations.slices,
             catalogue,
-            designMetadataProfile(variant),
+            metadata,
             px5::applet::kAreaScanFeatures,
             symbols,
             icon,
@@ -39,7 +42,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
             kInfoConstants,
             camera,
             configKeys,
-            startupDefaults(variant)};
+            defaults};
 }
 
 }  // namespace px5::dual_area::detail

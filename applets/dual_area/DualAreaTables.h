@@ -1,5 +1,5 @@
-// The tables of the dual base area applets Tavrin (Bayer), Selvar (gray) and
-// Dravos (RGB), selected by DualAreaVariant.
+// The family tables of the dual base area applets: the base tables (Tavrin's)
+// that each member's table file (Tavrin.cpp, Selvar.cpp, Dravos.cpp) edits.
 #pragma once
 
 #include "DualAreaEnumEntries.h"

@@ -2,6 +2,7 @@
 // gray lookup table and LUT switch in place of the colour tables, and without
 // the Bayer stage and white balance.
 #include "DualAreaTableSet.h"
+#include "StandardIds.h"
 
 namespace px5::dual_area {
 namespace {
@@ -9,25 +10,70 @@ namespace {
 using namespace px5::applet;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<205>(kBayerCatalogue, joinEdits(std::array{
+constexpr auto kIdentity = detail::dualAreaIdentity(
+    "Selvar", "Selvar.hap",
+    "Advanced Kestrum with 16Bit image processing and lookup table for two Camera Link BASE configuration monochrome area scan cameras and high resolution sensor.",
+    "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
+    "5a9d3e72-1b6f-4c08-a4e3-7d2b8c1f9a46", "e27c4b19-8f3d-4a5e-b6c1-0d9a3f7e2b58", 3096, 9, 0);
+// clang-format on
+// The icon: a gray ramp.
+constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
+    kIdentity.fixedName, [](std::uint32_t x, std::uint32_t y) -> px5::applet::Rgb {
+        const unsigned v = 40 + (x + y) * 4;
+        return {v, v, v};
+    });
+
+// Standard-parameter records: one LUT table and a LUT switch in place of the
+// colour tables; no Bayer stage and no white balance; the output format starts
+// at 8-bit gray.
+// clang-format off
+constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
+    detail::kTavrinSdkParameters,
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."}),
+    removeRow("FG_LUT_VALUE_RED"),
+    removeRow("FG_LUT_VALUE_GREEN"),
+    removeRow("FG_LUT_VALUE_BLUE"),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
+    removeRow("FG_BAYERINIT"),
+    removeRow("FG_SCALINGFACTOR_GREEN"),
+    removeRow("FG_SCALINGFACTOR_RED"),
+    removeRow("FG_SCALINGFACTOR_BLUE"),
+    setStartValue("FG_FORMAT", 3));
+// clang-format on
+
+// Enumeration runs: the gray output formats in place of the colour ones, no
+// Bayer patterns.
+// clang-format off
+constexpr std::array<detail::RunPart, 25> kRuns = editedRows<25>(
+    detail::kTavrinRuns,
+    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, detail::kGrayFormats)),
+    removeRow(EnumRun::BayerPattern));
+// clang-format on
+constexpr auto kEnumerations = px5::applet::buildEnumTable<201, kEnumRunCount>(kRuns);
+constexpr auto kSymbols = symbolsOfRuns<144>(kEnumerations.entries, kEnumerations.slices);
+
+// clang-format off
+constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
     removeCategory("White Balance"),
     removeCategory("Bayer Filter"),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),
     removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 12030, 7, 1, EnumRun::OnOff)),
-    insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, "", 7, 1)),
-}, kPlainSensorRanges));
+    insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 7, 1, EnumRun::OnOff)),
+    insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 4096, 0, 65535, 1, "", 7, 1)),
+    kPlainSensorRanges), kStandard);
 // clang-format on
 
 // Right alignment keeps all 16 bits of the gray formats.
 constexpr CameraProfile kCamera{2, {}, 16};
 
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
+
 }  // namespace
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
-    DualAreaVariant::Selvar, detail::kSelvarGwParameters, detail::kSelvarSdkParameters,
-    detail::kSelvarEnumTable, detail::kSelvarSymbols, kCatalogue, detail::kSelvarIcon,
-    detail::kSelvarConfigKeys, &kCamera);
+    kIdentity, detail::kSelvarGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
+    kSelvarMetadata, detail::kSelvarConfigKeys, detail::kSelvarDefaults, &kCamera);
 
 }  // namespace px5::dual_area

@@ -1,13 +1,14 @@
-// The enumeration entries of the dual line-scan applets: one table of
-// (label, value, symbolic name) records made of runs, in the order in which
-// the catalogue first uses them. Morvek's and Quenlo's run maps say where each
-// of their runs lies; the RGB runs at the end serve Quenlo only.
+// The enumeration entries of the dual line-scan applets: runs of (label,
+// value, symbolic name) records, each written once. Morvek's run list, in the
+// order in which its catalogue first uses them, is the base Quenlo edits by
+// run (Quenlo.cpp); the RGB runs serve Quenlo only.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "AppletTables.h"
+#include "EnumRuns.h"
 #include "EnumSymbols.h"
 #include "TableRows.h"
 
@@ -40,7 +41,7 @@ enum class LineRun : std::uint8_t {
     CamerasimulatorPattern,
     CamerasimulatorSelectMode,
     CamerasimulatorTriggerMode,
-    Debugwriteflag,
+    DebugWriteFlag,
     PoclState,
     LegacyCcSelect,
 };
@@ -49,11 +50,11 @@ inline constexpr std::size_t kLineRunCount = 28;
 namespace detail {
 
 using px5::applet::EnumEntry;
-using px5::applet::EnumSlice;
+using RunPart = px5::applet::RunPart<LineRun>;
+using px5::applet::part;
 
 // clang-format off
-inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
-    // CameraLinkFormat
+inline constexpr std::array<EnumEntry, 9> kCameraLinkFormat{{
     {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
     {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
     {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
@@ -63,10 +64,12 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
     {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
     {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-    // YesNo
+}};
+inline constexpr std::array<EnumEntry, 2> kYesNo{{
     {"Yes", 1, "FG_YES"},
     {"No", 0, "FG_NO"},
-    // TapGeometry
+}};
+inline constexpr std::array<EnumEntry, 12> kTapGeometry{{
     {"1X", 17825792, "FG_GEOMETRY_1X"},
     {"1X2", 18874368, "FG_GEOMETRY_1X2"},
     {"1X3", 19922944, "FG_GEOMETRY_1X3"},
@@ -79,10 +82,12 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
     {"3X", 51380224, "FG_GEOMETRY_3X"},
     {"4X", 68157440, "FG_GEOMETRY_4X"},
-    // Vantagepoint
+}};
+inline constexpr std::array<EnumEntry, 2> kVantagepoint{{
     {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
     {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    // OutputSource
+}};
+inline constexpr std::array<EnumEntry, 24> kOutputSource{{
     {"Gnd", 4, "GND"},
     {"Vcc", 5, "VCC"},
     {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
@@ -107,10 +112,12 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
     {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-    // OutputPolarity
+}};
+inline constexpr std::array<EnumEntry, 2> kOutputPolarity{{
     {"Low Active", 0, "FG_LOW"},
     {"High Active", 1, "FG_HIGH"},
-    // AnalyzerSource
+}};
+inline constexpr std::array<EnumEntry, 32> kAnalyzerSource{{
     {"Gnd", 4, "GND"},
     {"Vcc", 5, "VCC"},
     {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
@@ -143,7 +150,8 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
     {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-    // TriggerInputSource
+}};
+inline constexpr std::array<EnumEntry, 12> kTriggerInputSource{{
     {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
     {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
     {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
@@ -156,27 +164,34 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
     {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
     {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-    // InputPolarity
+}};
+inline constexpr std::array<EnumEntry, 2> kInputPolarity{{
     {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
     {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
-    // OnOff
+}};
+inline constexpr std::array<EnumEntry, 2> kOnOff{{
     {"On", 1, "FG_ON"},
     {"Off", 0, "FG_OFF"},
-    // Shaftencodermode
+}};
+inline constexpr std::array<EnumEntry, 3> kShaftencodermode{{
     {"Filter x1", 1, "FILTER_X1"},
     {"Filter x2", 2, "FILTER_X2"},
     {"Filter x4", 3, "FILTER_X4"},
-    // Shaftencoderleading
+}};
+inline constexpr std::array<EnumEntry, 2> kShaftencoderleading{{
     {"Source A", 0, "SOURCE_A"},
     {"Source B", 1, "SOURCE_B"},
-    // Linetriggermode
+}};
+inline constexpr std::array<EnumEntry, 4> kLinetriggermode{{
     {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
     {"Async External Trigger", 2, "ASYNC_TRIGGER"},
     {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
-    // Apply
+}};
+inline constexpr std::array<EnumEntry, 1> kApply{{
     {"Apply", 1, "FG_APPLY"},
-    // ImageTriggerSource
+}};
+inline constexpr std::array<EnumEntry, 13> kImageTriggerSource{{
     {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
     {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
     {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
@@ -190,50 +205,62 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
     {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
     {"Software Trigger", -1, "TRGINSOFTWARE"},
-    // ImageTriggerMode
+}};
+inline constexpr std::array<EnumEntry, 6> kImageTriggerMode{{
     {"Free Run", 0, "FREE_RUN"},
     {"Async External Trigger", 2, "ASYNC_TRIGGER"},
     {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
     {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
     {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
-    // ImgtriggerIsBusy
+}};
+inline constexpr std::array<EnumEntry, 2> kImgtriggerIsBusy{{
     {"Busy Flag is set", 1, "IS_BUSY"},
     {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-    // LutImplementationType
+}};
+inline constexpr std::array<EnumEntry, 2> kLutImplementationType{{
     {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-    // LutType
+}};
+inline constexpr std::array<EnumEntry, 2> kLutType{{
     {"Processor", 3, "LUT_TYPE_PROCESSING"},
     {"User file", 0, "LUT_TYPE_CUSTOM"},
-    // Format
+}};
+inline constexpr std::array<EnumEntry, 4> kFormat{{
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 10bit", 21, "FG_GRAY10"},
     {"Gray 12bit", 22, "FG_GRAY12"},
     {"Gray 16bit", 1, "FG_GRAY16"},
-    // Bitalignment
+}};
+inline constexpr std::array<EnumEntry, 3> kBitalignment{{
     {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
     {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
     {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-    // CamerasimulatorEnable
+}};
+inline constexpr std::array<EnumEntry, 2> kCamerasimulatorEnable{{
     {"Camera", 0, "FG_CAMPORT"},
     {"Simulator", 1, "FG_CAMERASIMULATOR"},
-    // CamerasimulatorPattern
+}};
+inline constexpr std::array<EnumEntry, 3> kCamerasimulatorPattern{{
     {"Horizontal", 1, "FG_HORIZONTAL"},
     {"Vertical", 2, "FG_VERTICAL"},
     {"Diagonal", 3, "FG_DIAGONAL"},
-    // CamerasimulatorSelectMode
+}};
+inline constexpr std::array<EnumEntry, 3> kCamerasimulatorSelectMode{{
     {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
     {"Line Rate", 1, "FG_LINERATE"},
     {"Frame Rate", 2, "FG_FRAMERATE"},
-    // CamerasimulatorTriggerMode
+}};
+inline constexpr std::array<EnumEntry, 3> kCamerasimulatorTriggerMode{{
     {"Free Run", 0, "SIMULATION_FREE_RUN"},
     {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
     {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-    // Debugwriteflag
+}};
+inline constexpr std::array<EnumEntry, 2> kDebugWriteFlag{{
     {"EndOfLine", 0, "FG_ENDOFLINE"},
     {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-    // PoclState
+}};
+inline constexpr std::array<EnumEntry, 9> kPoclState{{
     {"Initialize", 0, "FG_INITIALIZE"},
     {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
     {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
@@ -243,7 +270,8 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
     {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
     {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
-    // LegacyCcSelect
+}};
+inline constexpr std::array<EnumEntry, 33> kLegacyCcSelect{{
     {"Exsync", 0, "CC_EXSYNC"},
     {"!Exsync", 6, "CC_NOT_EXSYNC"},
     {"Prescaler", 1, "CC_PRESCALER"},
@@ -277,9 +305,11 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"Front Input 3", 1111, "CC_FRONT_GPI_3"},
     {"Not Front Input 3", 1110, "CC_NOT_FRONT_GPI_3"},
     {"Other", -1, "FG_OTHER"},
-    // CameraLinkFormatRgb
+}};
+inline constexpr std::array<EnumEntry, 1> kCameraLinkFormatRgb{{
     {"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"},
-    // TapGeometryRgb
+}};
+inline constexpr std::array<EnumEntry, 11> kTapGeometryRgb{{
     {"1X", 17825792, "FG_GEOMETRY_1X"},
     {"1X2", 18874368, "FG_GEOMETRY_1X2"},
     {"1X3", 19922944, "FG_GEOMETRY_1X3"},
@@ -291,80 +321,43 @@ inline constexpr std::array<EnumEntry, 209> kLineEnumEntries{{
     {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
     {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
     {"4X", 68157440, "FG_GEOMETRY_4X"},
-    // FormatRgb
+}};
+inline constexpr std::array<EnumEntry, 1> kFormatRgb{{
     {"Color 24bit", 2, "FG_COL24"},
 }};
-
-// Where each run lies in kLineEnumEntries, by LineRun.
-inline constexpr std::array<EnumSlice, kLineRunCount> kMorvekRuns{{
-    {0, 9},  // CameraLinkFormat
-    {9, 2},  // YesNo
-    {11, 12},  // TapGeometry
-    {23, 2},  // Vantagepoint
-    {25, 24},  // OutputSource
-    {49, 2},  // OutputPolarity
-    {51, 32},  // AnalyzerSource
-    {83, 12},  // TriggerInputSource
-    {95, 2},  // InputPolarity
-    {97, 2},  // OnOff
-    {99, 3},  // Shaftencodermode
-    {102, 2},  // Shaftencoderleading
-    {104, 4},  // Linetriggermode
-    {108, 1},  // Apply
-    {109, 13},  // ImageTriggerSource
-    {122, 6},  // ImageTriggerMode
-    {128, 2},  // ImgtriggerIsBusy
-    {130, 2},  // LutImplementationType
-    {132, 2},  // LutType
-    {134, 4},  // Format
-    {138, 3},  // Bitalignment
-    {141, 2},  // CamerasimulatorEnable
-    {143, 3},  // CamerasimulatorPattern
-    {146, 3},  // CamerasimulatorSelectMode
-    {149, 3},  // CamerasimulatorTriggerMode
-    {152, 2},  // Debugwriteflag
-    {154, 9},  // PoclState
-    {163, 33},  // LegacyCcSelect
-}};
-inline constexpr std::array<EnumSlice, kLineRunCount> kQuenloRuns{{
-    {196, 1},  // CameraLinkFormat
-    {9, 2},  // YesNo
-    {197, 11},  // TapGeometry
-    {23, 2},  // Vantagepoint
-    {25, 24},  // OutputSource
-    {49, 2},  // OutputPolarity
-    {51, 32},  // AnalyzerSource
-    {83, 12},  // TriggerInputSource
-    {95, 2},  // InputPolarity
-    {97, 2},  // OnOff
-    {99, 3},  // Shaftencodermode
-    {102, 2},  // Shaftencoderleading
-    {104, 4},  // Linetriggermode
-    {108, 1},  // Apply
-    {109, 13},  // ImageTriggerSource
-    {122, 6},  // ImageTriggerMode
-    {128, 2},  // ImgtriggerIsBusy
-    {130, 2},  // LutImplementationType
-    {132, 2},  // LutType
-    {208, 1},  // Format
-    {0, 0},  // Bitalignment: none
-    {141, 2},  // CamerasimulatorEnable
-    {143, 3},  // CamerasimulatorPattern
-    {146, 3},  // CamerasimulatorSelectMode
-    {149, 3},  // CamerasimulatorTriggerMode
-    {152, 2},  // Debugwriteflag
-    {154, 9},  // PoclState
-    {163, 33},  // LegacyCcSelect
-}};
-
 // clang-format on
 
-// What Info answers by symbolic name: the symbols of each applet's runs.
-inline constexpr auto kMorvekSymbols =
-    px5::applet::symbolsOfRuns<158>(kLineEnumEntries, kMorvekRuns);
-inline constexpr auto kQuenloSymbols =
-    px5::applet::symbolsOfRuns<143>(kLineEnumEntries, kQuenloRuns);
-
+// Morvek's runs, in its record order.
+inline constexpr std::array<RunPart, 28> kMorvekRuns{{
+    part(LineRun::CameraLinkFormat, kCameraLinkFormat),
+    part(LineRun::YesNo, kYesNo),
+    part(LineRun::TapGeometry, kTapGeometry),
+    part(LineRun::Vantagepoint, kVantagepoint),
+    part(LineRun::OutputSource, kOutputSource),
+    part(LineRun::OutputPolarity, kOutputPolarity),
+    part(LineRun::AnalyzerSource, kAnalyzerSource),
+    part(LineRun::TriggerInputSource, kTriggerInputSource),
+    part(LineRun::InputPolarity, kInputPolarity),
+    part(LineRun::OnOff, kOnOff),
+    part(LineRun::Shaftencodermode, kShaftencodermode),
+    part(LineRun::Shaftencoderleading, kShaftencoderleading),
+    part(LineRun::Linetriggermode, kLinetriggermode),
+    part(LineRun::Apply, kApply),
+    part(LineRun::ImageTriggerSource, kImageTriggerSource),
+    part(LineRun::ImageTriggerMode, kImageTriggerMode),
+    part(LineRun::ImgtriggerIsBusy, kImgtriggerIsBusy),
+    part(LineRun::LutImplementationType, kLutImplementationType),
+    part(LineRun::LutType, kLutType),
+    part(LineRun::Format, kFormat),
+    part(LineRun::Bitalignment, kBitalignment),
+    part(LineRun::CamerasimulatorEnable, kCamerasimulatorEnable),
+    part(LineRun::CamerasimulatorPattern, kCamerasimulatorPattern),
+    part(LineRun::CamerasimulatorSelectMode, kCamerasimulatorSelectMode),
+    part(LineRun::CamerasimulatorTriggerMode, kCamerasimulatorTriggerMode),
+    part(LineRun::DebugWriteFlag, kDebugWriteFlag),
+    part(LineRun::PoclState, kPoclState),
+    part(LineRun::LegacyCcSelect, kLegacyCcSelect),
+}};
 }  // namespace detail
 
 }  // namespace px5::dual_line

@@ -1,13 +1,13 @@
 // The design parameters that the dual line-scan applets drive: one slot per
 // parameter, in slot order, with the direction in which the applet uses it and
 // the value type code it passes to the SDK library. Morvek's list is the base;
-// Quenlo's is Morvek's with rows left out and added (kQuenloGwSegments).
+// Quenlo's is Morvek's edited by name (Quenlo.cpp).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "TableDelta.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_line::detail {
@@ -293,36 +293,6 @@ inline constexpr std::array<GwParameter, 256> kMorvekGwParameters{{
     W("Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select"),  // 254
     W("Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"),  // 255
 }};
-
-// Quenlo: without the dummy taps, resort selects 4 to 15, dynamic shift, gray
-// lookup table and its switch, base mode and output-format select of each
-// port; with a lookup table per colour and the white-balance coefficients.
-inline constexpr std::array<Segment<GwParameter>, 22> kQuenloGwSegments{{
-    baseRows<GwParameter>(0, 5),
-    baseRows<GwParameter>(7, 12),
-    baseRows<GwParameter>(26, 31),
-    newRow(W("Device1_Process0_LookupTable_R_LUTcontent", GwType::RunOrElement)),
-    newRow(W("Device1_Process0_LookupTable_G_LUTcontent", GwType::RunOrElement)),
-    newRow(W("Device1_Process0_LookupTable_B_LUTcontent", GwType::RunOrElement)),
-    baseRows<GwParameter>(33, 41),
-    baseRows<GwParameter>(43, 48),
-    baseRows<GwParameter>(62, 67),
-    newRow(W("Device1_Process1_LookupTable_R_LUTcontent", GwType::RunOrElement)),
-    newRow(W("Device1_Process1_LookupTable_G_LUTcontent", GwType::RunOrElement)),
-    newRow(W("Device1_Process1_LookupTable_B_LUTcontent", GwType::RunOrElement)),
-    baseRows<GwParameter>(69, 87),
-    baseRows<GwParameter>(90, 105),
-    baseRows<GwParameter>(108, 129),
-    newRow(W("Device1_Process0_WhiteBalance_White_RedCoefficient", GwType::Double)),
-    newRow(W("Device1_Process1_WhiteBalance_White_RedCoefficient", GwType::Double)),
-    newRow(W("Device1_Process0_WhiteBalance_White_BlueCoefficient", GwType::Double)),
-    newRow(W("Device1_Process1_WhiteBalance_White_BlueCoefficient", GwType::Double)),
-    newRow(W("Device1_Process0_WhiteBalance_White_GreenCoefficient", GwType::Double)),
-    newRow(W("Device1_Process1_WhiteBalance_White_GreenCoefficient", GwType::Double)),
-    baseRows<GwParameter>(132, 255),
-}};
 // clang-format on
-inline constexpr std::array<GwParameter, 232> kQuenloGwParameters =
-    splice<232>(kMorvekGwParameters, kQuenloGwSegments);
 
 }  // namespace px5::dual_line::detail

@@ -1,14 +1,14 @@
 // The standard SDK parameters of the dual line-scan applets in index order,
 // with their SDK ids and description texts. A parameter that the dual area
 // applets have as well carries their text (sharedText); the line-scan
-// parameters carry their own. Quenlo's table is Morvek's with its RGB rows.
+// parameters carry their own. Quenlo's records are Morvek's edited by name (Quenlo.cpp).
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "DualAreaSdkParameters.h"
-#include "TableDelta.h"
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::dual_line::detail {
@@ -200,24 +200,6 @@ inline constexpr std::array<SdkParameter, 171> kMorvekSdkParameters{{
     {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, "Select the signal source for the custom signal event 1"},  // 169
     {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, "Select the signal polarity for the custom signal event 1"},  // 170
 }};
-
-// Quenlo: without the bit alignment, bit shift, LUT switch and gray LUT; with
-// the white-balance gains and a lookup table per colour.
-inline constexpr std::array<Segment<SdkParameter>, 11> kQuenloSdkSegments{{
-    baseRows<SdkParameter>(0, 56),
-    baseRow<SdkParameter>(58),
-    baseRows<SdkParameter>(60, 76),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
-    newRow(SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
-    baseRows<SdkParameter>(78, 81),
-    newRow(SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
-    newRow(SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
-    newRow(SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}),
-    baseRows<SdkParameter>(83, 170),
-}};
 // clang-format on
-inline constexpr std::array<SdkParameter, 173> kQuenloSdkParameters =
-    splice<173>(kMorvekSdkParameters, kQuenloSdkSegments);
 
 }  // namespace px5::dual_line::detail

@@ -3,45 +3,114 @@
 // table, LUT switch and bit alignment; its enumeration runs carry the RGB
 // camera and output formats and the tap geometries without 3X.
 #include "DualLineTableSet.h"
+#include "SorterEdits.h"
+#include "StandardIds.h"
 
 namespace px5::dual_line {
 namespace {
 
 using namespace px5::applet;
 
+// clang-format off
+// Standard-parameter records: without the bit alignment, bit shift, LUT switch
+// and gray LUT; with the white-balance gains and a lookup table per colour.
+constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
+    detail::kMorvekSdkParameters,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_LUT_ENABLE"),
+    removeRow("FG_LUT_VALUE"),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}));
+// clang-format on
+
+// Design parameters. What Quenlo lacks on each port ('#' is the port's camera
+// process): the dummy taps, resort selects 4 to 15, the dynamic shift, the
+// gray lookup table and its switch, base mode and output-format select.
+// clang-format off
+struct PortRemovals {
+    template <int N>
+    consteval std::array<KeyEdit<std::string_view>, 18> operator()() const {
+        return joinRows(removeResortSelects4To15<N>(), std::array<KeyEdit<std::string_view>, 6>{
+            removeRow(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_DummyTaps", N>()),
+            removeRow(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
+            removeRow(numbered<"Device1_Process#_LookupTable_LookupTable_LUTcontent", N>()),
+            removeRow(numbered<"Device1_Process#_Camera_BaseMode", N>()),
+            removeRow(numbered<"Device1_Process#_OutputFormat_FG_FORMAT_SelectSource", N>()),
+            removeRow(numbered<"Device1_Process#_LookupTable_EnableLUT_Value", N>()),
+        });
+    }
+};
+// With a lookup table per colour and the white-balance coefficients.
+constexpr std::array<GwParameter, 232> kDesign = editedRows<232>(
+    detail::kMorvekGwParameters,
+    repeatedGroup<2, PortRemovals{}>(),
+    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", detail::W("Device1_Process0_LookupTable_R_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", detail::W("Device1_Process0_LookupTable_G_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process0_Trigger_Trigger_YOffset", detail::W("Device1_Process0_LookupTable_B_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", detail::W("Device1_Process1_LookupTable_R_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", detail::W("Device1_Process1_LookupTable_G_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process1_Trigger_Trigger_YOffset", detail::W("Device1_Process1_LookupTable_B_LUTcontent", GwType::RunOrElement)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process0_WhiteBalance_White_RedCoefficient", GwType::Double)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process1_WhiteBalance_White_RedCoefficient", GwType::Double)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process0_WhiteBalance_White_BlueCoefficient", GwType::Double)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process1_WhiteBalance_White_BlueCoefficient", GwType::Double)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process0_WhiteBalance_White_GreenCoefficient", GwType::Double)),
+    insertBefore("Device1_Process0_Trigger_Trigger_LineTriggerMode", detail::W("Device1_Process1_WhiteBalance_White_GreenCoefficient", GwType::Double)));
+// clang-format on
+
+// Enumeration runs: the RGB camera format, tap geometries and output format;
+// no bit alignments.
+// clang-format off
+constexpr std::array<detail::RunPart, 27> kRuns = editedRows<27>(
+    detail::kMorvekRuns,
+    replaceRow(LineRun::CameraLinkFormat, detail::part(LineRun::CameraLinkFormat, detail::kCameraLinkFormatRgb)),
+    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, detail::kTapGeometryRgb)),
+    replaceRow(LineRun::Format, detail::part(LineRun::Format, detail::kFormatRgb)),
+    removeRow(LineRun::Bitalignment));
+// clang-format on
+constexpr auto kEnumerations = px5::applet::buildEnumTable<181, kLineRunCount>(kRuns);
+constexpr auto kSymbols = symbolsOfRuns<143>(kEnumerations.entries, kEnumerations.slices);
+
 // White-balance gains: 0 to 4095/1024 in steps of 1/1024.
 constexpr double kGainMax = 4095.0 / 1024.0;
 constexpr double kGainStep = 1.0 / 1024.0;
 
 // clang-format off
-constexpr auto kCatalogue = editedRows<228>(kMorvekCatalogue, std::array{
+constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
     setMaximum("FG_SENSORWIDTH", 32768),
     setMaximum("FG_WIDTH", 32768),
     setStep("FG_WIDTH", 1),
     setMaximum("FG_XOFFSET", 32760),
     setStep("FG_XOFFSET", 1),
     insertBeforeCategory("Lookup Table", category("White Balance")),
-    insertBeforeCategory("Lookup Table", real("Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Red Gain", "FG_SCALINGFACTOR_RED", 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 0, kGainMax, kGainStep, "", 7, 1)),
+    insertBeforeCategory("Lookup Table", real("Green Gain", "FG_SCALINGFACTOR_GREEN", 0, kGainMax, kGainStep, "", 7, 1)),
     insertBeforeCategory("Lookup Table", end()),
     removeRow("FG_LUT_ENABLE"),
-    insertBefore("FG_LUT_VALUE", integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 300009, 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 256, 0, 255, 1, "", 7, 1)),
+    insertBefore("FG_LUT_VALUE", integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 256, 0, 255, 1, "", 7, 1)),
     removeRow("FG_LUT_VALUE"),
     setMaximum("FG_PROCESSING_GAIN", 256),
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    setMaximum("FG_DEBUGOUTXPOS", 32768),
-});
+    setMaximum("FG_DEBUGOUTXPOS", 32768)
+), kStandard);
 // clang-format on
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 
 constexpr px5::applet::AppletTables kQuenlo = detail::dualLineTables(
-    detail::kQuenloIdentity, detail::kQuenloGwParameters, detail::kQuenloSdkParameters,
-    detail::kQuenloRuns, detail::kQuenloSymbols, kCatalogue, detail::kQuenloMetadata,
-    detail::kQuenloIcon, detail::kQuenloStamp);
+    detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kSymbols, kCatalogue,
+    detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
 
 }  // namespace px5::dual_line

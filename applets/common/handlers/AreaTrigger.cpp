@@ -7,6 +7,7 @@
 #include "PortContext.h"
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
 #include "TriggerTransitions.h"
@@ -14,10 +15,10 @@
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kAreaTriggerModeId = 300200;       // FG_AREATRIGGERMODE
-constexpr std::int32_t kTriggerStateId = 300201;          // FG_TRIGGERSTATE
-constexpr std::int32_t kFramesPerSecondId = 90;           // FG_TRIGGER_FRAMESPERSECOND
-constexpr std::int32_t kExceededPeriodLimitsId = 300202;  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS
+constexpr std::int32_t kAreaTriggerModeId = standardId("FG_AREATRIGGERMODE");
+constexpr std::int32_t kTriggerStateId = standardId("FG_TRIGGERSTATE");
+constexpr std::int32_t kFramesPerSecondId = standardId("FG_TRIGGER_FRAMESPERSECOND");
+constexpr std::int32_t kExceededPeriodLimitsId = standardId("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS");
 
 // The transitions' keys in TriggerKey order, then the period and the status.
 // clang-format off

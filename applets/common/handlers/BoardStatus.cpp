@@ -16,21 +16,22 @@
 #include "PortContext.h"
 #include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "px5/camera/CameraStatus.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kTimeoutId = 600;              // FG_TIMEOUT
-constexpr std::int32_t kAppletIdId = 24010;           // FG_APPLET_ID
-constexpr std::int32_t kBuildTimeId = 24011;          // FG_APPLET_BUILD_TIME
-constexpr std::int32_t kAppletVersionId = 24020;      // FG_APPLET_VERSION
-constexpr std::int32_t kAppletRevisionId = 24030;     // FG_APPLET_REVISION
-constexpr std::int32_t kDmaStatusId = 24092;          // FG_DMASTATUS
-constexpr std::int32_t kHapFileId = 24108;            // FG_HAP_FILE
-constexpr std::int32_t kFillLevelId = 110086;         // FG_FILLLEVEL
-constexpr std::int32_t kOverflowId = 110087;          // FG_OVERFLOW
-constexpr std::int32_t kAlternativeBoardId = 200381;  // FG_ALTERNATIVE_BOARD_DETECTION
+constexpr std::int32_t kTimeoutId = standardId("FG_TIMEOUT");
+constexpr std::int32_t kAppletIdId = standardId("FG_APPLET_ID");
+constexpr std::int32_t kBuildTimeId = standardId("FG_APPLET_BUILD_TIME");
+constexpr std::int32_t kAppletVersionId = standardId("FG_APPLET_VERSION");
+constexpr std::int32_t kAppletRevisionId = standardId("FG_APPLET_REVISION");
+constexpr std::int32_t kDmaStatusId = standardId("FG_DMASTATUS");
+constexpr std::int32_t kHapFileId = standardId("FG_HAP_FILE");
+constexpr std::int32_t kFillLevelId = standardId("FG_FILLLEVEL");
+constexpr std::int32_t kOverflowId = standardId("FG_OVERFLOW");
+constexpr std::int32_t kAlternativeBoardId = standardId("FG_ALTERNATIVE_BOARD_DETECTION");
 
 enum Key : std::size_t {
     kAppletUid,

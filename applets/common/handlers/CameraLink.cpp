@@ -9,19 +9,20 @@
 #include "GeometrySorter.h"
 #include "PortContext.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/CameraStatus.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kCamStatusId = 2000;           // FG_CAMSTATUS
-constexpr std::int32_t kCamStatusExtendedId = 2050;   // FG_CAMSTATUS_EXTENDED
-constexpr std::int32_t kUseDvalId = 5025;             // FG_USEDVAL
-constexpr std::int32_t kCameraTypeId = 11011;         // FG_CAMERA_LINK_CAMTYPE
-constexpr std::int32_t kCoreResetId = 11012;          // FG_CAMERA_LINK_CORE_RESET
-constexpr std::int32_t kPixelClockId = 11013;         // FG_CAMERA_LINK_PIXEL_CLOCK
-constexpr std::int32_t kSimulatorEnableId = 30099;    // FG_CAMERASIMULATOR_ENABLE
+constexpr std::int32_t kCamStatusId = standardId("FG_CAMSTATUS");
+constexpr std::int32_t kCamStatusExtendedId = standardId("FG_CAMSTATUS_EXTENDED");
+constexpr std::int32_t kUseDvalId = standardId("FG_USEDVAL");
+constexpr std::int32_t kCameraTypeId = standardId("FG_CAMERA_LINK_CAMTYPE");
+constexpr std::int32_t kCoreResetId = standardId("FG_CAMERA_LINK_CORE_RESET");
+constexpr std::int32_t kPixelClockId = standardId("FG_CAMERA_LINK_PIXEL_CLOCK");
+constexpr std::int32_t kSimulatorEnableId = standardId("FG_CAMERASIMULATOR_ENABLE");
 constexpr std::int32_t kSdkCamStatusExtended = 2050;  // the SDK library's own id
 
 enum Key : std::size_t { kBaseMode, kMediumMode, kDvalMode, kCoreReset, kPixelClock };

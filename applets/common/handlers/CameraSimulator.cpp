@@ -17,27 +17,28 @@
 #include "PortContext.h"
 #include "SetterConvention.h"
 #include "SimulatorTiming.h"
+#include "StandardIds.h"
 
 namespace px5::applet {
 namespace {
 
 using namespace px5::image_path;
 
-constexpr std::int32_t kEnableId = 30099;          // FG_CAMERASIMULATOR_ENABLE
-constexpr std::int32_t kWidthId = 30102;           // FG_CAMERASIMULATOR_WIDTH
-constexpr std::int32_t kLineGapId = 30105;         // FG_CAMERASIMULATOR_LINE_GAP
-constexpr std::int32_t kHeightId = 200322;         // FG_CAMERASIMULATOR_HEIGHT
-constexpr std::int32_t kFrameGapId = 200325;       // FG_CAMERASIMULATOR_FRAME_GAP
-constexpr std::int32_t kPatternId = 200326;        // FG_CAMERASIMULATOR_PATTERN
-constexpr std::int32_t kPatternOffsetId = 200356;  // FG_CAMERASIMULATOR_PATTERN_OFFSET
-constexpr std::int32_t kRollId = 200327;           // FG_CAMERASIMULATOR_ROLL
-constexpr std::int32_t kSelectModeId = 200328;     // FG_CAMERASIMULATOR_SELECT_MODE
-constexpr std::int32_t kPixelFrequencyId = 30106;  // FG_CAMERASIMULATOR_PIXEL_FREQUENCY
-constexpr std::int32_t kLineRateId = 200329;       // FG_CAMERASIMULATOR_LINERATE
-constexpr std::int32_t kFrameRateId = 200352;      // FG_CAMERASIMULATOR_FRAMERATE
-constexpr std::int32_t kTriggerModeId = 200355;    // FG_CAMERASIMULATOR_TRIGGER_MODE
-constexpr std::int32_t kActiveId = 30101;          // FG_CAMERASIMULATOR_ACTIVE
-constexpr std::int32_t kPassiveId = 30100;         // FG_CAMERASIMULATOR_PASSIVE
+constexpr std::int32_t kEnableId = standardId("FG_CAMERASIMULATOR_ENABLE");
+constexpr std::int32_t kWidthId = standardId("FG_CAMERASIMULATOR_WIDTH");
+constexpr std::int32_t kLineGapId = standardId("FG_CAMERASIMULATOR_LINE_GAP");
+constexpr std::int32_t kHeightId = standardId("FG_CAMERASIMULATOR_HEIGHT");
+constexpr std::int32_t kFrameGapId = standardId("FG_CAMERASIMULATOR_FRAME_GAP");
+constexpr std::int32_t kPatternId = standardId("FG_CAMERASIMULATOR_PATTERN");
+constexpr std::int32_t kPatternOffsetId = standardId("FG_CAMERASIMULATOR_PATTERN_OFFSET");
+constexpr std::int32_t kRollId = standardId("FG_CAMERASIMULATOR_ROLL");
+constexpr std::int32_t kSelectModeId = standardId("FG_CAMERASIMULATOR_SELECT_MODE");
+constexpr std::int32_t kPixelFrequencyId = standardId("FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
+constexpr std::int32_t kLineRateId = standardId("FG_CAMERASIMULATOR_LINERATE");
+constexpr std::int32_t kFrameRateId = standardId("FG_CAMERASIMULATOR_FRAMERATE");
+constexpr std::int32_t kTriggerModeId = standardId("FG_CAMERASIMULATOR_TRIGGER_MODE");
+constexpr std::int32_t kActiveId = standardId("FG_CAMERASIMULATOR_ACTIVE");
+constexpr std::int32_t kPassiveId = standardId("FG_CAMERASIMULATOR_PASSIVE");
 
 enum Key : std::size_t {
     kSizeImageWidth,

@@ -12,20 +12,21 @@
 #include "PortContext.h"
 #include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "px5/camera/BayerPhase.h"
 #include "px5/camera/OutputFormat.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kFormatId = 700;             // FG_FORMAT
-constexpr std::int32_t kPixelDepthId = 4000;        // FG_PIXELDEPTH
-constexpr std::int32_t kBitAlignmentId = 4010;      // FG_BITALIGNMENT
-constexpr std::int32_t kScalingRedId = 13000;       // FG_SCALINGFACTOR_RED
-constexpr std::int32_t kScalingBlueId = 13010;      // FG_SCALINGFACTOR_BLUE
-constexpr std::int32_t kBayerInitId = 13020;        // FG_BAYERINIT
-constexpr std::int32_t kScalingGreenId = 13030;     // FG_SCALINGFACTOR_GREEN
-constexpr std::int32_t kCustomBitShiftId = 200396;  // FG_CUSTOM_BIT_SHIFT_RIGHT
+constexpr std::int32_t kFormatId = standardId("FG_FORMAT");
+constexpr std::int32_t kPixelDepthId = standardId("FG_PIXELDEPTH");
+constexpr std::int32_t kBitAlignmentId = standardId("FG_BITALIGNMENT");
+constexpr std::int32_t kScalingRedId = standardId("FG_SCALINGFACTOR_RED");
+constexpr std::int32_t kScalingBlueId = standardId("FG_SCALINGFACTOR_BLUE");
+constexpr std::int32_t kBayerInitId = standardId("FG_BAYERINIT");
+constexpr std::int32_t kScalingGreenId = standardId("FG_SCALINGFACTOR_GREEN");
+constexpr std::int32_t kCustomBitShiftId = standardId("FG_CUSTOM_BIT_SHIFT_RIGHT");
 
 enum Key : std::size_t {
     kDynamicShift,

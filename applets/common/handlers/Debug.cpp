@@ -16,6 +16,7 @@
 #include "PortContext.h"
 #include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "TextRules.h"
 
 namespace px5::applet {
@@ -23,19 +24,19 @@ namespace {
 
 using namespace px5::image_path;
 
-constexpr std::int32_t kFileId = 900000;        // FG_DEBUGFILE
-constexpr std::int32_t kSourceId = 900001;      // FG_DEBUGSOURCE
-constexpr std::int32_t kInEnableId = 900002;    // FG_DEBUGINENABLE
-constexpr std::int32_t kInsertId = 900003;      // FG_DEBUGINSERT
-constexpr std::int32_t kOutEnableId = 900004;   // FG_DEBUGOUTENABLE
-constexpr std::int32_t kSourceNameId = 900006;  // FG_DEBUGSOURCENAME
-constexpr std::int32_t kOutXPosId = 900007;     // FG_DEBUGOUTXPOS
-constexpr std::int32_t kOutYPosId = 900008;     // FG_DEBUGOUTYPOS
-constexpr std::int32_t kOutPixelId = 900009;    // FG_DEBUGOUTPIXEL
-constexpr std::int32_t kWritePixelId = 900010;  // FG_DEBUGWRITEPIXEL
-constexpr std::int32_t kWriteFlagId = 900011;   // FG_DEBUGWRITEFLAG
-constexpr std::int32_t kReadyId = 900012;       // FG_DEBUGREADY
-constexpr std::int32_t kSaveConfigId = 900013;  // FG_DEBUGSAVECONFIG
+constexpr std::int32_t kFileId = standardId("FG_DEBUGFILE");
+constexpr std::int32_t kSourceId = standardId("FG_DEBUGSOURCE");
+constexpr std::int32_t kInEnableId = standardId("FG_DEBUGINENABLE");
+constexpr std::int32_t kInsertId = standardId("FG_DEBUGINSERT");
+constexpr std::int32_t kOutEnableId = standardId("FG_DEBUGOUTENABLE");
+constexpr std::int32_t kSourceNameId = standardId("FG_DEBUGSOURCENAME");
+constexpr std::int32_t kOutXPosId = standardId("FG_DEBUGOUTXPOS");
+constexpr std::int32_t kOutYPosId = standardId("FG_DEBUGOUTYPOS");
+constexpr std::int32_t kOutPixelId = standardId("FG_DEBUGOUTPIXEL");
+constexpr std::int32_t kWritePixelId = standardId("FG_DEBUGWRITEPIXEL");
+constexpr std::int32_t kWriteFlagId = standardId("FG_DEBUGWRITEFLAG");
+constexpr std::int32_t kReadyId = standardId("FG_DEBUGREADY");
+constexpr std::int32_t kSaveConfigId = standardId("FG_DEBUGSAVECONFIG");
 
 // Texts the design hands out (the module count, the debug file) are taken
 // up to this size, terminator included.

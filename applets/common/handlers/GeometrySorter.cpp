@@ -16,6 +16,7 @@
 #include "ColourFormat.h"
 #include "PortContext.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/RegionBounds.h"
 #include "px5/camera/TapGeometry.h"
@@ -23,14 +24,14 @@
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kWidthId = 100;            // FG_WIDTH
-constexpr std::int32_t kHeightId = 200;           // FG_HEIGHT
-constexpr std::int32_t kXOffsetId = 300;          // FG_XOFFSET
-constexpr std::int32_t kYOffsetId = 400;          // FG_YOFFSET
-constexpr std::int32_t kSensorWidthId = 200220;   // FG_SENSORWIDTH
-constexpr std::int32_t kSensorHeightId = 200221;  // FG_SENSORHEIGHT
-constexpr std::int32_t kTapGeometryId = 300111;   // FG_TAPGEOMETRY
-constexpr std::int32_t kVantagePointId = 300112;  // FG_VANTAGEPOINT
+constexpr std::int32_t kWidthId = standardId("FG_WIDTH");
+constexpr std::int32_t kHeightId = standardId("FG_HEIGHT");
+constexpr std::int32_t kXOffsetId = standardId("FG_XOFFSET");
+constexpr std::int32_t kYOffsetId = standardId("FG_YOFFSET");
+constexpr std::int32_t kSensorWidthId = standardId("FG_SENSORWIDTH");
+constexpr std::int32_t kSensorHeightId = standardId("FG_SENSORHEIGHT");
+constexpr std::int32_t kTapGeometryId = standardId("FG_TAPGEOMETRY");
+constexpr std::int32_t kVantagePointId = standardId("FG_VANTAGEPOINT");
 
 enum Key : std::size_t {
     kSorterSensorWidth,

@@ -21,6 +21,7 @@
 #include "ParameterArrayForms.h"
 #include "PortContext.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "TextRules.h"
 
 namespace px5::applet {
@@ -28,22 +29,22 @@ namespace {
 
 using namespace px5::image_path;
 
-constexpr std::int32_t kLutTypeId = 110017;                // FG_LUT_TYPE
-constexpr std::int32_t kLutImplementationTypeId = 300006;  // FG_LUT_IMPLEMENTATION_TYPE
-constexpr std::int32_t kLutInBitsId = 300007;              // FG_LUT_IN_BITS
-constexpr std::int32_t kLutOutBitsId = 300008;             // FG_LUT_OUT_BITS
-constexpr std::int32_t kLutRedId = 300009;                 // FG_LUT_VALUE_RED
-constexpr std::int32_t kLutGreenId = 300010;               // FG_LUT_VALUE_GREEN
-constexpr std::int32_t kLutBlueId = 300011;                // FG_LUT_VALUE_BLUE
-constexpr std::int32_t kLutGrayId = 300001;                // FG_LUT_VALUE (gray applets)
-constexpr std::int32_t kCustomFileId = 300000;             // FG_LUT_CUSTOM_FILE
-constexpr std::int32_t kSaveFileId = 110021;               // FG_LUT_SAVE_FILE
-constexpr std::int32_t kOffsetId = 300004;                 // FG_PROCESSING_OFFSET
-constexpr std::int32_t kGainId = 300002;                   // FG_PROCESSING_GAIN
-constexpr std::int32_t kGammaId = 300003;                  // FG_PROCESSING_GAMMA
-constexpr std::int32_t kInvertId = 300005;                 // FG_PROCESSING_INVERT
-constexpr std::int32_t kImageSelectPeriodId = 25110;       // FG_IMG_SELECT_PERIOD
-constexpr std::int32_t kImageSelectId = 25111;             // FG_IMG_SELECT
+constexpr std::int32_t kLutTypeId = standardId("FG_LUT_TYPE");
+constexpr std::int32_t kLutImplementationTypeId = standardId("FG_LUT_IMPLEMENTATION_TYPE");
+constexpr std::int32_t kLutInBitsId = standardId("FG_LUT_IN_BITS");
+constexpr std::int32_t kLutOutBitsId = standardId("FG_LUT_OUT_BITS");
+constexpr std::int32_t kLutRedId = standardId("FG_LUT_VALUE_RED");
+constexpr std::int32_t kLutGreenId = standardId("FG_LUT_VALUE_GREEN");
+constexpr std::int32_t kLutBlueId = standardId("FG_LUT_VALUE_BLUE");
+constexpr std::int32_t kLutGrayId = standardId("FG_LUT_VALUE");  // (gray applets)
+constexpr std::int32_t kCustomFileId = standardId("FG_LUT_CUSTOM_FILE");
+constexpr std::int32_t kSaveFileId = standardId("FG_LUT_SAVE_FILE");
+constexpr std::int32_t kOffsetId = standardId("FG_PROCESSING_OFFSET");
+constexpr std::int32_t kGainId = standardId("FG_PROCESSING_GAIN");
+constexpr std::int32_t kGammaId = standardId("FG_PROCESSING_GAMMA");
+constexpr std::int32_t kInvertId = standardId("FG_PROCESSING_INVERT");
+constexpr std::int32_t kImageSelectPeriodId = standardId("FG_IMG_SELECT_PERIOD");
+constexpr std::int32_t kImageSelectId = standardId("FG_IMG_SELECT");
 
 constexpr std::int32_t kLutTypeCustom = 0;
 constexpr std::int32_t kLutTypeProcessing = 3;

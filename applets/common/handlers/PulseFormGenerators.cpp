@@ -9,6 +9,7 @@
 #include "PortContext.h"
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
+#include "StandardIds.h"
 #include "TriggerTiming.h"
 
 namespace px5::applet {
@@ -17,7 +18,7 @@ namespace {
 // The parameters of generator n: SDK id 300216 + 4n + field, and its design
 // parameters in the same order.
 enum Field : std::size_t { kDownscale, kPhase, kDelay, kWidth, kFieldCount };
-constexpr std::int32_t kFirstId = 300216;  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
+constexpr std::int32_t kFirstId = standardId("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE");
 constexpr std::int32_t idOf(std::size_t generator, Field field) {
     return kFirstId + static_cast<std::int32_t>(generator * kFieldCount + field);
 }

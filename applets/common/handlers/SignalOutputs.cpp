@@ -11,16 +11,18 @@
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
+#include "StandardIds.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kFirstOutputId = 200384;        // FG_TRIGGEROUT_SELECT_GPO_0 .. _FRONT_GPO_1
-constexpr std::int32_t kFirstCcId = 300250;            // FG_TRIGGERCC_SELECT0 .. 3
-constexpr std::int32_t kStatisticsSourceId = 300236;   // FG_TRIGGEROUT_STATS_SOURCE
-constexpr std::int32_t kPulseCountId = 300237;         // FG_TRIGGEROUT_STATS_PULSECOUNT
-constexpr std::int32_t kPulseCountClearId = 300238;    // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
-constexpr std::int32_t kOutputEventSelectId = 300242;  // FG_TRIGGER_OUTPUT_EVENT_SELECT
+constexpr std::int32_t kFirstOutputId =
+    standardId("FG_TRIGGEROUT_SELECT_GPO_0");                            // .. _FRONT_GPO_1
+constexpr std::int32_t kFirstCcId = standardId("FG_TRIGGERCC_SELECT0");  // .. 3
+constexpr std::int32_t kStatisticsSourceId = standardId("FG_TRIGGEROUT_STATS_SOURCE");
+constexpr std::int32_t kPulseCountId = standardId("FG_TRIGGEROUT_STATS_PULSECOUNT");
+constexpr std::int32_t kPulseCountClearId = standardId("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR");
+constexpr std::int32_t kOutputEventSelectId = standardId("FG_TRIGGER_OUTPUT_EVENT_SELECT");
 constexpr std::size_t kCcCount = 4;
 
 // Each output's pair of design parameters: its source, then its invert flag.

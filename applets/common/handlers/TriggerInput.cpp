@@ -9,26 +9,27 @@
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
+#include "StandardIds.h"
 #include "TriggerTiming.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kSourceId = 8110;                // FG_TRIGGERIN_SRC
-constexpr std::int32_t kPolarityId = 8116;              // FG_TRIGGERIN_POLARITY
-constexpr std::int32_t kDebounceId = 300204;            // FG_TRIGGERIN_DEBOUNCE
-constexpr std::int32_t kDownscaleId = 300205;           // FG_TRIGGERIN_DOWNSCALE
-constexpr std::int32_t kPhaseId = 300206;               // FG_TRIGGERIN_DOWNSCALE_PHASE
-constexpr std::int32_t kStatisticsSourceId = 200398;    // FG_TRIGGERIN_STATS_SOURCE
-constexpr std::int32_t kStatisticsPolarityId = 200399;  // FG_TRIGGERIN_STATS_POLARITY
-constexpr std::int32_t kPulseCountId = 300207;          // FG_TRIGGERIN_STATS_PULSECOUNT
-constexpr std::int32_t kPulseCountClearId = 300208;     // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
-constexpr std::int32_t kFrequencyId = 300209;           // FG_TRIGGERIN_STATS_FREQUENCY
-constexpr std::int32_t kMinFrequencyId = 300210;        // FG_TRIGGERIN_STATS_MINFREQUENCY
-constexpr std::int32_t kMaxFrequencyId = 300211;        // FG_TRIGGERIN_STATS_MAXFREQUENCY
-constexpr std::int32_t kMinMaxClearId = 300212;         // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
-constexpr std::int32_t kGpiId = 140100;                 // FG_GPI
-constexpr std::int32_t kFrontGpiId = 200382;            // FG_FRONT_GPI
+constexpr std::int32_t kSourceId = standardId("FG_TRIGGERIN_SRC");
+constexpr std::int32_t kPolarityId = standardId("FG_TRIGGERIN_POLARITY");
+constexpr std::int32_t kDebounceId = standardId("FG_TRIGGERIN_DEBOUNCE");
+constexpr std::int32_t kDownscaleId = standardId("FG_TRIGGERIN_DOWNSCALE");
+constexpr std::int32_t kPhaseId = standardId("FG_TRIGGERIN_DOWNSCALE_PHASE");
+constexpr std::int32_t kStatisticsSourceId = standardId("FG_TRIGGERIN_STATS_SOURCE");
+constexpr std::int32_t kStatisticsPolarityId = standardId("FG_TRIGGERIN_STATS_POLARITY");
+constexpr std::int32_t kPulseCountId = standardId("FG_TRIGGERIN_STATS_PULSECOUNT");
+constexpr std::int32_t kPulseCountClearId = standardId("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR");
+constexpr std::int32_t kFrequencyId = standardId("FG_TRIGGERIN_STATS_FREQUENCY");
+constexpr std::int32_t kMinFrequencyId = standardId("FG_TRIGGERIN_STATS_MINFREQUENCY");
+constexpr std::int32_t kMaxFrequencyId = standardId("FG_TRIGGERIN_STATS_MAXFREQUENCY");
+constexpr std::int32_t kMinMaxClearId = standardId("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR");
+constexpr std::int32_t kGpiId = standardId("FG_GPI");
+constexpr std::int32_t kFrontGpiId = standardId("FG_FRONT_GPI");
 
 constexpr std::int32_t kMaxInputDownscale = 2'147'483'647;
 

@@ -8,15 +8,18 @@
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
+#include "StandardIds.h"
 #include "TriggerQueueRules.h"
 
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kMultiplyPulsesId = 300213;             // FG_TRIGGER_MULTIPLY_PULSES
-constexpr std::int32_t kExceededPeriodLimitsClearId = 300203;  // ..._EXCEEDED_PERIOD_LIMITS_CLEAR
-constexpr std::int32_t kMissingFrameResponseId = 300248;       // FG_MISSING_CAMERA_FRAME_RESPONSE
-constexpr std::int32_t kMissingFrameResponseClearId = 300249;  // ..._RESPONSE_CLEAR
+constexpr std::int32_t kMultiplyPulsesId = standardId("FG_TRIGGER_MULTIPLY_PULSES");
+constexpr std::int32_t kExceededPeriodLimitsClearId =
+    standardId("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR");
+constexpr std::int32_t kMissingFrameResponseId = standardId("FG_MISSING_CAMERA_FRAME_RESPONSE");
+constexpr std::int32_t kMissingFrameResponseClearId =
+    standardId("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR");
 
 enum Key : std::size_t {
     kSequenceDownscale,

@@ -8,6 +8,7 @@
 #include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "SimpleSetters.h"
+#include "StandardIds.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTransitions.h"
 #include "platform.h"
@@ -15,12 +16,13 @@
 namespace px5::applet {
 namespace {
 
-constexpr std::int32_t kQueueModeId = 300214;        // FG_TRIGGERQUEUE_MODE
-constexpr std::int32_t kFillLevelId = 300215;        // FG_TRIGGERQUEUE_FILLLEVEL
-constexpr std::int32_t kOnThresholdId = 300240;      // ..._FILLLEVEL_EVENT_ON_THRESHOLD
-constexpr std::int32_t kOffThresholdId = 300241;     // ..._FILLLEVEL_EVENT_OFF_THRESHOLD
-constexpr std::int32_t kBusyId = 110075;             // FG_SOFTWARETRIGGER_IS_BUSY
-constexpr std::int32_t kSoftwareFillLevelId = 8802;  // FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL
+constexpr std::int32_t kQueueModeId = standardId("FG_TRIGGERQUEUE_MODE");
+constexpr std::int32_t kFillLevelId = standardId("FG_TRIGGERQUEUE_FILLLEVEL");
+constexpr std::int32_t kOnThresholdId = standardId("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD");
+constexpr std::int32_t kOffThresholdId =
+    standardId("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD");
+constexpr std::int32_t kBusyId = standardId("FG_SOFTWARETRIGGER_IS_BUSY");
+constexpr std::int32_t kSoftwareFillLevelId = standardId("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL");
 
 enum Key : std::size_t {
     kPeriod,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include "StandardIds.h"
 
 namespace px5::applet {
 
@@ -91,6 +92,6 @@ inline constexpr TriggerWrite kStopPulseFormsWrite{TriggerKey::PulseFormClear, 1
 // The SDK ids whose description nodes a transition makes writable, in order;
 // in External mode FG_SENDSOFTWARETRIGGER is then made read-only again.
 std::span<const int32_t> triggerParameterIds();
-inline constexpr int32_t kSendSoftwareTriggerId = 8800;
+inline constexpr int32_t kSendSoftwareTriggerId = standardId("FG_SENDSOFTWARETRIGGER");
 
 }  // namespace px5::applet

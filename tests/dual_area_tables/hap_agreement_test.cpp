@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "DualAreaAppletTables.h"
 #include "DualAreaTables.h"
 #include "HapSource.h"
 #include "px5hap/Dravos.h"
@@ -136,7 +137,10 @@ TEST_P(HapAgreement, EventsAndOutputFormats) {
     }
 
     std::vector<std::string> formats;
-    for (const EnumEntry& entry : enumRun(GetParam(), EnumRun::OutputFormat)) {
+    const px5::applet::AppletTables& tables = appletTables(GetParam());
+    const px5::applet::EnumSlice run =
+        tables.enumRuns[static_cast<std::size_t>(EnumRun::OutputFormat)];
+    for (const EnumEntry& entry : tables.enumEntries.subspan(run.first, run.count)) {
         formats.emplace_back(entry.symbol);
     }
     EXPECT_EQ(applet.outputFormats.formats, formats);
@@ -147,18 +151,25 @@ TEST_P(HapAgreement, LookupTablesFitTheApplet) {
     const std::string expectedMax = GetParam() == DualAreaVariant::Tavrin   ? "4095"
                                     : GetParam() == DualAreaVariant::Selvar ? "65535"
                                                                             : "255";
+    // The catalogue's lookup-table rows: their entry count, one row per table.
+    std::uint32_t lutEntries = 0;
+    int lutRows = 0;
+    for (const px5::applet::CatalogueRow& row : appletTables(GetParam()).catalogue) {
+        if (row.kind != px5::applet::RowKind::IntegerArray) continue;
+        lutEntries = row.elementCount;
+        ++lutRows;
+    }
     int tables = 0;
     for (const GwParameter& row : gwParameters(GetParam())) {
         if (row.type != GwType::RunOrElement) continue;
         ++tables;
         const Param& param = *applet.design.findParam(std::string(row.name));
-        EXPECT_EQ(param.arrayLength,
-                  static_cast<std::uint32_t>(portDefaults(GetParam()).lutEntries));
+        EXPECT_EQ(param.arrayLength, lutEntries);
         ASSERT_EQ(param.attributes.size(), 1U);
         EXPECT_EQ(param.attributes[0].key, "max");
         EXPECT_EQ(param.attributes[0].value, expectedMax);
     }
-    EXPECT_EQ(tables, 2 * portDefaults(GetParam()).lutTables);
+    EXPECT_EQ(tables, 2 * lutRows);
 }
 
 TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
@@ -168,7 +179,7 @@ TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
     const std::span<const std::byte> image = embeddedImage(GetParam());
     ASSERT_EQ(image.size(), expected.size());
     EXPECT_EQ(std::memcmp(image.data(), expected.data(), image.size()), 0);
-    EXPECT_EQ(applet.design.name, identity(GetParam()).fixedName);
+    EXPECT_EQ(applet.design.name, appletTables(GetParam()).identity.fixedName);
     EXPECT_EQ(expected.rfind("design " + applet.design.name + "\n", 20), 9U);
 }
 

@@ -1,0 +1,63 @@
+// An applet's enumeration entries as run lists: each run (the entries one
+// catalogue row offers) is a named array written once, a member lists the
+// runs it carries in its record order, and the other members edit that list
+// by run (TableEdits.h: removeRow, replaceRow, moveAfter). buildEnumTable
+// lays the runs out as the entry table and the slices AppletTables reads.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "AppletTables.h"
+#include "TableEdits.h"
+#include "TableRows.h"
+
+namespace px5::applet {
+
+template <typename Run>
+struct RunPart {
+    Run run{};
+    std::span<const EnumEntry> entries;
+};
+// Run lists are edited by run.
+template <typename Run>
+constexpr Run editKey(const RunPart<Run>& row) {
+    return row.run;
+}
+
+template <typename Run, typename Array>
+consteval RunPart<Run> part(Run run, const Array& entries) {
+    return {run, std::span<const EnumEntry>(entries)};
+}
+
+// The entries in record order and, by run number, where each run lies
+// (count 0: the applet has no such run).
+template <std::size_t N, std::size_t RunCount>
+struct EnumTable {
+    std::array<EnumEntry, N> entries{};
+    std::array<EnumSlice, RunCount> slices{};
+};
+
+// N is the entry count and must match; a run listed twice stops the build.
+template <std::size_t N, std::size_t RunCount, typename Run, std::size_t P>
+consteval EnumTable<N, RunCount> buildEnumTable(const std::array<RunPart<Run>, P>& parts) {
+    EnumTable<N, RunCount> table;
+    std::array<bool, RunCount> listed{};
+    std::size_t next = 0;
+    for (const RunPart<Run>& part : parts) {
+        const auto run = static_cast<std::size_t>(part.run);
+        if (run >= RunCount || listed[run]) table::tableError("run listed twice");
+        listed[run] = true;
+        table.slices[run] = {static_cast<std::uint16_t>(next),
+                             static_cast<std::uint16_t>(part.entries.size())};
+        for (const EnumEntry& entry : part.entries) {
+            if (next >= N) table::tableError("runs overflow the declared size");
+            table.entries[next++] = entry;
+        }
+    }
+    if (next != N) table::tableError("runs do not give the declared size");
+    return table;
+}
+
+}  // namespace px5::applet
