@@ -8,10 +8,9 @@
 //       key("FG_DEBUGFILE").fromDesign(),
 //       key("FG_CAMERASIMULATOR_HEIGHT").storedOnly(),
 //   });
-//   constexpr auto kGray = editedKeys<88>(kBase, std::array{
-//       removeKey("FG_BAYERINIT"),
-//       insertKeyBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)),
-//   });
+//   constexpr auto kGray = table::editedRows<88>(kBase,
+//       table::removeRow("FG_BAYERINIT"),
+//       table::insertBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)));
 //   constexpr auto kGrayKeys = resolvedKeys(kGray, kGrayStandardParameters);
 //
 // A row names its standard parameter; resolvedKeys finds the record, takes
@@ -38,6 +37,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "TableEdits.h"
 #include "TableRows.h"
 
 namespace px5::applet {
@@ -135,68 +135,9 @@ consteval std::array<ConfigKey, N> configKeyList(const std::array<ConfigKey, N>&
     return rows;
 }
 
-// ---- By-name edits of a family's list
-
-struct KeyEdit {
-    enum class Op : std::uint8_t { Remove, InsertBefore, MoveAfter };
-    Op op = Op::Remove;
-    std::string_view target;
-    std::string_view other{};
-    ConfigKey row{};
-};
-
-consteval KeyEdit removeKey(std::string_view name) {
-    return {KeyEdit::Op::Remove, name};
-}
-consteval KeyEdit insertKeyBefore(std::string_view name, ConfigKey row) {
-    return {KeyEdit::Op::InsertBefore, name, {}, row};
-}
-consteval KeyEdit moveKeyAfter(std::string_view name, std::string_view other) {
-    return {KeyEdit::Op::MoveAfter, name, other};
-}
-
-// `base` with `edits` applied in order; M is the resulting key count and
-// must match.
-template <std::size_t M, std::size_t N, std::size_t E>
-consteval std::array<ConfigKey, M> editedKeys(const std::array<ConfigKey, N>& base,
-                                              const std::array<KeyEdit, E>& edits) {
-    std::array<ConfigKey, N + E> keys{};
-    std::size_t count = N;
-    for (std::size_t i = 0; i < N; ++i)
-        keys[i] = base[i];
-    auto erase = [&](std::size_t at) {
-        for (std::size_t i = at; i + 1 < count; ++i)
-            keys[i] = keys[i + 1];
-        --count;
-    };
-    auto insert = [&](std::size_t at, const ConfigKey& row) {
-        for (std::size_t i = count; i > at; --i)
-            keys[i] = keys[i - 1];
-        keys[at] = row;
-        ++count;
-    };
-    for (const KeyEdit& edit : edits) {
-        switch (edit.op) {
-            case KeyEdit::Op::Remove:
-                erase(config_detail::find(keys, count, edit.target));
-                break;
-            case KeyEdit::Op::InsertBefore:
-                insert(config_detail::find(keys, count, edit.target), edit.row);
-                break;
-            case KeyEdit::Op::MoveAfter: {
-                const std::size_t from = config_detail::find(keys, count, edit.target);
-                const ConfigKey moved = keys[from];
-                erase(from);
-                insert(config_detail::find(keys, count, edit.other) + 1, moved);
-                break;
-            }
-        }
-    }
-    if (count != M) config_detail::keyError("edits do not give the declared key count");
-    std::array<ConfigKey, M> out{};
-    for (std::size_t i = 0; i < M; ++i)
-        out[i] = keys[i];
-    return out;
+// By-name edits of a family's list (TableEdits.h) find a key by its name.
+constexpr std::string_view editKey(const ConfigKey& row) {
+    return row.name;
 }
 
 // ---- Resolution against the applet's standard-parameter records

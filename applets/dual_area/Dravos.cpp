@@ -78,10 +78,16 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 // The records and the handlers' id list agree.
 static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
+// The configuration file's keys, resolved against the records.
+constexpr auto kConfigKeys = px5::applet::resolvedKeys(detail::kDravosConfigRows, kStandard);
+static_assert(countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Integer) == 67 &&
+              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Double) == 19 &&
+              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Text) == 2);
+
 }  // namespace
 
 constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
     kIdentity, detail::kDravosGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kDravosMetadata, detail::kDravosConfigKeys, detail::kDravosDefaults, &kCamera);
+    kDravosMetadata, kConfigKeys, detail::kDravosDefaults, &kCamera);
 
 }  // namespace px5::dual_area

@@ -25,6 +25,10 @@ namespace px5::dual_area::detail {
 
 using px5::applet::ConfigValueKind;
 using px5::applet::key;
+using px5::applet::table::editedRows;
+using px5::applet::table::insertBefore;
+using px5::applet::table::moveAfter;
+using px5::applet::table::removeRow;
 
 inline constexpr std::string_view kSimulatorSelectMode = "FG_CAMERASIMULATOR_SELECT_MODE";
 inline constexpr std::int32_t kSimulatorFrameRateMode = 2;
@@ -126,41 +130,29 @@ inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
 });
 
 // Gray: no Bayer stage and no white balance; the LUT switch before the LUT type.
-inline constexpr auto kSelvarConfigRows = px5::applet::editedKeys<88>(kTavrinConfigRows, std::array{
-    px5::applet::removeKey("FG_BAYERINIT"),
-    px5::applet::removeKey("FG_SCALINGFACTOR_GREEN"),
-    px5::applet::removeKey("FG_SCALINGFACTOR_RED"),
-    px5::applet::removeKey("FG_SCALINGFACTOR_BLUE"),
-    px5::applet::insertKeyBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)),
-});
+inline constexpr auto kSelvarConfigRows = editedRows<88>(kTavrinConfigRows,
+    removeRow("FG_BAYERINIT"),
+    removeRow("FG_SCALINGFACTOR_GREEN"),
+    removeRow("FG_SCALINGFACTOR_RED"),
+    removeRow("FG_SCALINGFACTOR_BLUE"),
+    insertBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)));
 
 // RGB: no bit alignment, no custom shift, no Bayer start pattern; the
 // white-balance gains in the order red, blue, green.
-inline constexpr auto kDravosConfigRows = px5::applet::editedKeys<88>(kTavrinConfigRows, std::array{
-    px5::applet::removeKey("FG_BITALIGNMENT"),
-    px5::applet::removeKey("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    px5::applet::removeKey("FG_BAYERINIT"),
-    px5::applet::moveKeyAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-});
+inline constexpr auto kDravosConfigRows = editedRows<88>(kTavrinConfigRows,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_BAYERINIT"),
+    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"));
 // clang-format on
 
 inline constexpr auto kTavrinConfigKeys =
     px5::applet::resolvedKeys(kTavrinConfigRows, kTavrinSdkParameters);
-inline constexpr auto kSelvarConfigKeys =
-    px5::applet::resolvedKeys(kSelvarConfigRows, kSelvarSdkParameters);
-inline constexpr auto kDravosConfigKeys =
-    px5::applet::resolvedKeys(kDravosConfigRows, kDravosSdkParameters);
 
 using Kind = ConfigValueKind;
 static_assert(kTavrinConfigKeys.size() == 91 &&
               countOfKind(kTavrinConfigKeys, Kind::Integer) == 70 &&
               countOfKind(kTavrinConfigKeys, Kind::Double) == 19 &&
               countOfKind(kTavrinConfigKeys, Kind::Text) == 2);
-static_assert(countOfKind(kSelvarConfigKeys, Kind::Integer) == 70 &&
-              countOfKind(kSelvarConfigKeys, Kind::Double) == 16 &&
-              countOfKind(kSelvarConfigKeys, Kind::Text) == 2);
-static_assert(countOfKind(kDravosConfigKeys, Kind::Integer) == 67 &&
-              countOfKind(kDravosConfigKeys, Kind::Double) == 19 &&
-              countOfKind(kDravosConfigKeys, Kind::Text) == 2);
 
 }  // namespace px5::dual_area::detail

@@ -7,13 +7,16 @@
 #include <array>
 #include <span>
 
-#include "DualAreaVariant.h"
 #include "StartupDefaults.h"
 
 namespace px5::dual_area {
 namespace detail {
 
 using px5::applet::DefaultRow;
+using px5::applet::table::editedRows;
+using px5::applet::table::insertBefore;
+using px5::applet::table::moveAfter;
+using px5::applet::table::removeRow;
 
 // Camera format, then geometry (tap geometry and sensor size before the
 // vantage point and the region), output format before alignment and shift,
@@ -57,39 +60,17 @@ inline constexpr std::array<DefaultRow, 75> kTavrinDefaults{{
 
 // Selvar (gray): the LUT switch (off) before the LUT type; no Bayer stage and
 // no white balance.
-inline constexpr auto kSelvarDefaults = px5::applet::editedDefaults<72>(
-    kTavrinDefaults, std::array{
-                         px5::applet::insertDefaultAfter("FG_IMG_SELECT", {"FG_LUT_ENABLE"}),
-                         px5::applet::removeDefault("FG_BAYERINIT"),
-                         px5::applet::removeDefault("FG_SCALINGFACTOR_GREEN"),
-                         px5::applet::removeDefault("FG_SCALINGFACTOR_RED"),
-                         px5::applet::removeDefault("FG_SCALINGFACTOR_BLUE"),
-                     });
+inline constexpr auto kSelvarDefaults =
+    editedRows<72>(kTavrinDefaults, insertBefore("FG_LUT_TYPE", DefaultRow{"FG_LUT_ENABLE"}),
+                   removeRow("FG_BAYERINIT"), removeRow("FG_SCALINGFACTOR_GREEN"),
+                   removeRow("FG_SCALINGFACTOR_RED"), removeRow("FG_SCALINGFACTOR_BLUE"));
 
 // Dravos (RGB): no bit alignment, custom shift or Bayer stage; the gains in
 // the order red, blue, green.
-inline constexpr auto kDravosDefaults = px5::applet::editedDefaults<72>(
-    kTavrinDefaults,
-    std::array{
-        px5::applet::removeDefault("FG_BITALIGNMENT"),
-        px5::applet::removeDefault("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-        px5::applet::removeDefault("FG_BAYERINIT"),
-        px5::applet::moveDefaultAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-    });
+inline constexpr auto kDravosDefaults = editedRows<72>(
+    kTavrinDefaults, removeRow("FG_BITALIGNMENT"), removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_BAYERINIT"), moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"));
 
 }  // namespace detail
-
-// The start-up defaults of a variant.
-constexpr std::span<const px5::applet::DefaultRow> startupDefaults(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return detail::kSelvarDefaults;
-        case DualAreaVariant::Dravos:
-            return detail::kDravosDefaults;
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return detail::kTavrinDefaults;
-}
 
 }  // namespace px5::dual_area

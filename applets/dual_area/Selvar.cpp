@@ -70,10 +70,16 @@ constexpr CameraProfile kCamera{2, {}, 16};
 // The records and the handlers' id list agree.
 static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
+// The configuration file's keys, resolved against the records.
+constexpr auto kConfigKeys = px5::applet::resolvedKeys(detail::kSelvarConfigRows, kStandard);
+static_assert(countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Integer) == 70 &&
+              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Double) == 16 &&
+              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Text) == 2);
+
 }  // namespace
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
     kIdentity, detail::kSelvarGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kSelvarMetadata, detail::kSelvarConfigKeys, detail::kSelvarDefaults, &kCamera);
+    kSelvarMetadata, kConfigKeys, detail::kSelvarDefaults, &kCamera);
 
 }  // namespace px5::dual_area
