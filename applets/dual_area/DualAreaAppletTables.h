@@ -6,7 +6,6 @@
 #include <array>
 
 #include "AppletTables.h"
-#include "DualAreaVariant.h"
 
 namespace px5::dual_area {
 
@@ -14,13 +13,9 @@ extern const px5::applet::AppletTables kTavrin;
 extern const px5::applet::AppletTables kSelvar;
 extern const px5::applet::AppletTables kDravos;
 
-// The three table sets in variant order.
+// The three table sets, the family base first.
 inline const std::array<const px5::applet::AppletTables*, 3> kDualAreaApplets{&kTavrin, &kSelvar,
                                                                               &kDravos};
-
-inline const px5::applet::AppletTables& appletTables(DualAreaVariant variant) {
-    return *kDualAreaApplets[static_cast<std::size_t>(variant)];
-}
 
 namespace detail {
 

@@ -9,7 +9,6 @@
 #include <span>
 #include <string_view>
 
-#include "DualAreaVariant.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -91,16 +90,5 @@ consteval std::array<std::string_view, N> distinctDesignEvents() {
 inline constexpr std::array<std::string_view, 40> kDualDesignEvents = distinctDesignEvents<40>();
 
 }  // namespace detail
-
-// The 64 rows of a variant's SDK event table, in row order.
-constexpr std::span<const SdkEvent> sdkEvents(DualAreaVariant) {
-    return detail::kDualEvents;
-}
-
-// The design events that the table names, each once, in order of first appearance:
-// the event list of the family's HAP images, whose index i has the mask 1 << i.
-constexpr std::span<const std::string_view> designEvents(DualAreaVariant) {
-    return detail::kDualDesignEvents;
-}
 
 }  // namespace px5::dual_area

@@ -10,7 +10,6 @@
 #include <span>
 #include <string_view>
 
-#include "DualAreaVariant.h"
 #include "SorterEdits.h"
 #include "TableEdits.h"
 #include "TableRows.h"
@@ -421,33 +420,6 @@ consteval std::size_t countAccessors(const std::array<GwParameter, N>& table, bo
 
 }  // namespace detail
 
-// The table of a variant, in slot order. It and the slot functions below stay
-// while tests and the wrapper's design host name slots as compile-time
-// constants by variant (writerSlot); they go when those callers read the
-// table sets (AppletTables::designSlot).
-constexpr std::span<const GwParameter> gwParameters(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return detail::kSelvarGwParameters;
-        case DualAreaVariant::Dravos:
-            return detail::kDravosGwParameters;
-        case DualAreaVariant::Tavrin:
-            break;
-    }
-    return detail::kTavrinGwParameters;
-}
-
-// The slot of a design parameter in a variant's table; the table's size when the
-// variant does not use it. In constant evaluation it is the slot constant of a
-// handler: `constexpr auto slot = gwSlot(DualAreaVariant::Tavrin, "Device1_...");`.
-constexpr std::size_t gwSlot(DualAreaVariant variant, std::string_view name) {
-    const std::span<const GwParameter> table = gwParameters(variant);
-    for (std::size_t slot = 0; slot < table.size(); ++slot) {
-        if (table[slot].name == name) return slot;
-    }
-    return table.size();
-}
-
 // One writer per W or RW slot and one reader per R or RW slot.
 static_assert(detail::countAccessors(detail::kTavrinGwParameters, true) == 252);
 static_assert(detail::countAccessors(detail::kTavrinGwParameters, false) == 68);
@@ -455,24 +427,5 @@ static_assert(detail::countAccessors(detail::kSelvarGwParameters, true) == 240);
 static_assert(detail::countAccessors(detail::kSelvarGwParameters, false) == 68);
 static_assert(detail::countAccessors(detail::kDravosGwParameters, true) == 218);
 static_assert(detail::countAccessors(detail::kDravosGwParameters, false) == 66);
-
-// The slot of a design parameter for which the variant has a writer (W or RW
-// mark) or a reader (R or RW), checked when the program is built:
-//     constexpr std::size_t slot = writerSlot(DualAreaVariant::Tavrin, "Device1_...");
-consteval std::size_t accessorSlot(DualAreaVariant variant, std::string_view name, bool writer) {
-    const std::size_t slot = gwSlot(variant, name);
-    if (slot == gwParameters(variant).size()) detail::tableError("not a design parameter");
-    const GwAccess access = gwParameters(variant)[slot].access;
-    if (!(writer ? isWritable(access) : isReadable(access))) {
-        detail::tableError("the applet has no accessor for this direction");
-    }
-    return slot;
-}
-consteval std::size_t writerSlot(DualAreaVariant variant, std::string_view name) {
-    return accessorSlot(variant, name, true);
-}
-consteval std::size_t readerSlot(DualAreaVariant variant, std::string_view name) {
-    return accessorSlot(variant, name, false);
-}
 
 }  // namespace px5::dual_area

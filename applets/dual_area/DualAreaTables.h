@@ -7,4 +7,3 @@
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
 #include "DualAreaSdkParameters.h"
-#include "DualAreaVariant.h"

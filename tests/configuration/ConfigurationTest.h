@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "AppletParam.h"
 #include "DualAreaAppletTables.h"
 #include "Handler.h"
 #include "px5sim/testing.h"
@@ -159,13 +160,9 @@ protected:
     }
 };
 
-inline std::string appletName(const ::testing::TestParamInfo<const AppletTables*>& info) {
-    return std::string(info.param->identity.fixedName);
-}
-
 #define CONFIGURATION_APPLETS(suite)                                                \
     INSTANTIATE_TEST_SUITE_P(DualArea, suite,                                       \
                              ::testing::ValuesIn(px5::dual_area::kDualAreaApplets), \
-                             ::configuration_test::appletName)
+                             ::px5::testing::appletParamName)
 
 }  // namespace configuration_test

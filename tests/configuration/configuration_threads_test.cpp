@@ -60,8 +60,7 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
     EXPECT_EQ(results, std::vector<int32_t>(4, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(DualArea, ConfigurationThreads,
-                         ::testing::Values(&px5::dual_area::kTavrin), appletName);
+PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);
 
 }  // namespace
 }  // namespace configuration_test

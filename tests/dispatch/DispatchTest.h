@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AppletParam.h"
 #include "AppletTables.h"
 #include "DualAreaAppletTables.h"
 #include "px5sim/testing.h"
@@ -154,14 +155,10 @@ protected:
     std::size_t warningCount() { return sim().log().lines(4).size(); }
 };
 
-inline std::string appletName(const ::testing::TestParamInfo<const AppletTables*>& info) {
-    return std::string(info.param->identity.fixedName);
-}
-
 #define DISPATCH_APPLETS(suite)                                                            \
     INSTANTIATE_TEST_SUITE_P(DualArea, suite,                                              \
                              ::testing::ValuesIn(px5::dual_area::kDualAreaApplets.begin(), \
                                                  px5::dual_area::kDualAreaApplets.end()),  \
-                             ::dispatch_test::appletName)
+                             ::px5::testing::appletParamName)
 
 }  // namespace dispatch_test

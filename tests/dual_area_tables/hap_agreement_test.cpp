@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "AppletParam.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaTables.h"
 #include "HapSource.h"
@@ -22,12 +23,6 @@
 #if defined(PX5_HAPGEN_CORE_WRITER)
 #include "px5sim/hap.h"
 #endif
-
-namespace px5::dual_area {
-void PrintTo(DualAreaVariant variant, std::ostream* out) {
-    *out << appletName(variant);
-}
-}  // namespace px5::dual_area
 
 namespace {
 
@@ -43,22 +38,18 @@ const std::vector<FamilyApplet>& family() {
     return applets;
 }
 
-const FamilyApplet& appletOf(DualAreaVariant variant) {
+using px5::applet::AppletTables;
+
+const FamilyApplet& appletOf(const AppletTables* tables) {
     for (const FamilyApplet& applet : family()) {
-        if (applet.design.name == appletName(variant)) return applet;
+        if (applet.design.name == tables->identity.fixedName) return applet;
     }
     throw std::runtime_error("applet missing from the family source");
 }
 
-std::span<const std::byte> embeddedImage(DualAreaVariant variant) {
-    switch (variant) {
-        case DualAreaVariant::Selvar:
-            return px5::hap::Selvar::image();
-        case DualAreaVariant::Dravos:
-            return px5::hap::Dravos::image();
-        case DualAreaVariant::Tavrin:
-            break;
-    }
+std::span<const std::byte> embeddedImage(const AppletTables* tables) {
+    if (tables == &kSelvar) return px5::hap::Selvar::image();
+    if (tables == &kDravos) return px5::hap::Dravos::image();
     return px5::hap::Tavrin::image();
 }
 
@@ -105,12 +96,12 @@ bool isMetadataOrDebug(const std::string& name) {
     return std::regex_match(name, kExtra);
 }
 
-class HapAgreement : public ::testing::TestWithParam<DualAreaVariant> {};
+class HapAgreement : public ::testing::TestWithParam<const AppletTables*> {};
 
 TEST_P(HapAgreement, IdTableAndImageAgree) {
     const FamilyApplet& applet = appletOf(GetParam());
     std::set<std::string> tableNames;
-    for (const GwParameter& row : gwParameters(GetParam())) {
+    for (const GwParameter& row : GetParam()->designParameters) {
         tableNames.emplace(row.name);
         const Param* param = applet.design.findParam(std::string(row.name));
         ASSERT_NE(param, nullptr) << row.name;
@@ -126,18 +117,18 @@ TEST_P(HapAgreement, IdTableAndImageAgree) {
 
 TEST_P(HapAgreement, EventsAndOutputFormats) {
     const FamilyApplet& applet = appletOf(GetParam());
-    const auto events = designEvents(GetParam());
+    const auto events = std::span<const std::string_view>(detail::kDualDesignEvents);
     ASSERT_EQ(applet.design.events.size(), events.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(applet.design.events[i].name, events[i]) << "event " << i;
     }
     // Every SDK event row finds its design event within the 64 masks.
-    for (const SdkEvent& row : sdkEvents(GetParam())) {
+    for (const SdkEvent& row : GetParam()->events) {
         EXPECT_LT(std::find(events.begin(), events.end(), row.designName) - events.begin(), 64);
     }
 
     std::vector<std::string> formats;
-    const px5::applet::AppletTables& tables = appletTables(GetParam());
+    const px5::applet::AppletTables& tables = *GetParam();
     const px5::applet::EnumSlice run =
         tables.enumRuns[static_cast<std::size_t>(EnumRun::OutputFormat)];
     for (const EnumEntry& entry : tables.enumEntries.subspan(run.first, run.count)) {
@@ -148,19 +139,19 @@ TEST_P(HapAgreement, EventsAndOutputFormats) {
 
 TEST_P(HapAgreement, LookupTablesFitTheApplet) {
     const FamilyApplet& applet = appletOf(GetParam());
-    const std::string expectedMax = GetParam() == DualAreaVariant::Tavrin   ? "4095"
-                                    : GetParam() == DualAreaVariant::Selvar ? "65535"
-                                                                            : "255";
+    const std::string expectedMax = GetParam() == &kTavrin   ? "4095"
+                                    : GetParam() == &kSelvar ? "65535"
+                                                             : "255";
     // The catalogue's lookup-table rows: their entry count, one row per table.
     std::uint32_t lutEntries = 0;
     int lutRows = 0;
-    for (const px5::applet::CatalogueRow& row : appletTables(GetParam()).catalogue) {
+    for (const px5::applet::CatalogueRow& row : GetParam()->catalogue) {
         if (row.kind != px5::applet::RowKind::IntegerArray) continue;
         lutEntries = row.elementCount;
         ++lutRows;
     }
     int tables = 0;
-    for (const GwParameter& row : gwParameters(GetParam())) {
+    for (const GwParameter& row : GetParam()->designParameters) {
         if (row.type != GwType::RunOrElement) continue;
         ++tables;
         const Param& param = *applet.design.findParam(std::string(row.name));
@@ -179,7 +170,7 @@ TEST_P(HapAgreement, EmbeddedImageIsTheBuiltImage) {
     const std::span<const std::byte> image = embeddedImage(GetParam());
     ASSERT_EQ(image.size(), expected.size());
     EXPECT_EQ(std::memcmp(image.data(), expected.data(), image.size()), 0);
-    EXPECT_EQ(applet.design.name, appletTables(GetParam()).identity.fixedName);
+    EXPECT_EQ(applet.design.name, GetParam()->identity.fixedName);
     EXPECT_EQ(expected.rfind("design " + applet.design.name + "\n", 20), 9U);
 }
 
@@ -193,7 +184,7 @@ TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const core::Image image = core::parse(text);
     EXPECT_EQ(core::write(image), text);
-    EXPECT_EQ(image.design, appletName(GetParam()));
+    EXPECT_EQ(image.design, GetParam()->identity.fixedName);
     EXPECT_EQ(image.dmas, 2U);
     EXPECT_EQ(image.cams, 2U);
 
@@ -203,7 +194,7 @@ TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
             EXPECT_LT(image.params[i - 1].name, image.params[i].name);
         }
     }
-    for (const GwParameter& row : gwParameters(GetParam())) {
+    for (const GwParameter& row : GetParam()->designParameters) {
         const core::Param* param = image.findParam(row.name);
         ASSERT_NE(param, nullptr) << row.name;
         EXPECT_EQ(param->access, row.access == GwAccess::Read ? core::Access::RO : core::Access::RW)
@@ -229,7 +220,7 @@ TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
                 break;
         }
     }
-    const auto events = designEvents(GetParam());
+    const auto events = std::span<const std::string_view>(detail::kDualDesignEvents);
     ASSERT_EQ(image.events.size(), events.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(image.events[i].index, i);
@@ -248,9 +239,6 @@ TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(DualArea, HapAgreement,
-                         ::testing::Values(DualAreaVariant::Tavrin, DualAreaVariant::Selvar,
-                                           DualAreaVariant::Dravos),
-                         [](const auto& info) { return std::string(appletName(info.param)); });
+PX5_APPLET_TESTS(DualArea, HapAgreement, kDualAreaApplets);
 
 }  // namespace

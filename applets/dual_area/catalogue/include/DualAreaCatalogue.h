@@ -8,7 +8,6 @@
 
 #include "CatalogueBuilder.h"
 #include "CatalogueRows.h"
-#include "DualAreaVariant.h"
 
 namespace px5::dual_area {
 

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 
-#include "DualAreaVariant.h"
 #include "TableRows.h"
 
 namespace px5::dual_area {
@@ -28,13 +27,5 @@ inline constexpr DesignMetadataProfile kSelvarMetadata{true, false, kSimulatorPi
                                                        kSimulatorPixelFrequencyMax};
 inline constexpr DesignMetadataProfile kDravosMetadata{false, false, kRgbSimulatorPixelClock,
                                                        kRgbSimulatorPixelFrequencyMax};
-
-// For the table files that still pick their profile by variant; goes when
-// each applet file names its profile itself.
-constexpr const DesignMetadataProfile& designMetadataProfile(DualAreaVariant variant) {
-    return variant == DualAreaVariant::Selvar   ? kSelvarMetadata
-           : variant == DualAreaVariant::Dravos ? kDravosMetadata
-                                                : kTavrinMetadata;
-}
 
 }  // namespace px5::dual_area
