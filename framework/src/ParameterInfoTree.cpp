@@ -1,5 +1,6 @@
 #include "ParameterInfoTree.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,9 @@
 #include "ErrorCodes.h"
 
 namespace {
+
+// The room of a category's first children array.
+constexpr int32_t kFirstChildRoom = 4;
 
 // Texts and records are C allocations: the records are plain C structures read
 // by applications, and calloc gives every byte of a record, padding included,
@@ -115,12 +119,20 @@ ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInf
     } else {
         auto& area = parent->u.category;
         const int32_t count = area.childCount;
-        auto* grown = static_cast<ParameterInfoNode**>(std::realloc(
-            area.children, sizeof(ParameterInfoNode*) * (static_cast<size_t>(count) + 1)));
-        if (grown == nullptr) throw std::bad_alloc();
-        area.children = grown;
+        // The children array holds room for 4, then doubles when a power of
+        // two is reached: a category of n children costs about log2(n)
+        // allocations instead of n.
+        if (count == 0 ||
+            (count >= kFirstChildRoom && std::has_single_bit(static_cast<unsigned>(count)))) {
+            const size_t room =
+                static_cast<size_t>(count == 0 ? kFirstChildRoom : count) * (count == 0 ? 1 : 2);
+            auto* grown = static_cast<ParameterInfoNode**>(
+                std::realloc(area.children, sizeof(ParameterInfoNode*) * room));
+            if (grown == nullptr) throw std::bad_alloc();
+            area.children = grown;
+        }
         node->indexInParent = area.nextChildIndex++;
-        grown[count] = node;
+        area.children[count] = node;
         area.childCount = count + 1;
     }
     p.nodes.push_back(node);
