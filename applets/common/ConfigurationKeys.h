@@ -159,16 +159,19 @@ template <std::size_t N, std::size_t P>
 consteval std::array<ConfigKey, N> resolvedKeys(std::array<ConfigKey, N> keys,
                                                 const std::array<SdkParameter, P>& records) {
     for (ConfigKey& row : keys) {
-        const SdkParameter* record = nullptr;
-        for (const SdkParameter& candidate : records) {
-            if (candidate.name == row.name) record = &candidate;
+        // By index, not by pointer: a pointer compared with null is not a
+        // constant expression in every build (sanitizer builds).
+        std::size_t found = P;
+        for (std::size_t i = 0; i < P; ++i) {
+            if (records[i].name == row.name) found = i;
         }
-        if (record == nullptr) {
+        if (found == P) {
             config_detail::keyError("a key names no standard parameter of the applet");
             continue;
         }
-        row.id = record->id;
-        const ConfigValueKind recorded = kindOfForm(record->form);
+        const SdkParameter& record = records[found];
+        row.id = record.id;
+        const ConfigValueKind recorded = kindOfForm(record.form);
         if (row.kind == ConfigValueKind::FromRecord) {
             if (recorded == ConfigValueKind::FromRecord)
                 config_detail::keyError("the record states no value form the file can hold");
