@@ -36,6 +36,7 @@ dir=build-fuzz
 root=$PWD
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
     -DPX5_FUZZ=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DPX5_BOARDSIM=OFF \
+    -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 targets=("${fuzz_targets[@]%%=*}")
