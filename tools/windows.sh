@@ -34,6 +34,9 @@ else
     host=$PWD/$out/host
     tools/windows-hapgen.sh "$host" >/dev/null
     echo "hapgen for the build machine: $((SECONDS - started)) s"
+    # The i686 build takes this hapgen as it is, instead of a second cmake
+    # run in the folder the demo's build below is using.
+    export PX5_HOST_BUILD=$host
     (cmake --build "$host" --target px5_main -j "$PX5_WINDOWS_JOBS" >/dev/null &&
         "$host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
     linux_demo=$!
