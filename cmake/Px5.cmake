@@ -6,8 +6,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         add_compile_options(-Werror)
     endif()
     # Line tables only (-g1 comes after the build type's -g and wins): stack
-    # traces and sanitizer reports keep their files and lines, and compiling
-    # and linking the tests takes about a fifth to a third less time than with full -g.
+    # traces and sanitizer reports keep their files and lines, and a source
+    # compiles a fifth to two fifths faster than with full -g.
     if(PX5_LINE_DEBUG_INFO)
         add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
     endif()

@@ -11,7 +11,7 @@
 # By default the fuzzing itself takes PX5_FUZZ_BUDGET (100) seconds of wall
 # time whatever the number of targets and cores: the targets run in rounds of
 # PX5_JOBS, and each gets the budget divided by the number of rounds (at least
-# 10 s). With 2 cores and five targets that is three rounds of 33 s, and the
+# 10 s). With 2 cores and eight targets that is four rounds of 25 s, and the
 # whole stage, build included, stays near three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
