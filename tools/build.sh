@@ -14,8 +14,10 @@ done
 [ "${1:-}" = "--" ] && shift
 targets=("$@")
 jobs=$(nproc 2>/dev/null || echo 2)
-# PX5_WERROR=ON in the environment makes every warning an error (CI sets it).
-cmake -S . -B "$dir" -G Ninja -DPX5_WERROR="${PX5_WERROR:-OFF}" "${options[@]}" >/dev/null
+# PX5_WERROR=ON in the environment makes every warning an error, and
+# PX5_LINE_DEBUG_INFO=ON keeps only line tables as debug information (CI sets both).
+cmake -S . -B "$dir" -G Ninja -DPX5_WERROR="${PX5_WERROR:-OFF}" \
+    -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" "${options[@]}" >/dev/null
 if ((${#targets[@]})); then
     cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 else

@@ -7,9 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-windows}
 jobs=${PX5_WINDOWS_JOBS:-$(nproc 2>/dev/null || echo 2)}
-tools/windows-hapgen.sh "$out/host" >/dev/null
+# hapgen of PX5_HOST_BUILD when that names a Linux build that has it (see
+# tools/windows.sh), else one built here.
+if [ -n "${PX5_HOST_BUILD:-}" ]; then
+    hapgen=$(cd "$PX5_HOST_BUILD" && pwd)/bin/hapgen
+else
+    hapgen=$(tools/windows-hapgen.sh "$out/host")
+fi
 cmake -S . -B "$out/i686" -G Ninja --preset windows-i686 -DPX5_WERROR="${PX5_WERROR:-OFF}" \
-    -DPX5_HOST_HAPGEN="$PWD/$out/host/bin/hapgen" >/dev/null
+    -DPX5_HOST_HAPGEN="$hapgen" >/dev/null
 cmake --build "$out/i686" --target px5_plugins -j "$jobs"
 shopt -s nullglob
 plugins=("$out/i686/px5sim/Hardware Applets/"*.dll)

@@ -11,7 +11,7 @@
 # By default the fuzzing itself takes PX5_FUZZ_BUDGET (100) seconds of wall
 # time whatever the number of targets and cores: the targets run in rounds of
 # PX5_JOBS, and each gets the budget divided by the number of rounds (at least
-# 10 s). With 2 cores and five targets that is three rounds of 33 s, and the
+# 10 s). With 2 cores and eight targets that is four rounds of 25 s, and the
 # whole stage, build included, stays near three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +36,7 @@ dir=build-fuzz
 root=$PWD
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja \
     -DPX5_FUZZ=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DPX5_BOARDSIM=OFF \
+    -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 targets=("${fuzz_targets[@]%%=*}")

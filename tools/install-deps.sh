@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config locales
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev python3
     libaravis-dev libusb-1.0-0-dev libxml2-utils libxml2-dev
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64
 )

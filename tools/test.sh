@@ -2,17 +2,26 @@
 # Builds and runs the whole test suite.
 #   tools/test.sh              normal build in build/
 #   tools/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
+# The normal run starts every GoogleTest case in a process of its own; the
+# sanitizer run takes up to 16 cases of a program per process
+# (tools/test-groups.py), since starting a sanitized program costs more than
+# most cases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 dir=build
+tests=build
 opts=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-san
+    tests=build-san/test-groups
     opts=(-DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 tools/build.sh "$dir" "${opts[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+if [ "$tests" != "$dir" ]; then
+    tools/test-groups.py "$dir" "$tests"
+fi
+ctest --test-dir "$tests" --output-on-failure --no-tests=error -j "$jobs"

@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 targets=("$@")
 ((${#targets[@]})) || targets=(framework_services_tests framework_logging_standin_tests instance_concurrency_tests
     dual_area_applet_tests trigger_concurrency_tests dual_line_applet_tests configuration_threads_tests)
-cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_WERROR="${PX5_WERROR:-OFF}" -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-tsan -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
+cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_WERROR="${PX5_WERROR:-OFF}" \
+    -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --build build-tsan -j "$jobs" --target "${targets[@]}"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-ctest --test-dir build-tsan --output-on-failure -L tsan
+ctest --test-dir build-tsan --output-on-failure --no-tests=error -j "$jobs" -L tsan

@@ -7,6 +7,9 @@
 #     compared with the Linux demo.
 # Both builds and the Linux demo's build run at the same time.
 # Usage: tools/windows.sh [build folder, default build-windows]
+# PX5_HOST_BUILD may name a Linux build folder in which hapgen and px5_main are
+# built already (continuous integration passes build/): the stage then takes
+# hapgen and the Linux demo from there instead of building a host tree of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build-windows}
@@ -16,17 +19,34 @@ export PX5_WINDOWS_JOBS=${PX5_WINDOWS_JOBS:-$((cores > 3 ? cores / 2 : 2))}
 started=$SECONDS
 mkdir -p "$out"
 
-tools/windows-hapgen.sh "$out/host" >/dev/null
-echo "hapgen for the build machine: $((SECONDS - started)) s"
+if [ -n "${PX5_HOST_BUILD:-}" ]; then
+    host=$(cd "$PX5_HOST_BUILD" && pwd)
+    export PX5_HOST_BUILD=$host
+    for tool in hapgen px5ctl; do
+        [ -x "$host/bin/$tool" ] || {
+            echo "$host/bin/$tool is not built (cmake --build $host --target hapgen px5_main)" >&2
+            exit 1
+        }
+    done
+    ("$host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
+    linux_demo=$!
+else
+    host=$PWD/$out/host
+    tools/windows-hapgen.sh "$host" >/dev/null
+    echo "hapgen for the build machine: $((SECONDS - started)) s"
+    # The i686 build takes this hapgen as it is, instead of a second cmake
+    # run in the folder the demo's build below is using.
+    export PX5_HOST_BUILD=$host
+    (cmake --build "$host" --target px5_main -j "$PX5_WINDOWS_JOBS" >/dev/null &&
+        "$host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
+    linux_demo=$!
+fi
 
 tools/check-win32.sh "$out" >"$out/i686.log" 2>&1 &
 i686=$!
-(cmake --build "$out/host" --target px5_main -j "$PX5_WINDOWS_JOBS" >/dev/null &&
-    "$out/host/bin/px5ctl" demo >"$out/demo-linux.txt") >"$out/demo-linux.log" 2>&1 &
-linux_demo=$!
 
 cmake -S . -B "$out/x86_64" --preset windows-x86_64 -DPX5_WERROR="${PX5_WERROR:-OFF}" \
-    -DPX5_HOST_HAPGEN="$PWD/$out/host/bin/hapgen" >/dev/null
+    -DPX5_HOST_HAPGEN="$host/bin/hapgen" >/dev/null
 cmake --build "$out/x86_64" -j "$PX5_WINDOWS_JOBS" >"$out/x86_64.log" 2>&1 || {
     tail -50 "$out/x86_64.log"
     echo "the x86-64 Windows build failed" >&2
