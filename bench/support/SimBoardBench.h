@@ -1,17 +1,16 @@
-// What the benchmarks on the simulated board share: the installation with the
-// board's libraries preloaded, a board library's own entry by name, the
-// journal switched off while timing, and the counters of a measurement beside
-// its baseline in the same run.
+// What the benchmarks on the simulated board share: the installation and the
+// board libraries' entries (BoardLibraries.h), the journal switched off while
+// timing, and the counters of a measurement beside its baseline in the same
+// run.
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "BoardLibraries.h"
 #include "boardapi/cfgrun.h"
 #include "boardapi/grablib5.h"
 #include "px5sim/host.h"
@@ -21,24 +20,8 @@ namespace sim_bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline const px5sim::host::Installation& installation() {
-    static const px5sim::host::Installation root = [] {
-        px5sim::host::Installation found = px5sim::host::Installation::fromEnvironment();
-        found.preload();
-        return found;
-    }();
-    return root;
-}
-
-// The entry `name` of the preloaded board library `file` ("cfgrun.so").
-template <typename F>
-F boardSymbol(const std::string& file, const char* name) {
-    const std::string path = installation().binDir() + "/" + file;
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    void* found = library ? dlsym(library, name) : nullptr;
-    if (found == nullptr) throw std::runtime_error(std::string("no ") + name);
-    return reinterpret_cast<F>(found);
-}
+using px5bench::boardSymbol;
+using px5bench::installation;
 
 struct QuietBoard {
     QuietBoard() { px5sim::Sim::get().setJournaling(false); }
