@@ -80,13 +80,17 @@ function(px5_add_sim_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
-# px5_add_genicam_sim_test(<name> SOURCES ... [LIBS ...])
+# px5_add_genicam_sim_test(<name> SOURCES ... [LIBS ...] [FILTER <pattern>])
 # A GoogleTest program on the simulated board whose tests read exported XML
 # with a real GenICam consumer (Aravis' GenApi parser) through the consumer
-# check of the text-format tests (tests/text_formats); the tests named
-# "DualArea/*" are registered. Nothing is built when Aravis is not found.
+# check of the text-format tests (tests/text_formats); the tests matching
+# FILTER (default "DualArea/*") are registered. Nothing is built when Aravis
+# is not found.
 function(px5_add_genicam_sim_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "FILTER" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_FILTER)
+        set(ARG_FILTER "DualArea/*")
+    endif()
     find_package(PkgConfig QUIET)
     if(PKG_CONFIG_FOUND)
         pkg_check_modules(ARAVIS QUIET IMPORTED_TARGET aravis-0.8)
@@ -110,7 +114,7 @@ function(px5_add_genicam_sim_test name)
         target_link_options(${name} PRIVATE "-Wl,--enable-new-dtags")
     endif()
     add_dependencies(${name} px5sim_stand_ins px5_plugins)
-    gtest_discover_tests(${name} NO_PRETTY_VALUES TEST_FILTER "DualArea/*" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES TEST_FILTER "${ARG_FILTER}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Adds every subdirectory of `dir` that has a CMakeLists.txt, in name order.
