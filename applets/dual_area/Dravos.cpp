@@ -78,16 +78,32 @@ constexpr CameraProfile kCamera{1, {false, 4}, 12};
 // The records and the handlers' id list agree.
 static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
-// The configuration file's keys, resolved against the records.
-constexpr auto kConfigKeys = px5::applet::resolvedKeys(detail::kDravosConfigRows, kStandard);
-static_assert(countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Integer) == 67 &&
-              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Double) == 19 &&
-              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Text) == 2);
+// The configuration file's keys: the family's list without bit alignment,
+// custom shift and Bayer start pattern, the white-balance gains in the order
+// red, blue, green; resolved against the records.
+constexpr auto kConfigKeys =
+    resolvedKeys(editedRows<88>(detail::kTavrinConfigRows, removeRow("FG_BITALIGNMENT"),
+                                removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"), removeRow("FG_BAYERINIT"),
+                                moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE")),
+                 kStandard);
+static_assert(countOfKind(kConfigKeys, ConfigValueKind::Integer) == 67 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Double) == 19 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Text) == 2);
+
+// Start-up defaults: no bit alignment, custom shift or Bayer stage; the gains
+// in the order red, blue, green.
+constexpr auto kDefaults = editedRows<72>(
+    detail::kTavrinDefaults, removeRow("FG_BITALIGNMENT"), removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    removeRow("FG_BAYERINIT"), moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"));
+
+// The design lists no output-format inputs; the RGB simulator's slower clock.
+constexpr DesignMetadataProfile kMetadata{false, false, kRgbSimulatorPixelClock,
+                                          kRgbSimulatorPixelFrequencyMax};
 
 }  // namespace
 
 constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
     kIdentity, detail::kDravosGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kDravosMetadata, kConfigKeys, detail::kDravosDefaults, &kCamera);
+    kMetadata, kConfigKeys, kDefaults, &kCamera);
 
 }  // namespace px5::dual_area

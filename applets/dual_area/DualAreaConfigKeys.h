@@ -1,6 +1,7 @@
 // The keys of each port's section of the dual base area applets'
 // configuration files, in file order: Tavrin's list (91 keys) is the
-// family's base, Selvar's and Dravos' (88 each) are edits of it by name.
+// family's base; Selvar's and Dravos' (88 each) are edits of it by name in
+// their table files.
 //
 // Load passes, beyond the plain rule (stored in pass 1, applied in pass 2):
 //  - the debug switches and the read-only simulator counts are written for
@@ -129,21 +130,6 @@ inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
     key("FG_TRIGGER_OUTPUT_EVENT_SELECT"),
 });
 
-// Gray: no Bayer stage and no white balance; the LUT switch before the LUT type.
-inline constexpr auto kSelvarConfigRows = editedRows<88>(kTavrinConfigRows,
-    removeRow("FG_BAYERINIT"),
-    removeRow("FG_SCALINGFACTOR_GREEN"),
-    removeRow("FG_SCALINGFACTOR_RED"),
-    removeRow("FG_SCALINGFACTOR_BLUE"),
-    insertBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer)));
-
-// RGB: no bit alignment, no custom shift, no Bayer start pattern; the
-// white-balance gains in the order red, blue, green.
-inline constexpr auto kDravosConfigRows = editedRows<88>(kTavrinConfigRows,
-    removeRow("FG_BITALIGNMENT"),
-    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    removeRow("FG_BAYERINIT"),
-    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"));
 // clang-format on
 
 inline constexpr auto kTavrinConfigKeys =

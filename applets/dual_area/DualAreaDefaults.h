@@ -1,7 +1,8 @@
 // The start-up defaults of the dual base area applets: Tavrin's list is the
-// family base (75 setters per port), Selvar's and Dravos' are by-name edits of
-// it (72 each). Every value is the parameter record's initial value (Selvar's
-// gray output format and Dravos' RGB camera come from their records).
+// family base (75 setters per port); Selvar's and Dravos' (72 each) are
+// by-name edits of it in their table files. Every value is the parameter
+// record's initial value (Selvar's gray output format and Dravos' RGB camera
+// come from their records).
 #pragma once
 
 #include <array>
@@ -57,19 +58,6 @@ inline constexpr std::array<DefaultRow, 75> kTavrinDefaults{{
     {"FG_TRIGGEROUT_STATS_SOURCE"}, {"FG_TRIGGER_OUTPUT_EVENT_SELECT"},
 }};
 // clang-format on
-
-// Selvar (gray): the LUT switch (off) before the LUT type; no Bayer stage and
-// no white balance.
-inline constexpr auto kSelvarDefaults =
-    editedRows<72>(kTavrinDefaults, insertBefore("FG_LUT_TYPE", DefaultRow{"FG_LUT_ENABLE"}),
-                   removeRow("FG_BAYERINIT"), removeRow("FG_SCALINGFACTOR_GREEN"),
-                   removeRow("FG_SCALINGFACTOR_RED"), removeRow("FG_SCALINGFACTOR_BLUE"));
-
-// Dravos (RGB): no bit alignment, custom shift or Bayer stage; the gains in
-// the order red, blue, green.
-inline constexpr auto kDravosDefaults = editedRows<72>(
-    kTavrinDefaults, removeRow("FG_BITALIGNMENT"), removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    removeRow("FG_BAYERINIT"), moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"));
 
 }  // namespace detail
 

@@ -70,16 +70,34 @@ constexpr CameraProfile kCamera{2, {}, 16};
 // The records and the handlers' id list agree.
 static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
-// The configuration file's keys, resolved against the records.
-constexpr auto kConfigKeys = px5::applet::resolvedKeys(detail::kSelvarConfigRows, kStandard);
-static_assert(countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Integer) == 70 &&
-              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Double) == 16 &&
-              countOfKind(kConfigKeys, px5::applet::ConfigValueKind::Text) == 2);
+// The configuration file's keys: the family's list without the Bayer stage and
+// the white balance, the LUT switch before the LUT type; resolved against the
+// records.
+constexpr auto kConfigKeys = resolvedKeys(
+    editedRows<88>(detail::kTavrinConfigRows, removeRow("FG_BAYERINIT"),
+                   removeRow("FG_SCALINGFACTOR_GREEN"), removeRow("FG_SCALINGFACTOR_RED"),
+                   removeRow("FG_SCALINGFACTOR_BLUE"),
+                   insertBefore("FG_LUT_TYPE", key("FG_LUT_ENABLE", ConfigValueKind::Integer))),
+    kStandard);
+static_assert(countOfKind(kConfigKeys, ConfigValueKind::Integer) == 70 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Double) == 16 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Text) == 2);
+
+// Start-up defaults: the LUT switch (off) before the LUT type; no Bayer stage
+// and no white balance.
+constexpr auto kDefaults = editedRows<72>(
+    detail::kTavrinDefaults, insertBefore("FG_LUT_TYPE", DefaultRow{"FG_LUT_ENABLE"}),
+    removeRow("FG_BAYERINIT"), removeRow("FG_SCALINGFACTOR_GREEN"),
+    removeRow("FG_SCALINGFACTOR_RED"), removeRow("FG_SCALINGFACTOR_BLUE"));
+
+// The design describes its output-format inputs; no Bayer stage.
+constexpr DesignMetadataProfile kMetadata{true, false, kSimulatorPixelClock,
+                                          kSimulatorPixelFrequencyMax};
 
 }  // namespace
 
 constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
     kIdentity, detail::kSelvarGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kSelvarMetadata, kConfigKeys, detail::kSelvarDefaults, &kCamera);
+    kMetadata, kConfigKeys, kDefaults, &kCamera);
 
 }  // namespace px5::dual_area

@@ -23,9 +23,5 @@ inline constexpr double kRgbSimulatorPixelFrequencyMax = 124.99999999999999;
 using px5::applet::DesignMetadataProfile;
 inline constexpr DesignMetadataProfile kTavrinMetadata{true, true, kSimulatorPixelClock,
                                                        kSimulatorPixelFrequencyMax};
-inline constexpr DesignMetadataProfile kSelvarMetadata{true, false, kSimulatorPixelClock,
-                                                       kSimulatorPixelFrequencyMax};
-inline constexpr DesignMetadataProfile kDravosMetadata{false, false, kRgbSimulatorPixelClock,
-                                                       kRgbSimulatorPixelFrequencyMax};
 
 }  // namespace px5::dual_area
