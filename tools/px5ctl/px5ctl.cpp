@@ -286,17 +286,20 @@ Status cmdList(Session& s, const Line& line) {
     return kOk;
 }
 
+// The port a command names as its first argument (0 when it names none);
+// nothing, with the usage error reported, when the number is not a port.
+std::optional<int32_t> portArgument(Session& s, const Line& line) {
+    if (line.words.size() < 2) return 0;
+    return number<int32_t>(s, line, "port", line.words[1], 0);
+}
+
 Status cmdParams(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 1)) return usage(s, line, "takes one port number");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
-    int32_t port = 0;
-    if (line.words.size() > 1) {
-        auto n = number<int32_t>(s, line, "port", line.words[1], 0);
-        if (!n) return kUsage;
-        port = *n;
-    }
-    const ParameterInfoNode* top = s.instance->parameterInfo(port);
-    if (!top) return fail(s, line, "no description of port " + std::to_string(port));
+    const std::optional<int32_t> port = portArgument(s, line);
+    if (!port) return kUsage;
+    const ParameterInfoNode* top = s.instance->parameterInfo(*port);
+    if (!top) return fail(s, line, "no description of port " + std::to_string(*port));
     ParamsWalk walk{s, line.option("cat").value_or(""), {}, false};
     for (; top; top = top->next) {
         if (top->kind == PX5_KIND_CATEGORY)
@@ -306,7 +309,7 @@ Status cmdParams(Session& s, const Line& line) {
     }
     if (s.json) out(s) << jsonArray(walk.json) << "\n";
     if (!walk.filter.empty() && !walk.matched)
-        return fail(s, line, "no category '" + walk.filter + "' on port " + std::to_string(port));
+        return fail(s, line, "no category '" + walk.filter + "' on port " + std::to_string(*port));
     return kOk;
 }
 
@@ -409,14 +412,10 @@ Status cmdSet(Session& s, const Line& line) {
 Status cmdXml(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 2)) return usage(s, line, "takes a port and a file");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
-    int32_t port = 0;
-    if (line.words.size() > 1) {
-        auto n = number<int32_t>(s, line, "port", line.words[1], 0);
-        if (!n) return kUsage;
-        port = *n;
-    }
+    const std::optional<int32_t> port = portArgument(s, line);
+    if (!port) return kUsage;
     int32_t rc = 0;
-    std::string xml = s.instance->xml(port, &rc);
+    std::string xml = s.instance->xml(*port, &rc);
     // A failed export leaves no file behind, not even an empty one.
     if (rc != 0) return failCode(s, line, rc);
     if (line.words.size() > 2) {
