@@ -33,8 +33,15 @@ run_program() {
         >"$log" 2>&1; then
         echo "passed: $(basename "$program") ($(grep -o '\[  PASSED  \] [0-9]* test' "$log" | grep -o '[0-9]*') tests)"
     else
+        local status=$?
         echo "FAILED: $(basename "$program") (log: $log)"
-        grep -E '^\[  FAILED  \]|Failure' "$log" | head -20
+        if [ "$status" -eq 124 ]; then
+            # A hang: name the test that was running and show where it stood.
+            echo "  timed out after ${PX5_WINDOWS_TEST_TIMEOUT:-600} s in: $(grep '^\[ RUN' "$log" | tail -n 1)"
+            tail -n 20 "$log" | sed 's/^/  | /'
+        else
+            grep -E '^\[  FAILED  \]|Failure' "$log" | head -20
+        fi
         return 1
     fi
 }

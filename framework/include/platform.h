@@ -30,11 +30,11 @@ struct alignas(16) NativeStorage {
 #ifdef _WIN32
 inline constexpr std::size_t kRecursiveMutexStorage = 16;   // a mutex handle
 inline constexpr std::size_t kCriticalSectionStorage = 64;  // CRITICAL_SECTION
-inline constexpr std::size_t kReadWriteLockStorage = 96;    // two event handles, CRITICAL_SECTION
+inline constexpr std::size_t kReadWriteLockStorage = 96;    // CRITICAL_SECTION, condition variable
 #else
 inline constexpr std::size_t kRecursiveMutexStorage = 64;  // pthread_mutex_t
 inline constexpr std::size_t kCriticalSectionStorage = 64;
-inline constexpr std::size_t kReadWriteLockStorage = 192;  // mutex and two condition variables
+inline constexpr std::size_t kReadWriteLockStorage = 192;  // mutex and condition variable
 #endif
 
 }  // namespace detail

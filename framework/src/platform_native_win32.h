@@ -18,9 +18,8 @@ struct NativeRecursiveMutex {
 };
 
 struct NativeReadWriteLock {
-    HANDLE noReadersEvent;  // manual reset, signalled while no reader holds the lock
-    HANDLE noWriterEvent;   // manual reset, signalled while no writer holds the lock
-    CRITICAL_SECTION stateSection;
+    CRITICAL_SECTION state;           // guards the lock's counters
+    CONDITION_VARIABLE stateChanged;  // woken when a holder leaves
 };
 
 }  // namespace detail

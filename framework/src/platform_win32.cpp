@@ -1,4 +1,4 @@
-// The platform layer on Windows: kernel mutexes, critical sections and events,
+// The platform layer on Windows: kernel mutexes, critical sections and condition variables,
 // the loader, module file names and the performance counter.
 #include <cstring>
 
@@ -58,76 +58,63 @@ void CriticalSection::unlock() {
     ::LeaveCriticalSection(&section_->section);
 }
 
+// The same scheme as on POSIX: the counters under a critical section, one
+// condition variable that waiters sleep on until a holder leaves. Waiting is
+// done in the process (no kernel event per call), and no waiter spins.
 ReadWriteLock::ReadWriteLock() {
     auto* native = ::new (detail::nativeObject<detail::NativeReadWriteLock>(native_))
         detail::NativeReadWriteLock;
-    native->noReadersEvent = ::CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    native->noWriterEvent = ::CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    ::InitializeCriticalSection(&native->stateSection);
+    ::InitializeCriticalSection(&native->state);
+    ::InitializeConditionVariable(&native->stateChanged);
 }
 
 ReadWriteLock::~ReadWriteLock() {
     auto* native = detail::nativeObject<detail::NativeReadWriteLock>(native_);
-    ::DeleteCriticalSection(&native->stateSection);
-    ::CloseHandle(native->noWriterEvent);
-    ::CloseHandle(native->noReadersEvent);
+    ::DeleteCriticalSection(&native->state);
     native->~NativeReadWriteLock();
 }
 
 void ReadWriteLock::lockRead() {
     auto* native = detail::nativeObject<detail::NativeReadWriteLock>(native_);
-    for (;;) {
-        ::WaitForSingleObject(native->noWriterEvent, INFINITE);
-        ::EnterCriticalSection(&native->stateSection);
-        // A waiting writer holds back new readers.
-        const bool taken = !writerActive_ && waitingWriters_ == 0;
-        if (taken) {
-            ++activeReaders_;
-            ::ResetEvent(native->noReadersEvent);
-        }
-        ::LeaveCriticalSection(&native->stateSection);
-        if (taken) return;
-        ::SwitchToThread();
+    ::EnterCriticalSection(&native->state);
+    // A waiting writer holds back new readers.
+    while (writerActive_ || waitingWriters_ != 0) {
+        ::SleepConditionVariableCS(&native->stateChanged, &native->state, INFINITE);
     }
+    ++activeReaders_;
+    ::LeaveCriticalSection(&native->state);
 }
 
 void ReadWriteLock::lockWrite() {
     auto* native = detail::nativeObject<detail::NativeReadWriteLock>(native_);
-    ::EnterCriticalSection(&native->stateSection);
+    ::EnterCriticalSection(&native->state);
     ++waitingWriters_;
-    ::LeaveCriticalSection(&native->stateSection);
-    for (;;) {
-        ::WaitForSingleObject(native->noReadersEvent, INFINITE);
-        ::WaitForSingleObject(native->noWriterEvent, INFINITE);
-        ::EnterCriticalSection(&native->stateSection);
-        const bool taken = activeReaders_ == 0 && !writerActive_;
-        if (taken) {
-            --waitingWriters_;
-            writerActive_ = true;
-            ::ResetEvent(native->noWriterEvent);
-        }
-        ::LeaveCriticalSection(&native->stateSection);
-        if (taken) return;
+    while (writerActive_ || activeReaders_ != 0) {
+        ::SleepConditionVariableCS(&native->stateChanged, &native->state, INFINITE);
     }
+    --waitingWriters_;
+    writerActive_ = true;
+    ::LeaveCriticalSection(&native->state);
 }
 
 void ReadWriteLock::unlock() {
     auto* native = detail::nativeObject<detail::NativeReadWriteLock>(native_);
-    ::EnterCriticalSection(&native->stateSection);
+    ::EnterCriticalSection(&native->state);
+    bool wake = true;
     if (writerActive_) {
         writerActive_ = false;
-        ::SetEvent(native->noWriterEvent);
-    } else if (--activeReaders_ == 0) {
-        ::SetEvent(native->noReadersEvent);
+    } else {
+        wake = --activeReaders_ == 0;
     }
-    ::LeaveCriticalSection(&native->stateSection);
+    if (wake) ::WakeAllConditionVariable(&native->stateChanged);
+    ::LeaveCriticalSection(&native->state);
 }
 
 int32_t ReadWriteLock::waitingWriterCount() const {
     auto* native = detail::nativeObject<detail::NativeReadWriteLock>(native_);
-    ::EnterCriticalSection(&native->stateSection);
+    ::EnterCriticalSection(&native->state);
     const int32_t count = waitingWriters_;
-    ::LeaveCriticalSection(&native->stateSection);
+    ::LeaveCriticalSection(&native->state);
     return count;
 }
 
