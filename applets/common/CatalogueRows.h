@@ -70,6 +70,16 @@ consteval std::uint8_t runNumber(Run run) {
 }
 }  // namespace detail
 
+// Values rows of every family share.
+namespace row_values {
+// Step of doubles whose values are not stepped.
+inline constexpr double kEpsilon = 2.220446049250313e-16;
+// "\xB5s" in the applets' 8-bit texts.
+inline constexpr const char* kMicroseconds =
+    "\xB5"
+    "s";
+}  // namespace row_values
+
 // ---- Rows. Columns: label, SDK name, [element count,] minimum, maximum,
 // step, unit, access, flags, [enumeration run(s) | file filter]. The SDK id is
 // the standard-parameter record's (withRecordIds).
@@ -97,42 +107,41 @@ consteval CatalogueRow descriptor(RowKind kind, const char* label, const char* n
     return row;
 }
 
+// An integer row of `kind` with its bounds as given.
+consteval CatalogueRow integerOfKind(RowKind kind, const char* label, const char* name,
+                                     std::int64_t min, std::int64_t max, std::int64_t step,
+                                     const char* unit, std::int32_t access, std::int32_t flags) {
+    CatalogueRow row = descriptor(kind, label, name, unit, access, flags);
+    row.imin = min;
+    row.imax = max;
+    row.istep = step;
+    return row;
+}
+
 consteval CatalogueRow integer(const char* label, const char* name, std::int64_t min,
                                std::int64_t max, std::int64_t step, const char* unit,
                                std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::Integer, label, name, unit, access, flags);
-    row.imin = detail::word32(min);
-    row.imax = detail::word32(max);
-    row.istep = detail::word32(step);
-    return row;
+    return integerOfKind(RowKind::Integer, label, name, detail::word32(min), detail::word32(max),
+                         detail::word32(step), unit, access, flags);
 }
 
 consteval CatalogueRow integer64(const char* label, const char* name, std::int64_t min,
                                  std::int64_t max, std::int64_t step, const char* unit,
                                  std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::Integer64, label, name, unit, access, flags);
-    row.imin = min;
-    row.imax = max;
-    row.istep = step;
-    return row;
+    return integerOfKind(RowKind::Integer64, label, name, min, max, step, unit, access, flags);
 }
 
 consteval CatalogueRow signedInteger(const char* label, const char* name, std::int32_t min,
                                      std::int32_t max, std::int32_t step, const char* unit,
                                      std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = descriptor(RowKind::SignedInteger, label, name, unit, access, flags);
-    row.imin = min;
-    row.imax = max;
-    row.istep = step;
-    return row;
+    return integerOfKind(RowKind::SignedInteger, label, name, min, max, step, unit, access, flags);
 }
 
 consteval CatalogueRow signedInteger64(const char* label, const char* name, std::int64_t min,
                                        std::int64_t max, std::int64_t step, const char* unit,
                                        std::int32_t access, std::int32_t flags) {
-    CatalogueRow row = integer64(label, name, min, max, step, unit, access, flags);
-    row.kind = RowKind::SignedInteger64;
-    return row;
+    return integerOfKind(RowKind::SignedInteger64, label, name, min, max, step, unit, access,
+                         flags);
 }
 
 consteval CatalogueRow integerArray(const char* label, const char* name, std::uint32_t elements,
@@ -200,6 +209,25 @@ consteval table::KeyEdit<std::string_view> removeCategory(std::string_view label
 }
 consteval RowEdit insertBeforeCategory(std::string_view label, CatalogueRow row) {
     return table::insertBeforeBlock(label, row);
+}
+
+// `rows` inserted, in their order, before the row named `name` or before the
+// category labelled `label`: a row block written once joins a catalogue.
+template <std::size_t K>
+consteval std::array<RowEdit, K> insertRowsBefore(std::string_view name,
+                                                  const std::array<CatalogueRow, K>& rows) {
+    std::array<RowEdit, K> edits{};
+    for (std::size_t i = 0; i < K; ++i)
+        edits[i] = table::insertBefore(name, rows[i]);
+    return edits;
+}
+template <std::size_t K>
+consteval std::array<RowEdit, K> insertRowsBeforeCategory(std::string_view label,
+                                                          const std::array<CatalogueRow, K>& rows) {
+    std::array<RowEdit, K> edits{};
+    for (std::size_t i = 0; i < K; ++i)
+        edits[i] = table::insertBeforeBlock(label, rows[i]);
+    return edits;
 }
 
 // Range edits: the value lands in the double column of double rows and in

@@ -2,14 +2,17 @@
 // catalogue row offers) is a named array written once, a member lists the
 // runs it carries in its record order, and the other members edit that list
 // by run (TableEdits.h: removeRow, replaceRow, moveAfter). buildEnumTable
-// lays the runs out as the entry table and the slices AppletTables reads.
+// lays the runs out as the entry table, the slices and the symbol table
+// AppletTables reads.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "AppletTables.h"
+#include "EnumSymbols.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -26,23 +29,30 @@ constexpr Run editKey(const RunPart<Run>& row) {
     return row.run;
 }
 
+// Entries are edited by symbolic name (a run made from another by edits).
+constexpr std::string_view editKey(const EnumEntry& entry) {
+    return entry.symbol;
+}
+
 template <typename Run, typename Array>
 consteval RunPart<Run> part(Run run, const Array& entries) {
     return {run, std::span<const EnumEntry>(entries)};
 }
 
-// The entries in record order and, by run number, where each run lies
-// (count 0: the applet has no such run).
-template <std::size_t N, std::size_t RunCount>
+// The entries in record order, by run number where each run lies (count 0:
+// the applet has no such run), and the symbols of the runs (EnumSymbols.h).
+template <std::size_t N, std::size_t D, std::size_t RunCount>
 struct EnumTable {
     std::array<EnumEntry, N> entries{};
     std::array<EnumSlice, RunCount> slices{};
+    std::array<SymbolValue, D> symbols{};
 };
 
-// N is the entry count and must match; a run listed twice stops the build.
-template <std::size_t N, std::size_t RunCount, typename Run, std::size_t P>
-consteval EnumTable<N, RunCount> buildEnumTable(const std::array<RunPart<Run>, P>& parts) {
-    EnumTable<N, RunCount> table;
+// N is the entry count and D the count of distinct symbols; both must match.
+// A run listed twice stops the build.
+template <std::size_t N, std::size_t D, std::size_t RunCount, typename Run, std::size_t P>
+consteval EnumTable<N, D, RunCount> buildEnumTable(const std::array<RunPart<Run>, P>& parts) {
+    EnumTable<N, D, RunCount> table;
     std::array<bool, RunCount> listed{};
     std::size_t next = 0;
     for (const RunPart<Run>& part : parts) {
@@ -57,6 +67,7 @@ consteval EnumTable<N, RunCount> buildEnumTable(const std::array<RunPart<Run>, P
         }
     }
     if (next != N) table::tableError("runs do not give the declared size");
+    table.symbols = symbolsOfRuns<D>(table.entries, table.slices);
     return table;
 }
 

@@ -47,14 +47,13 @@ constexpr std::array<detail::RunPart, 24> kRuns = editedRows<24>(
     detail::kTavrinRuns,
     removeRow(EnumRun::BitAlignment),
     removeRow(EnumRun::BayerPattern),
-    replaceRow(EnumRun::CameraLinkFormat, detail::part(EnumRun::CameraLinkFormat, detail::kRgbCameraLinkFormats)),
-    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, std::span<const EnumEntry>(detail::kColourFormats).first(1))),
+    replaceRow(EnumRun::CameraLinkFormat, detail::part(EnumRun::CameraLinkFormat, entries::kRgbCameraLinkFormats)),
+    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, std::span<const EnumEntry>(entries::kColourFormats).first(1))),
     moveAfter(EnumRun::CameraLinkFormat, EnumRun::OnOff),
     moveAfter(EnumRun::Apply, EnumRun::PoclState),
     moveAfter(EnumRun::SimulatorPattern, EnumRun::SimulatorSource));
 // clang-format on
-constexpr auto kEnumerations = px5::applet::buildEnumTable<187, kEnumRunCount>(kRuns);
-constexpr auto kSymbols = symbolsOfRuns<130>(kEnumerations.entries, kEnumerations.slices);
+constexpr auto kEnumerations = buildEnumTable<187, 130, kEnumRunCount>(kRuns);
 
 // clang-format off
 constexpr auto kCatalogue = withRecordIds(editedRows<209>(kBayerCatalogue,
@@ -102,8 +101,8 @@ constexpr DesignMetadataProfile kMetadata{false, false, kRgbSimulatorPixelClock,
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kDravos = detail::dualAreaTables(
-    kIdentity, detail::kDravosGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kMetadata, kConfigKeys, kDefaults, &kCamera);
+constexpr px5::applet::AppletTables kDravos =
+    detail::dualAreaTables(kIdentity, detail::kDravosGwParameters, kStandard, kEnumerations,
+                           kCatalogue, kIcon, kMetadata, kConfigKeys, kDefaults, &kCamera);
 
 }  // namespace px5::dual_area

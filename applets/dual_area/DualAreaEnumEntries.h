@@ -1,20 +1,20 @@
 // The enumeration entries of the dual base area applets: one table per applet of
 // (label, value, symbolic name) records, made of runs that the parameter catalogue
 // hands to its enumeration descriptors and that the Info lookup by symbolic name
-// reads. The runs are written once; Tavrin's run list is the base that the other
-// members edit by run in their table files. Labels are interface texts, kept as
-// they are.
+// reads. Entries every family offers alike come from StandardEnumEntries.h; the
+// ones written here are the area applets' own. Tavrin's run list is the base that
+// the other members edit by run in their table files. Labels are interface texts,
+// kept as they are.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "AppletTables.h"
 #include "EnumRuns.h"
+#include "StandardEnumEntries.h"
 #include "TableEdits.h"
 #include "TableRows.h"
 
@@ -22,7 +22,8 @@ namespace px5::dual_area {
 
 using px5::applet::EnumEntry;
 
-// The runs of the table, by the choice they describe.
+// The runs of the table, by the choice they describe; a choice the line-scan
+// applets offer as well carries the same name there.
 enum class EnumRun : std::uint8_t {
     YesNo,
     OnOff,
@@ -44,8 +45,8 @@ enum class EnumRun : std::uint8_t {
     AreaTriggerModeProcess0,
     TriggerState,
     TriggerInputSource,
-    Polarity,
-    SoftwareTriggerBusy,
+    InputPolarity,
+    TriggerBusy,
     SignalSourceProcess0,
     PulseGenerator,
     AreaTriggerModeProcess1,
@@ -56,56 +57,10 @@ inline constexpr std::size_t kEnumRunCount = 26;
 namespace detail {
 
 using namespace px5::applet::table;
+namespace entries = px5::applet::entries;
 
 // Record numbers in the comments are those of Tavrin's table.
 // clang-format off
-inline constexpr std::array<EnumEntry, 2> kYesNo{{  // records 0 to 1
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-}};
-inline constexpr std::array<EnumEntry, 2> kOnOff{{  // records 2 to 3
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-}};
-inline constexpr std::array<EnumEntry, 1> kApply{{  // records 4 to 4
-    {"Apply", 1, "FG_APPLY"},
-}};
-inline constexpr std::array<EnumEntry, 9> kPoclStates{{  // records 5 to 13
-    {"Initialize", 0, "FG_INITIALIZE"},
-    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
-    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
-    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
-    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
-    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
-    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
-    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
-    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
-}};
-inline constexpr std::array<EnumEntry, 3> kBitAlignments{{  // records 14 to 16
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-}};
-inline constexpr std::array<EnumEntry, 9> kCameraLinkFormats{{  // records 17 to 25
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-}};
-inline constexpr std::array<EnumEntry, 2> kWriteFlags{{  // records 26 to 27
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-}};
-inline constexpr std::array<EnumEntry, 3> kSimulatorPatterns{{  // records 28 to 30
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-}};
 inline constexpr std::array<EnumEntry, 20> kTapGeometries{{  // records 31 to 50
     {"1X-1Y", 0x01100110, "FG_GEOMETRY_1X_1Y"},
     {"1X-2Y", 0x01100210, "FG_GEOMETRY_1X_2Y"},
@@ -128,40 +83,6 @@ inline constexpr std::array<EnumEntry, 20> kTapGeometries{{  // records 31 to 50
     {"2X2M-1Y", 0x02220110, "FG_GEOMETRY_2X2M_1Y"},
     {"4X-1Y", 0x04100110, "FG_GEOMETRY_4X_1Y"},
 }};
-inline constexpr std::array<EnumEntry, 4> kVantagePoints{{  // records 51 to 54
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
-    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
-}};
-inline constexpr std::array<EnumEntry, 4> kColourFormats{{  // records 55 to 58
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 36bit", 7, "FG_COL36"},
-    {"Color 48bit", 6, "FG_COL48"},
-}};
-inline constexpr std::array<EnumEntry, 2> kSimulatorSources{{  // records 59 to 60
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-}};
-inline constexpr std::array<EnumEntry, 3> kSimulatorSelectModes{{  // records 61 to 63
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-}};
-inline constexpr std::array<EnumEntry, 3> kSimulatorTriggerModes{{  // records 64 to 66
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-}};
-inline constexpr std::array<EnumEntry, 2> kLutTypes{{  // records 67 to 68
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-}};
-inline constexpr std::array<EnumEntry, 2> kLutImplementations{{  // records 69 to 70
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-}};
 inline constexpr std::array<EnumEntry, 4> kBayerPatterns{{  // records 71 to 74
     {"Green Followed By Red", 3, "GreenFollowedByRed"},
     {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
@@ -178,27 +99,9 @@ inline constexpr std::array<EnumEntry, 3> kTriggerStates{{  // records 78 to 80
     {"Async Stop", 1, "TS_ASYNC_STOP"},
     {"Sync Stop", 2, "TS_SYNC_STOP"},
 }};
-inline constexpr std::array<EnumEntry, 12> kTriggerInputSources{{  // records 81 to 92
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Brevlane)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Brevlane)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Brevlane)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Brevlane)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-}};
-inline constexpr std::array<EnumEntry, 2> kPolarities{{  // records 93 to 94
+inline constexpr std::array<EnumEntry, 2> kInputPolarities{{  // records 93 to 94
     {"Low Active", 1, "LOW_ACTIVE"},
     {"High Active", 0, "HIGH_ACTIVE"},
-}};
-inline constexpr std::array<EnumEntry, 2> kSoftwareTriggerBusy{{  // records 95 to 96
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
 }};
 inline constexpr std::array<EnumEntry, 50> kSignalSources{{  // records 97 to 146 and 155 to 204
     {"Vcc", 5, "VCC"},
@@ -255,55 +158,43 @@ inline constexpr std::array<EnumEntry, 50> kSignalSources{{  // records 97 to 14
 // Records 147 to 150 repeat signal sources 139 to 142.
 inline constexpr std::span<const EnumEntry> kPulseGenerators =
     std::span<const EnumEntry>(kSignalSources).subspan(42, 4);
-inline constexpr std::array<EnumEntry, 4> kAreaTriggerModesProcess1{{  // records 151 to 154
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
-}};
-inline constexpr std::array<EnumEntry, 4> kGrayFormats{{
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-}};
-inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
-    {"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"},
-}};
+// Records 151 to 154: process 1 may also follow process 0's trigger.
+inline constexpr std::array<EnumEntry, 4> kAreaTriggerModesProcess1 = joinRows(
+    kAreaTriggerModesProcess0, std::array<EnumEntry, 1>{{{"Synchronized", 3, "ATM_SYNCHRONIZED"}}});
 // clang-format on
 
 using RunPart = px5::applet::RunPart<EnumRun>;
 using px5::applet::part;
 
+// Tavrin's runs in its record order.
 inline constexpr std::array<RunPart, 26> kTavrinRuns{{
-    part(EnumRun::YesNo, kYesNo),
-    part(EnumRun::OnOff, kOnOff),
-    part(EnumRun::Apply, kApply),
-    part(EnumRun::PoclState, kPoclStates),
-    part(EnumRun::BitAlignment, kBitAlignments),
-    part(EnumRun::CameraLinkFormat, kCameraLinkFormats),
-    part(EnumRun::DebugWriteFlag, kWriteFlags),
-    part(EnumRun::SimulatorPattern, kSimulatorPatterns),
+    part(EnumRun::YesNo, entries::kYesNo),
+    part(EnumRun::OnOff, entries::kOnOff),
+    part(EnumRun::Apply, entries::kApply),
+    part(EnumRun::PoclState, entries::kPoclStates),
+    part(EnumRun::BitAlignment, entries::kBitAlignments),
+    part(EnumRun::CameraLinkFormat, entries::kCameraLinkFormats),
+    part(EnumRun::DebugWriteFlag, entries::kDebugWriteFlags),
+    part(EnumRun::SimulatorPattern, entries::kSimulatorPatterns),
     part(EnumRun::TapGeometry, kTapGeometries),
-    part(EnumRun::VantagePoint, kVantagePoints),
-    part(EnumRun::OutputFormat, kColourFormats),
-    part(EnumRun::SimulatorSource, kSimulatorSources),
-    part(EnumRun::SimulatorSelectMode, kSimulatorSelectModes),
-    part(EnumRun::SimulatorTriggerMode, kSimulatorTriggerModes),
-    part(EnumRun::LutType, kLutTypes),
-    part(EnumRun::LutImplementation, kLutImplementations),
+    part(EnumRun::VantagePoint, entries::kVantagePoints),
+    part(EnumRun::OutputFormat, entries::kColourFormats),
+    part(EnumRun::SimulatorSource, entries::kSimulatorSources),
+    part(EnumRun::SimulatorSelectMode, entries::kSimulatorSelectModes),
+    part(EnumRun::SimulatorTriggerMode, entries::kSimulatorTriggerModes),
+    part(EnumRun::LutType, entries::kLutTypes),
+    part(EnumRun::LutImplementation, entries::kLutImplementations),
     part(EnumRun::BayerPattern, kBayerPatterns),
     part(EnumRun::AreaTriggerModeProcess0, kAreaTriggerModesProcess0),
     part(EnumRun::TriggerState, kTriggerStates),
-    part(EnumRun::TriggerInputSource, kTriggerInputSources),
-    part(EnumRun::Polarity, kPolarities),
-    part(EnumRun::SoftwareTriggerBusy, kSoftwareTriggerBusy),
+    part(EnumRun::TriggerInputSource, entries::kTriggerInputSources),
+    part(EnumRun::InputPolarity, kInputPolarities),
+    part(EnumRun::TriggerBusy, entries::kTriggerBusy),
     part(EnumRun::SignalSourceProcess0, kSignalSources),
     part(EnumRun::PulseGenerator, kPulseGenerators),
     part(EnumRun::AreaTriggerModeProcess1, kAreaTriggerModesProcess1),
     part(EnumRun::SignalSourceProcess1, kSignalSources),
 }};
-
 }  // namespace detail
 
 }  // namespace px5::dual_area

@@ -18,13 +18,13 @@
 
 namespace px5::dual_area::detail {
 
-template <typename Design, typename Standard, typename Enumerations, typename Symbols,
-          typename Catalogue, typename Icon, typename ConfigKeys>
+template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
+          typename Icon, typename ConfigKeys>
 constexpr px5::applet::AppletTables dualAreaTables(
     const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
-    const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
-    const Icon& icon, const px5::applet::DesignMetadataProfile& metadata,
-    const ConfigKeys& configKeys, std::span<const px5::applet::DefaultRow> defaults,
+    const Enumerations& enumerations, const Catalogue& catalogue, const Icon& icon,
+    const px5::applet::DesignMetadataProfile& metadata, const ConfigKeys& configKeys,
+    std::span<const px5::applet::DefaultRow> defaults,
     const px5::applet::CameraProfile* camera = nullptr) {
     return {identity,
             kDualLayout,
@@ -36,7 +36,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
             catalogue,
             metadata,
             px5::applet::kAreaScanFeatures,
-            symbols,
+            enumerations.symbols,
             icon,
             {kBuildStamp.data(), kStampSize},
             kInfoConstants,

@@ -46,11 +46,10 @@ constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
 // clang-format off
 constexpr std::array<detail::RunPart, 25> kRuns = editedRows<25>(
     detail::kTavrinRuns,
-    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, detail::kGrayFormats)),
+    replaceRow(EnumRun::OutputFormat, detail::part(EnumRun::OutputFormat, entries::kGrayFormats)),
     removeRow(EnumRun::BayerPattern));
 // clang-format on
-constexpr auto kEnumerations = px5::applet::buildEnumTable<201, kEnumRunCount>(kRuns);
-constexpr auto kSymbols = symbolsOfRuns<144>(kEnumerations.entries, kEnumerations.slices);
+constexpr auto kEnumerations = buildEnumTable<201, 144, kEnumRunCount>(kRuns);
 
 // clang-format off
 constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
@@ -59,8 +58,8 @@ constexpr auto kCatalogue = withRecordIds(editedRows<205>(kBayerCatalogue,
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),
     removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_TYPE", enumeration("Enabled", "FG_LUT_ENABLE", 7, 1, EnumRun::OnOff)),
-    insertBefore("FG_LUT_CUSTOM_FILE", integerArray("LUT Values", "FG_LUT_VALUE", 4096, 0, 65535, 1, "", 7, 1)),
+    insertBefore("FG_LUT_TYPE", lutSwitchRow<EnumRun>()),
+    insertBefore("FG_LUT_CUSTOM_FILE", grayLutValuesRow()),
     kPlainSensorRanges), kStandard);
 // clang-format on
 
@@ -96,8 +95,8 @@ constexpr DesignMetadataProfile kMetadata{true, false, kSimulatorPixelClock,
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kSelvar = detail::dualAreaTables(
-    kIdentity, detail::kSelvarGwParameters, kStandard, kEnumerations, kSymbols, kCatalogue, kIcon,
-    kMetadata, kConfigKeys, kDefaults, &kCamera);
+constexpr px5::applet::AppletTables kSelvar =
+    detail::dualAreaTables(kIdentity, detail::kSelvarGwParameters, kStandard, kEnumerations,
+                           kCatalogue, kIcon, kMetadata, kConfigKeys, kDefaults, &kCamera);
 
 }  // namespace px5::dual_area

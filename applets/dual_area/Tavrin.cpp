@@ -22,9 +22,8 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
         return {50, 190, 60};
     });
 
-constexpr auto kEnumerations = px5::applet::buildEnumTable<205, kEnumRunCount>(detail::kTavrinRuns);
-constexpr auto kSymbols =
-    px5::applet::symbolsOfRuns<148>(kEnumerations.entries, kEnumerations.slices);
+constexpr auto kEnumerations =
+    px5::applet::buildEnumTable<205, 148, kEnumRunCount>(detail::kTavrinRuns);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kBayerCatalogue, detail::kTavrinSdkParameters);
 
@@ -34,7 +33,7 @@ static_assert(px5::applet::recordsAgreeWithIds(detail::kTavrinSdkParameters));
 }  // namespace
 
 constexpr px5::applet::AppletTables kTavrin = detail::dualAreaTables(
-    kIdentity, detail::kTavrinGwParameters, detail::kTavrinSdkParameters, kEnumerations, kSymbols,
-    kCatalogue, kIcon, kTavrinMetadata, detail::kTavrinConfigKeys, detail::kTavrinDefaults);
+    kIdentity, detail::kTavrinGwParameters, detail::kTavrinSdkParameters, kEnumerations, kCatalogue,
+    kIcon, kTavrinMetadata, detail::kTavrinConfigKeys, detail::kTavrinDefaults);
 
 }  // namespace px5::dual_area

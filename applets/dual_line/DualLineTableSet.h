@@ -21,11 +21,11 @@ namespace px5::dual_line::detail {
 // trigger process 2, DMA channels 0 and 1.
 using px5::dual_area::detail::kDualLayout;
 
-template <typename Design, typename Standard, typename Enumerations, typename Symbols,
-          typename Catalogue, typename Icon>
+template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
+          typename Icon>
 constexpr px5::applet::AppletTables dualLineTables(
     const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
-    const Enumerations& enumerations, const Symbols& symbols, const Catalogue& catalogue,
+    const Enumerations& enumerations, const Catalogue& catalogue,
     const px5::applet::DesignMetadataProfile& metadata, const Icon& icon, std::string_view stamp) {
     return {identity,
             kDualLayout,
@@ -37,7 +37,7 @@ constexpr px5::applet::AppletTables dualLineTables(
             catalogue,
             metadata,
             {},  // the handlers come with their own features
-            symbols,
+            enumerations.symbols,
             icon,
             stamp,
             px5::dual_area::kInfoConstants};

@@ -5,9 +5,8 @@
 namespace px5::dual_line {
 namespace {
 
-constexpr auto kEnumerations = px5::applet::buildEnumTable<196, kLineRunCount>(detail::kMorvekRuns);
-constexpr auto kSymbols =
-    px5::applet::symbolsOfRuns<158>(kEnumerations.entries, kEnumerations.slices);
+constexpr auto kEnumerations =
+    px5::applet::buildEnumTable<196, 158, kLineRunCount>(detail::kMorvekRuns);
 constexpr auto kCatalogue =
     px5::applet::withRecordIds(kMorvekCatalogue, detail::kMorvekSdkParameters);
 
@@ -16,9 +15,8 @@ static_assert(px5::applet::recordsAgreeWithIds(detail::kMorvekSdkParameters));
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kMorvek =
-    detail::dualLineTables(detail::kMorvekIdentity, detail::kMorvekGwParameters,
-                           detail::kMorvekSdkParameters, kEnumerations, kSymbols, kCatalogue,
-                           detail::kMorvekMetadata, detail::kMorvekIcon, detail::kMorvekStamp);
+constexpr px5::applet::AppletTables kMorvek = detail::dualLineTables(
+    detail::kMorvekIdentity, detail::kMorvekGwParameters, detail::kMorvekSdkParameters,
+    kEnumerations, kCatalogue, detail::kMorvekMetadata, detail::kMorvekIcon, detail::kMorvekStamp);
 
 }  // namespace px5::dual_line

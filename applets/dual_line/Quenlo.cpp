@@ -68,17 +68,12 @@ constexpr std::array<GwParameter, 232> kDesign = editedRows<232>(
 // clang-format off
 constexpr std::array<detail::RunPart, 27> kRuns = editedRows<27>(
     detail::kMorvekRuns,
-    replaceRow(LineRun::CameraLinkFormat, detail::part(LineRun::CameraLinkFormat, detail::kCameraLinkFormatRgb)),
-    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, detail::kTapGeometryRgb)),
-    replaceRow(LineRun::Format, detail::part(LineRun::Format, detail::kFormatRgb)),
-    removeRow(LineRun::Bitalignment));
+    replaceRow(LineRun::CameraLinkFormat, detail::part(LineRun::CameraLinkFormat, entries::kRgbCameraLinkFormats)),
+    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, detail::kRgbTapGeometries)),
+    replaceRow(LineRun::OutputFormat, detail::part(LineRun::OutputFormat, std::span<const EnumEntry>(entries::kColourFormats).first(1))),
+    removeRow(LineRun::BitAlignment));
 // clang-format on
-constexpr auto kEnumerations = px5::applet::buildEnumTable<181, kLineRunCount>(kRuns);
-constexpr auto kSymbols = symbolsOfRuns<143>(kEnumerations.entries, kEnumerations.slices);
-
-// White-balance gains: 0 to 4095/1024 in steps of 1/1024.
-constexpr double kGainMax = 4095.0 / 1024.0;
-constexpr double kGainStep = 1.0 / 1024.0;
+constexpr auto kEnumerations = buildEnumTable<181, 143, kLineRunCount>(kRuns);
 
 // clang-format off
 constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
@@ -87,15 +82,10 @@ constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
     setStep("FG_WIDTH", 1),
     setMaximum("FG_XOFFSET", 32760),
     setStep("FG_XOFFSET", 1),
-    insertBeforeCategory("Lookup Table", category("White Balance")),
-    insertBeforeCategory("Lookup Table", real("Red Gain", "FG_SCALINGFACTOR_RED", 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", real("Green Gain", "FG_SCALINGFACTOR_GREEN", 0, kGainMax, kGainStep, "", 7, 1)),
-    insertBeforeCategory("Lookup Table", end()),
+    insertRowsBeforeCategory("Lookup Table", whiteBalanceRows()),
+    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
     removeRow("FG_LUT_ENABLE"),
-    insertBefore("FG_LUT_VALUE", integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 256, 0, 255, 1, "", 7, 1)),
-    insertBefore("FG_LUT_VALUE", integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 256, 0, 255, 1, "", 7, 1)),
+    insertRowsBefore("FG_LUT_VALUE", colourLutValuesRows(256, 255)),
     removeRow("FG_LUT_VALUE"),
     setMaximum("FG_PROCESSING_GAIN", 256),
     removeRow("FG_BITALIGNMENT"),
@@ -109,8 +99,8 @@ static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kQuenlo = detail::dualLineTables(
-    detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kSymbols, kCatalogue,
-    detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
+constexpr px5::applet::AppletTables kQuenlo =
+    detail::dualLineTables(detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
+                           detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
 
 }  // namespace px5::dual_line

@@ -2,13 +2,17 @@
 // gray and RGB applets' catalogues are edited by name (Selvar.cpp, Dravos.cpp).
 // A row names its standard parameter; the SDK id comes from the parameter's
 // record when the applet's table set is built.
-// Enumeration rows name runs of DualAreaEnumEntries.h.
+// Enumeration rows name runs of DualAreaEnumEntries.h; the categories every
+// family shows alike come from the row blocks in applets/common.
 #pragma once
 
 #include <array>
 
+#include "CameraRows.h"
+#include "CameraSimulatorRows.h"
 #include "CatalogueRows.h"
 #include "DualAreaEnumEntries.h"
+#include "ImagePathRows.h"
 #include "MiscellaneousRows.h"
 
 namespace px5::dual_area {
@@ -16,13 +20,7 @@ namespace px5::dual_area {
 namespace catalogue_detail {
 
 using namespace px5::applet;
-
-// Step of doubles whose values are not stepped.
-inline constexpr double kEpsilon = 2.220446049250313e-16;
-// "\xB5s" in the applet's 8-bit texts.
-inline constexpr const char* kMicroseconds =
-    "\xB5"
-    "s";
+using namespace px5::applet::row_values;
 
 }  // namespace catalogue_detail
 
@@ -51,27 +49,10 @@ struct CcSelectRow {
     }
 };
 
-inline constexpr std::array<px5::applet::CatalogueRow, 54> kBayerCatalogueHead = [] {
+// The trigger up to its pulse-form generators.
+inline constexpr std::array<px5::applet::CatalogueRow, 36> kTriggerHead = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 54>{
-    category("Camera Link"),
-        enumeration("Input Format", "FG_CAMERA_LINK_CAMTYPE", 7, 1, EnumRun::CameraLinkFormat),
-        enumeration("Use DVAL", "FG_USEDVAL", 7, 1, EnumRun::YesNo),
-        integer("Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", 0, 1, 1, "", 7, 1),
-        integer("Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", 0, 85, 1, "MHz", 1, 1),
-    end(),
-    category("Tap Geometry"),
-        enumeration("Tap Geometry", "FG_TAPGEOMETRY", 3, 1, EnumRun::TapGeometry),
-        integer("Sensor Width", "FG_SENSORWIDTH", 8, 16384, 1, "pixel", 3, 2),
-        integer("Sensor Height", "FG_SENSORHEIGHT", 4, 65535, 1, "pixel", 3, 2),
-        enumeration("Vantage Point", "FG_VANTAGEPOINT", 3, 1, EnumRun::VantagePoint),
-    end(),
-    category("ROI"),
-        integer("Width", "FG_WIDTH", 8, 16384, 4, "pixel", 3, 2),
-        integer("Height", "FG_HEIGHT", 4, 65535, 1, "pixel", 3, 2),
-        integer("XOffset", "FG_XOFFSET", 0, 16376, 4, "pixel", 3, 2),
-        integer("YOffset", "FG_YOFFSET", 0, 65531, 1, "pixel", 3, 2),
-    end(),
+    return std::array<CatalogueRow, 36>{
     category("Trigger"),
         category("Trigger Input"),
             category("External"),
@@ -79,18 +60,18 @@ inline constexpr std::array<px5::applet::CatalogueRow, 54> kBayerCatalogueHead =
                 integer("Digital Input at GPI", "FG_GPI", 0, 255, 1, "", 1, 1),
                 integer("Digital Input at Front GPI", "FG_FRONT_GPI", 0, 15, 1, "", 1, 1),
                 enumeration("Source", "FG_TRIGGERIN_SRC", 7, 1, EnumRun::TriggerInputSource),
-                enumeration("Polarity", "FG_TRIGGERIN_POLARITY", 7, 1, EnumRun::Polarity),
+                enumeration("Polarity", "FG_TRIGGERIN_POLARITY", 7, 1, EnumRun::InputPolarity),
                 integer("Input Downscale", "FG_TRIGGERIN_DOWNSCALE", 1, 2147483647, 1, "", 7, 2),
                 integer("Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", 0, 0xFFFFFFFE, 1, "", 7, 2),
             end(),
             category("Software Trigger"),
                 integer("Send Pulses", "FG_SENDSOFTWARETRIGGER", 1, 1, 1, "pulses", 7, 2),
-                enumeration("Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", 1, 1, EnumRun::SoftwareTriggerBusy),
+                enumeration("Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", 1, 1, EnumRun::TriggerBusy),
                 integer("Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 0, 2040, 1, "pulses", 1, 2),
             end(),
             category("Statistics"),
                 enumeration("Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", 7, 1, EnumRun::TriggerInputSource),
-                enumeration("Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", 7, 1, EnumRun::Polarity),
+                enumeration("Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", 7, 1, EnumRun::InputPolarity),
                 integer("Input Pulses", "FG_TRIGGERIN_STATS_PULSECOUNT", 0, 65535, 1, "pulses", 1, 1),
                 enumeration("Clear Pulse Count", "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 7, 1, EnumRun::Apply),
                 real("Current Frequency", "FG_TRIGGERIN_STATS_FREQUENCY", 0, 125000000, kEpsilon, "Hz", 1, 1),
@@ -111,9 +92,10 @@ inline constexpr std::array<px5::applet::CatalogueRow, 54> kBayerCatalogueHead =
     };
 }();
 
-inline constexpr std::array<px5::applet::CatalogueRow, 86> kBayerCatalogueTail = [] {
+// The trigger from its digital outputs on.
+inline constexpr std::array<px5::applet::CatalogueRow, 28> kTriggerTail = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 86>{
+    return std::array<CatalogueRow, 28>{
         category("Digital Output"),
             category("Statistics"),
                 enumeration("Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 1, 1, EnumRun::YesNo),
@@ -142,82 +124,34 @@ inline constexpr std::array<px5::applet::CatalogueRow, 86> kBayerCatalogueTail =
         enumeration("Trigger State", "FG_TRIGGERSTATE", 7, 1, EnumRun::TriggerState),
         real("Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 0.0291038304567337, 12500000, kEpsilon, "Hz", 7, 2),
     end(),
-    category("Overflow"),
-        integer("Buffer fill level", "FG_FILLLEVEL", 0, 100, 1, "%", 1, 1),
-        integer("Buffer overflow", "FG_OVERFLOW", 0, 1, 1, "", 1, 1),
-    end(),
-    category("Image Selector"),
-        integer("Image select period", "FG_IMG_SELECT_PERIOD", 1, 256, 1, "image", 7, 1),
-        integer("Image select", "FG_IMG_SELECT", 0, 255, 1, "image", 7, 1),
-    end(),
-    category("White Balance"),
-        real("Green Gain", "FG_SCALINGFACTOR_GREEN", 0, 3.9990234375, 0.0009765625, "", 7, 1),
-        real("Red Gain", "FG_SCALINGFACTOR_RED", 0, 3.9990234375, 0.0009765625, "", 7, 1),
-        real("Blue Gain", "FG_SCALINGFACTOR_BLUE", 0, 3.9990234375, 0.0009765625, "", 7, 1),
-    end(),
-    category("Bayer Filter"),
-        enumeration("Bayer Init Value", "FG_BAYERINIT", 3, 1, EnumRun::BayerPattern),
-    end(),
-    category("Lookup Table"),
-        category("Applet Properties"),
-            enumeration("LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", 1, 1, EnumRun::LutImplementation),
-            integer("LUT In Bits", "FG_LUT_IN_BITS", 0, 0, 0, "bit", 1, 1),
-            integer("LUT Out Bits", "FG_LUT_OUT_BITS", 0, 0, 0, "bit", 1, 1),
-        end(),
-        enumeration("Type", "FG_LUT_TYPE", 7, 1, EnumRun::LutType),
-        integerArray("Red LUT Values", "FG_LUT_VALUE_RED", 4096, 0, 4095, 1, "", 7, 1),
-        integerArray("Green LUT Values", "FG_LUT_VALUE_GREEN", 4096, 0, 4095, 1, "", 7, 1),
-        integerArray("Blue LUT Values", "FG_LUT_VALUE_BLUE", 4096, 0, 4095, 1, "", 7, 1),
-        text("Load File", "FG_LUT_CUSTOM_FILE", "*.lut", 7, 1),
-        text("Save File", "FG_LUT_SAVE_FILE", "*.lut", 7, 1),
-    end(),
-    category("Processing"),
-        real("Offset", "FG_PROCESSING_OFFSET", -1, 1, kEpsilon, "", 7, 1),
-        real("Gain", "FG_PROCESSING_GAIN", 0, 4096, kEpsilon, "", 7, 1),
-        real("Gamma", "FG_PROCESSING_GAMMA", -1000, 1000, kEpsilon, "", 7, 1),
-        enumeration("Invert", "FG_PROCESSING_INVERT", 7, 1, EnumRun::OnOff),
-    end(),
-    category("Output Format"),
-        enumeration("Output Format", "FG_FORMAT", 3, 1, EnumRun::OutputFormat),
-        enumeration("Alignment", "FG_BITALIGNMENT", 7, 1, EnumRun::BitAlignment),
-        integer("Pixel Depth", "FG_PIXELDEPTH", 0, 128, 1, "bit", 1, 1),
-        integer("Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 0, 15, 1, "bit", 7, 2),
-    end(),
-    category("Camera Simulator"),
-        enumeration("Image Source", "FG_CAMERASIMULATOR_ENABLE", 7, 1, EnumRun::SimulatorSource),
-        integer("Width", "FG_CAMERASIMULATOR_WIDTH", 1, 65536, 1, "pixel", 7, 2),
-        integer("Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 0, 65536, 1, "pixel", 7, 2),
-        integer("Height", "FG_CAMERASIMULATOR_HEIGHT", 1, 65536, 1, "pixel", 7, 2),
-        integer("Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", 0, 65536, 1, "pixel", 7, 2),
-        enumeration("Pattern", "FG_CAMERASIMULATOR_PATTERN", 7, 1, EnumRun::SimulatorPattern),
-        integer("Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 0, 255, 1, "pixel value", 7, 2),
-        enumeration("Roll", "FG_CAMERASIMULATOR_ROLL", 7, 1, EnumRun::OnOff),
-        enumeration("Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 7, 1, EnumRun::SimulatorSelectMode),
-        real("Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 0, 4000, kEpsilon, "MHz", 7, 2),
-        real("Line Rate", "FG_CAMERASIMULATOR_LINERATE", 0.1, 10000000, kEpsilon, "Hz", 7, 2),
-        real("Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 0.1, 10000000, kEpsilon, "Hz", 7, 2),
-        enumeration("Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", 7, 1, EnumRun::SimulatorTriggerMode),
-        integer("Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 4, 2000, 1, "pixel", 1, 1),
-        integer("Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 4, 2000, 1, "pixel", 1, 1),
-    end(),
     };
 }();
 
-inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = px5::applet::joinRows(
-    kBayerCatalogueHead, px5::applet::repeatedGroup<4, PulseFormGeneratorRows{}>(),
-    std::array{px5::applet::category("CC Signal Mapping")},
-    px5::applet::repeatedGroup<4, CcSelectRow{}>(), std::array{px5::applet::end()},
-    kBayerCatalogueTail, px5::applet::miscellaneousRows<EnumRun>());
+inline constexpr std::array<px5::applet::CatalogueRow, 3> kBayerFilter{
+    px5::applet::category("Bayer Filter"),
+        px5::applet::enumeration("Bayer Init Value", "FG_BAYERINIT", 3, 1, EnumRun::BayerPattern),
+    px5::applet::end(),
+};
 // clang-format on
 
+inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = [] {
+    using namespace catalogue_detail;
+    return joinRows(cameraLinkRows<EnumRun>(), imageGeometryRows<EnumRun>(), kTriggerHead,
+                    repeatedGroup<4, PulseFormGeneratorRows{}>(),
+                    std::array{category("CC Signal Mapping")}, repeatedGroup<4, CcSelectRow{}>(),
+                    std::array{end()}, kTriggerTail, bufferRows(), whiteBalanceRows(), kBayerFilter,
+                    colourLookupTableRows<EnumRun>(4096, 4095), processingAndFormatRows<EnumRun>(),
+                    cameraSimulatorRows<EnumRun>(), miscellaneousRows<EnumRun>());
+}();
+
 // Ranges of the gray and RGB applets, whose sensors need no even height.
-inline constexpr std::array<px5::applet::RowEdit, 6> kPlainSensorRanges{
-    px5::applet::setMinimum("FG_SENSORHEIGHT", 1),
-    px5::applet::setMinimum("FG_HEIGHT", 1),
-    px5::applet::setMaximum("FG_YOFFSET", 65534),
-    px5::applet::setMinimum("FG_CAMERASIMULATOR_ACTIVE", 1),
-    px5::applet::setMinimum("FG_CAMERASIMULATOR_PASSIVE", 1),
-    px5::applet::setMinimum("FG_DEBUGOUTYPOS", 1),
-};
+inline constexpr auto kPlainSensorRanges = px5::applet::joinRows(
+    std::array<px5::applet::RowEdit, 4>{
+        px5::applet::setMinimum("FG_SENSORHEIGHT", 1),
+        px5::applet::setMinimum("FG_HEIGHT", 1),
+        px5::applet::setMaximum("FG_YOFFSET", 65534),
+        px5::applet::setMinimum("FG_DEBUGOUTYPOS", 1),
+    },
+    px5::applet::kSimulatorPartsFromOne);
 
 }  // namespace px5::dual_area
