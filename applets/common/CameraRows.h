@@ -13,7 +13,7 @@
 namespace px5::applet {
 
 template <typename Run>
-consteval std::array<CatalogueRow, 6> cameraLinkRows() {
+consteval std::array<CatalogueRow, 18> cameraRows() {
     // clang-format off
     return {
     category("Camera Link"),
@@ -22,14 +22,6 @@ consteval std::array<CatalogueRow, 6> cameraLinkRows() {
         integer("Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", 0, 1, 1, "", 7, 1),
         integer("Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", 0, 85, 1, "MHz", 1, 1),
     end(),
-    };
-    // clang-format on
-}
-
-template <typename Run>
-consteval std::array<CatalogueRow, 12> imageGeometryRows() {
-    // clang-format off
-    return {
     category("Tap Geometry"),
         enumeration("Tap Geometry", "FG_TAPGEOMETRY", 3, 1, Run::TapGeometry),
         integer("Sensor Width", "FG_SENSORWIDTH", 8, 16384, 1, "pixel", 3, 2),

@@ -174,9 +174,9 @@ inline constexpr auto kLineImageRanges = px5::applet::joinRows(
 inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue = [] {
     using namespace catalogue_detail;
     return editedRows<224>(
-        joinRows(cameraLinkRows<LineRun>(), imageGeometryRows<LineRun>(), kTriggerRows,
-                 bufferRows(), grayLookupTableRows<LineRun>(), processingAndFormatRows<LineRun>(),
-                 cameraSimulatorRows<LineRun>(), miscellaneousRows<LineRun>(), kLegacyRows),
+        joinRows(cameraRows<LineRun>(), kTriggerRows, bufferRows(), grayLookupTableRows<LineRun>(),
+                 processingAndFormatRows<LineRun>(), cameraSimulatorRows<LineRun>(),
+                 miscellaneousRows<LineRun>(), kLegacyRows),
         kLineImageRanges);
 }();
 

@@ -86,20 +86,35 @@ inline constexpr std::array<EnumEntry, 2> kGndVcc{{
     {"Gnd", 4, "GND"},
     {"Vcc", 5, "VCC"},
 }};
-inline constexpr std::array<EnumEntry, 5> kCam0Signals{{
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-}};
-inline constexpr std::array<EnumEntry, 5> kCam1Signals{{
-    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
-    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
-    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
-    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
-    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
-}};
+// Camera N's signals.
+struct CameraSignals {
+    template <int N>
+    consteval std::array<EnumEntry, 5> operator()() const {
+        using px5::applet::numbered;
+        constexpr std::int32_t base = 2000 + 10 * N;
+        return {{
+            {numbered<"Cam# Exsync", N>(), base, numbered<"FG_SIGNAL_CAM#_EXSYNC", N>()},
+            {numbered<"Cam# Exsync2", N>(), base + 1, numbered<"FG_SIGNAL_CAM#_EXSYNC2", N>()},
+            {numbered<"Cam# Flash", N>(), base + 2, numbered<"FG_SIGNAL_CAM#_FLASH", N>()},
+            {numbered<"Cam# LVAL", N>(), base + 7, numbered<"FG_SIGNAL_CAM#_LVAL", N>()},
+            {numbered<"Cam# FVAL", N>(), base + 8, numbered<"FG_SIGNAL_CAM#_FVAL", N>()},
+        }};
+    }
+};
+// Camera N's signals with its transfer starts and ends.
+struct AnalyzedCameraSignals {
+    template <int N>
+    consteval std::array<EnumEntry, 9> operator()() const {
+        using px5::applet::numbered;
+        constexpr std::int32_t base = 2100 + 10 * N;
+        return joinRows(CameraSignals{}.operator()<N>(), std::array<EnumEntry, 4>{{
+            {numbered<"Cam# Line Transfer Start", N>(), base, numbered<"FG_SIGNAL_CAM#_LINE_START", N>()},
+            {numbered<"Cam# Line Transfer End", N>(), base + 1, numbered<"FG_SIGNAL_CAM#_LINE_END", N>()},
+            {numbered<"Cam# Frame Transfer Start", N>(), base + 2, numbered<"FG_SIGNAL_CAM#_FRAME_START", N>()},
+            {numbered<"Cam# Frame Transfer End", N>(), base + 3, numbered<"FG_SIGNAL_CAM#_FRAME_END", N>()},
+        }});
+    }
+};
 inline constexpr std::array<EnumEntry, 12> kGpiSignals{{
     {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
     {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
@@ -114,22 +129,10 @@ inline constexpr std::array<EnumEntry, 12> kGpiSignals{{
     {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
 }};
-inline constexpr std::array<EnumEntry, 4> kCam0Transfers{{
-    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
-    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
-    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
-    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
-}};
-inline constexpr std::array<EnumEntry, 4> kCam1Transfers{{
-    {"Cam1 Line Transfer Start", 2110, "FG_SIGNAL_CAM1_LINE_START"},
-    {"Cam1 Line Transfer End", 2111, "FG_SIGNAL_CAM1_LINE_END"},
-    {"Cam1 Frame Transfer Start", 2112, "FG_SIGNAL_CAM1_FRAME_START"},
-    {"Cam1 Frame Transfer End", 2113, "FG_SIGNAL_CAM1_FRAME_END"},
-}};
-inline constexpr std::array<EnumEntry, 24> kOutputSources =
-    joinRows(kGndVcc, kCam0Signals, kCam1Signals, kGpiSignals);
-inline constexpr std::array<EnumEntry, 32> kAnalyzerSources =
-    joinRows(kGndVcc, kCam0Signals, kCam0Transfers, kCam1Signals, kCam1Transfers, kGpiSignals);
+inline constexpr std::array<EnumEntry, 24> kOutputSources = joinRows(
+    kGndVcc, px5::applet::repeatedGroup<2, CameraSignals{}>(), kGpiSignals);
+inline constexpr std::array<EnumEntry, 32> kAnalyzerSources = joinRows(
+    kGndVcc, px5::applet::repeatedGroup<2, AnalyzedCameraSignals{}>(), kGpiSignals);
 inline constexpr std::array<EnumEntry, 2> kOutputPolarities{{
     {"Low Active", 0, "FG_LOW"},
     {"High Active", 1, "FG_HIGH"},

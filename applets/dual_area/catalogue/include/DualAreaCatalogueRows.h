@@ -136,7 +136,7 @@ inline constexpr std::array<px5::applet::CatalogueRow, 3> kBayerFilter{
 
 inline constexpr std::array<px5::applet::CatalogueRow, 214> kBayerCatalogue = [] {
     using namespace catalogue_detail;
-    return joinRows(cameraLinkRows<EnumRun>(), imageGeometryRows<EnumRun>(), kTriggerHead,
+    return joinRows(cameraRows<EnumRun>(), kTriggerHead,
                     repeatedGroup<4, PulseFormGeneratorRows{}>(),
                     std::array{category("CC Signal Mapping")}, repeatedGroup<4, CcSelectRow{}>(),
                     std::array{end()}, kTriggerTail, bufferRows(), whiteBalanceRows(), kBayerFilter,
