@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "CatalogueRows.h"
+#include "EnumRuns.h"
 #include "TableRows.h"
 
 namespace {
@@ -85,6 +86,39 @@ TEST(TableEdits, CatalogueBlocksAndRanges) {
     EXPECT_EQ(withIds[3].id, 102);
     EXPECT_EQ(withIds[7].id, 103);
     EXPECT_EQ(withIds[0].id, 0);
+}
+
+// A row block written once joins a catalogue in its own order, before a row
+// or before a category; enumeration entries are edited by symbolic name.
+TEST(TableEdits, BlocksInsertInOrderAndEntriesEditBySymbol) {
+    constexpr std::array<CatalogueRow, 3> kCatalogue{
+        category("Other"),
+        integer("Three", "FG_THREE", 0, 10, 1, "", 7, 1),
+        end(),
+    };
+    constexpr std::array<CatalogueRow, 3> kBlock{
+        category("Block"),
+        integer("One", "FG_ONE", 0, 10, 1, "", 7, 1),
+        end(),
+    };
+    constexpr auto beforeCategory =
+        editedRows<6>(kCatalogue, insertRowsBeforeCategory("Other", kBlock));
+    EXPECT_EQ(std::string_view(beforeCategory[0].label), "Block");
+    EXPECT_EQ(std::string_view(beforeCategory[1].name), "FG_ONE");
+    EXPECT_EQ(beforeCategory[2].kind, RowKind::End);
+    EXPECT_EQ(std::string_view(beforeCategory[3].label), "Other");
+    constexpr auto beforeRow = editedRows<6>(kCatalogue, insertRowsBefore("FG_THREE", kBlock));
+    EXPECT_EQ(std::string_view(beforeRow[1].label), "Block");
+    EXPECT_EQ(std::string_view(beforeRow[2].name), "FG_ONE");
+    EXPECT_EQ(std::string_view(beforeRow[4].name), "FG_THREE");
+
+    constexpr std::array<EnumEntry, 3> kEntries{
+        {{"A", 1, "SYM_A"}, {"B", 2, "SYM_B"}, {"C", 3, "SYM_C"}}};
+    constexpr auto edited = editedRows<3>(kEntries, removeRow("SYM_B"),
+                                          insertBefore("SYM_A", EnumEntry{"Z", 0, "SYM_Z"}));
+    EXPECT_EQ(edited[0].symbol, "SYM_Z");
+    EXPECT_EQ(edited[1].symbol, "SYM_A");
+    EXPECT_EQ(edited[2].symbol, "SYM_C");
 }
 
 // A group written once with '#' for its number, laid out Count times.
