@@ -1,18 +1,15 @@
 // The parameter catalogue of the gray dual line-scan applet Morvek, the base
 // from which Quenlo's catalogue is edited by name (Quenlo.cpp). Enumeration
 // rows name runs of DualLineEnumEntries.h; the categories every family shows
-// alike come from the row blocks in applets/common, edited here where a line
-// sensor's image sizes differ.
+// alike come from the row blocks of StandardCatalogueRows.h, edited here where
+// a line sensor's image sizes differ.
 #pragma once
 
 #include <array>
 
-#include "CameraRows.h"
-#include "CameraSimulatorRows.h"
 #include "CatalogueRows.h"
 #include "DualLineEnumEntries.h"
-#include "ImagePathRows.h"
-#include "MiscellaneousRows.h"
+#include "StandardCatalogueRows.h"
 
 namespace px5::dual_line {
 
@@ -24,54 +21,49 @@ using namespace px5::applet::row_values;
 }  // namespace catalogue_detail
 
 // clang-format off
-// The digital I/O, the line and image triggers and the signal analyzer.
-inline constexpr std::array<px5::applet::CatalogueRow, 108> kTriggerRows = [] {
+// Signal N's source and polarity: labels and names with '#' for N + First.
+template <px5::applet::NumberedText SourceLabel, px5::applet::NumberedText SourceName,
+          px5::applet::NumberedText PolarityLabel, px5::applet::NumberedText PolarityName,
+          LineRun Sources = LineRun::OutputSource, int First = 0>
+struct SourceAndPolarityRows {
+    template <int N>
+    consteval std::array<px5::applet::CatalogueRow, 2> operator()() const {
+        using namespace catalogue_detail;
+        return std::array{enumeration(numbered<SourceLabel, N + First>(), numbered<SourceName, N + First>(), 7, 1, Sources),
+                enumeration(numbered<PolarityLabel, N + First>(), numbered<PolarityName, N + First>(), 7, 1, LineRun::OutputPolarity)};
+    }
+};
+using GpoRows = SourceAndPolarityRows<"GPO # Source", "FG_TRIGGEROUT_GPO_#_SOURCE",
+                                      "GPO # Polarity", "FG_TRIGGEROUT_GPO_#_POLARITY">;
+using FrontGpoRows = SourceAndPolarityRows<"Front GPO # Source", "FG_TRIGGEROUT_FRONT_GPO_#_SOURCE",
+                                           "Front GPO # Polarity", "FG_TRIGGEROUT_FRONT_GPO_#_POLARITY">;
+using SignalEventRows = SourceAndPolarityRows<"Custom Signal Event # Source", "FG_CUSTOM_SIGNAL_EVENT_#_SOURCE",
+                                              "Custom Signal Event # Polarity", "FG_CUSTOM_SIGNAL_EVENT_#_POLARITY",
+                                              LineRun::AnalyzerSource>;
+// CC 1 to 4.
+using CcSignalRows = SourceAndPolarityRows<"CC #", "FG_CC#_SOURCE", "CC # Polarity", "FG_CC#_POLARITY",
+                                           LineRun::OutputSource, 1>;
+
+// Signal analyzer N: what it watches, its periods and its pulse count.
+struct SignalAnalyzerRows {
+    template <int N>
+    consteval std::array<px5::applet::CatalogueRow, 6> operator()() const {
+        using namespace catalogue_detail;
+        return joinRows(SourceAndPolarityRows<"Signal Analyzer # Source", "FG_SIGNAL_ANALYZER_#_SOURCE",
+                                              "Signal Analyzer # Polarity", "FG_SIGNAL_ANALYZER_#_POLARITY",
+                                              LineRun::AnalyzerSource>{}.template operator()<N>(),
+            std::array<CatalogueRow, 4>{
+            real(numbered<"Signal Analyzer # Current Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_CURRENT", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
+            real(numbered<"Signal Analyzer # Max Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_MAX", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
+            real(numbered<"Signal Analyzer # Min Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_MIN", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
+            integer(numbered<"Signal Analyzer # Pulse Count", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PULSE_COUNT", N>(), 0, 0xFFFFFFFF, 1, "pulses", 1, 1)});
+    }
+};
+
+// The line trigger and the image trigger.
+inline constexpr std::array<px5::applet::CatalogueRow, 48> kLineAndImageTrigger = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 108>{
-    category("Digital I/O"),
-        category("GPO"),
-            enumeration("GPO 0 Source", "FG_TRIGGEROUT_GPO_0_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 0 Polarity", "FG_TRIGGEROUT_GPO_0_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 1 Source", "FG_TRIGGEROUT_GPO_1_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 1 Polarity", "FG_TRIGGEROUT_GPO_1_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 2 Source", "FG_TRIGGEROUT_GPO_2_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 2 Polarity", "FG_TRIGGEROUT_GPO_2_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 3 Source", "FG_TRIGGEROUT_GPO_3_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 3 Polarity", "FG_TRIGGEROUT_GPO_3_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 4 Source", "FG_TRIGGEROUT_GPO_4_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 4 Polarity", "FG_TRIGGEROUT_GPO_4_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 5 Source", "FG_TRIGGEROUT_GPO_5_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 5 Polarity", "FG_TRIGGEROUT_GPO_5_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 6 Source", "FG_TRIGGEROUT_GPO_6_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 6 Polarity", "FG_TRIGGEROUT_GPO_6_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("GPO 7 Source", "FG_TRIGGEROUT_GPO_7_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("GPO 7 Polarity", "FG_TRIGGEROUT_GPO_7_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("Front GPO 0 Source", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("Front GPO 0 Polarity", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("Front GPO 1 Source", "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", 7, 1, LineRun::OutputSource),
-            enumeration("Front GPO 1 Polarity", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 7, 1, LineRun::OutputPolarity),
-            signedInteger("Legacy Digital Output", "FG_DIGIO_OUTPUT", -1, 3, 1, "", 7, 1),
-        end(),
-        category("GPI"),
-            integer("Digital Input", "FG_DIGIO_INPUT", 0, 4095, 1, "", 1, 1),
-        end(),
-        category("Event Source"),
-            enumeration("Custom Signal Event 0 Source", "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 7, 1, LineRun::AnalyzerSource),
-            enumeration("Custom Signal Event 0 Polarity", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 7, 1, LineRun::OutputPolarity),
-            enumeration("Custom Signal Event 1 Source", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 7, 1, LineRun::AnalyzerSource),
-            enumeration("Custom Signal Event 1 Polarity", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 7, 1, LineRun::OutputPolarity),
-        end(),
-    end(),
-    category("CC Signal Mapping"),
-        enumeration("CC 1", "FG_CC1_SOURCE", 7, 1, LineRun::OutputSource),
-        enumeration("CC 1 Polarity", "FG_CC1_POLARITY", 7, 1, LineRun::OutputPolarity),
-        enumeration("CC 2", "FG_CC2_SOURCE", 7, 1, LineRun::OutputSource),
-        enumeration("CC 2 Polarity", "FG_CC2_POLARITY", 7, 1, LineRun::OutputPolarity),
-        enumeration("CC 3", "FG_CC3_SOURCE", 7, 1, LineRun::OutputSource),
-        enumeration("CC 3 Polarity", "FG_CC3_POLARITY", 7, 1, LineRun::OutputPolarity),
-        enumeration("CC 4", "FG_CC4_SOURCE", 7, 1, LineRun::OutputSource),
-        enumeration("CC 4 Polarity", "FG_CC4_POLARITY", 7, 1, LineRun::OutputPolarity),
-    end(),
+    return std::array{
     category("Line Trigger / ExSync"),
         category("Line Trigger Input"),
             category("Downscale"),
@@ -120,29 +112,39 @@ inline constexpr std::array<px5::applet::CatalogueRow, 108> kTriggerRows = [] {
         integer("Async Image Trigger Height", "FG_IMGTRIGGER_ASYNC_HEIGHT", 1, 16777216, 1, "lines", 3, 1),
         enumeration("Image Trigger is Busy", "FG_IMGTRIGGER_IS_BUSY", 1, 1, LineRun::TriggerBusy),
     end(),
-    category("Signal Analyzer"),
-        enumeration("Signal Analyzer 0 Source", "FG_SIGNAL_ANALYZER_0_SOURCE", 7, 1, LineRun::AnalyzerSource),
-        enumeration("Signal Analyzer 0 Polarity", "FG_SIGNAL_ANALYZER_0_POLARITY", 7, 1, LineRun::OutputPolarity),
-        real("Signal Analyzer 0 Current Period", "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        real("Signal Analyzer 0 Max Period", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        real("Signal Analyzer 0 Min Period", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        integer("Signal Analyzer 0 Pulse Count", "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", 0, 0xFFFFFFFF, 1, "pulses", 1, 1),
-        enumeration("Signal Analyzer 1 Source", "FG_SIGNAL_ANALYZER_1_SOURCE", 7, 1, LineRun::AnalyzerSource),
-        enumeration("Signal Analyzer 1 Polarity", "FG_SIGNAL_ANALYZER_1_POLARITY", 7, 1, LineRun::OutputPolarity),
-        real("Signal Analyzer 1 Current Period", "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        real("Signal Analyzer 1 Max Period", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        real("Signal Analyzer 1 Min Period", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN", 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
-        integer("Signal Analyzer 1 Pulse Count", "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", 0, 0xFFFFFFFF, 1, "pulses", 1, 1),
-        signedInteger64("Signal Analyzer Pulse Count Difference", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", -4294967296, 4294967295, 1, "pulses", 1, 1),
-        enumeration("Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 7, 1, LineRun::Apply),
-    end(),
     };
+}();
+
+// The digital I/O, the line and image triggers and the signal analyzer.
+inline constexpr std::array<px5::applet::CatalogueRow, 108> kTriggerRows = [] {
+    using namespace catalogue_detail;
+    return joinRows(
+        std::array{category("Digital I/O"), category("GPO")},
+        repeatedGroup<8, GpoRows{}>(), repeatedGroup<2, FrontGpoRows{}>(),
+        std::array{
+            signedInteger("Legacy Digital Output", "FG_DIGIO_OUTPUT", -1, 3, 1, "", 7, 1),
+        end(),
+        category("GPI"),
+            integer("Digital Input", "FG_DIGIO_INPUT", 0, 4095, 1, "", 1, 1),
+        end(),
+        category("Event Source")},
+        repeatedGroup<2, SignalEventRows{}>(),
+        std::array{end(), end(), category("CC Signal Mapping")},
+        repeatedGroup<4, CcSignalRows{}>(),
+        std::array{end()},
+        kLineAndImageTrigger,
+        std::array{category("Signal Analyzer")},
+        repeatedGroup<2, SignalAnalyzerRows{}>(),
+        std::array{
+            signedInteger64("Signal Analyzer Pulse Count Difference", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", -4294967296, 4294967295, 1, "pulses", 1, 1),
+            enumeration("Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 7, 1, LineRun::Apply),
+        end()});
 }();
 
 // The legacy camera-control mapping.
 inline constexpr std::array<px5::applet::CatalogueRow, 6> kLegacyRows = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 6>{
+    return std::array{
     category("Legacy Parameter"),
         enumeration("CC 1", "FG_CCSEL0", 7, 1, LineRun::LegacyCcSelect),
         enumeration("CC 2", "FG_CCSEL1", 7, 1, LineRun::LegacyCcSelect),

@@ -3,17 +3,14 @@
 // A row names its standard parameter; the SDK id comes from the parameter's
 // record when the applet's table set is built.
 // Enumeration rows name runs of DualAreaEnumEntries.h; the categories every
-// family shows alike come from the row blocks in applets/common.
+// family shows alike come from the row blocks of StandardCatalogueRows.h.
 #pragma once
 
 #include <array>
 
-#include "CameraRows.h"
-#include "CameraSimulatorRows.h"
 #include "CatalogueRows.h"
 #include "DualAreaEnumEntries.h"
-#include "ImagePathRows.h"
-#include "MiscellaneousRows.h"
+#include "StandardCatalogueRows.h"
 
 namespace px5::dual_area {
 
@@ -30,7 +27,7 @@ struct PulseFormGeneratorRows {
     template <int N>
     consteval std::array<px5::applet::CatalogueRow, 6> operator()() const {
         using namespace catalogue_detail;
-        return {category(numbered<"Pulse Form Generator #", N>()),
+        return std::array{category(numbered<"Pulse Form Generator #", N>()),
                 integer("Downscale", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE", N>(), 1, 7, 1, "", 7, 2),
                 integer("Phase", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE_PHASE", N>(), 0, 6, 1, "", 7, 2),
                 real("Delay", numbered<"FG_TRIGGER_PULSEFORMGEN#_DELAY", N>(), 0, 34000000, 0.008, kMicroseconds, 7, 1),
@@ -44,7 +41,7 @@ struct CcSelectRow {
     template <int N>
     consteval std::array<px5::applet::CatalogueRow, 1> operator()() const {
         using namespace catalogue_detail;
-        return {enumeration(numbered<"CC#", N>(), numbered<"FG_TRIGGERCC_SELECT#", N>(), 7, 1,
+        return std::array{enumeration(numbered<"CC#", N>(), numbered<"FG_TRIGGERCC_SELECT#", N>(), 7, 1,
                             EnumRun::SignalSourceProcess0, EnumRun::SignalSourceProcess1)};
     }
 };
@@ -52,7 +49,7 @@ struct CcSelectRow {
 // The trigger up to its pulse-form generators.
 inline constexpr std::array<px5::applet::CatalogueRow, 36> kTriggerHead = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 36>{
+    return std::array{
     category("Trigger"),
         category("Trigger Input"),
             category("External"),
@@ -95,7 +92,7 @@ inline constexpr std::array<px5::applet::CatalogueRow, 36> kTriggerHead = [] {
 // The trigger from its digital outputs on.
 inline constexpr std::array<px5::applet::CatalogueRow, 28> kTriggerTail = [] {
     using namespace catalogue_detail;
-    return std::array<CatalogueRow, 28>{
+    return std::array{
         category("Digital Output"),
             category("Statistics"),
                 enumeration("Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 1, 1, EnumRun::YesNo),
@@ -127,7 +124,7 @@ inline constexpr std::array<px5::applet::CatalogueRow, 28> kTriggerTail = [] {
     };
 }();
 
-inline constexpr std::array<px5::applet::CatalogueRow, 3> kBayerFilter{
+inline constexpr std::array<px5::applet::CatalogueRow, 3> kBayerFilter = std::array{
     px5::applet::category("Bayer Filter"),
         px5::applet::enumeration("Bayer Init Value", "FG_BAYERINIT", 3, 1, EnumRun::BayerPattern),
     px5::applet::end(),
