@@ -45,14 +45,14 @@ using CcSignalRows = SourceAndPolarityRows<"CC #", "FG_CC#_SOURCE", "CC # Polari
                                            LineRun::OutputSource, 1>;
 
 // Signal analyzer N: what it watches, its periods and its pulse count.
+using AnalyzedSignalRows = SourceAndPolarityRows<"Signal Analyzer # Source", "FG_SIGNAL_ANALYZER_#_SOURCE",
+                                                 "Signal Analyzer # Polarity", "FG_SIGNAL_ANALYZER_#_POLARITY",
+                                                 LineRun::AnalyzerSource>;
 struct SignalAnalyzerRows {
     template <int N>
     consteval std::array<px5::applet::CatalogueRow, 6> operator()() const {
         using namespace catalogue_detail;
-        return joinRows(SourceAndPolarityRows<"Signal Analyzer # Source", "FG_SIGNAL_ANALYZER_#_SOURCE",
-                                              "Signal Analyzer # Polarity", "FG_SIGNAL_ANALYZER_#_POLARITY",
-                                              LineRun::AnalyzerSource>{}.template operator()<N>(),
-            std::array<CatalogueRow, 4>{
+        return joinRows(AnalyzedSignalRows{}.template operator()<N>(), std::array{
             real(numbered<"Signal Analyzer # Current Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_CURRENT", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
             real(numbered<"Signal Analyzer # Max Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_MAX", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
             real(numbered<"Signal Analyzer # Min Period", N>(), numbered<"FG_SIGNAL_ANALYZER_#_PERIOD_MIN", N>(), 0.008, 34359738.36, 0.008, kMicroseconds, 1, 1),
