@@ -102,18 +102,16 @@ T valueAs(const void* value, std::int32_t type) {
 
 namespace detail {
 
+// The value type of a typed setter or getter.
 template <typename F>
-struct SetterTraits;
+struct HandlerValue;
 template <typename T>
-struct SetterTraits<void (*)(PortContext&, T, bool)> {
-    using Value = T;
+struct HandlerValue<void (*)(PortContext&, T, bool)> {
+    using Type = T;
 };
-
-template <typename F>
-struct GetterTraits;
 template <typename T>
-struct GetterTraits<void (*)(PortContext&, T&)> {
-    using Value = T;
+struct HandlerValue<void (*)(PortContext&, T&)> {
+    using Type = T;
 };
 
 // Text getters take the route of FgGwWrapperImpl::getTextValue (engine side).
@@ -128,7 +126,7 @@ constexpr SetEntry setEntry() {
     } else if constexpr (std::is_convertible_v<F, SetEntry>) {
         return Set;
     } else {
-        using T = typename SetterTraits<F>::Value;
+        using T = typename HandlerValue<F>::Type;
         return [](PortContext& port, const void* value, std::int32_t type, bool throwOnError) {
             Set(port, valueAs<T>(value, type), throwOnError);
         };
@@ -148,7 +146,7 @@ constexpr GetEntry getEntry() {
             getText(port, value, type, Get);
         };
     } else {
-        using T = typename GetterTraits<F>::Value;
+        using T = typename HandlerValue<F>::Type;
         // Getter convention: a null pointer throws -2070 and nothing is
         // written; the value goes straight into the caller's storage.
         return [](PortContext& port, void* value, std::int32_t) {

@@ -42,4 +42,11 @@ inline void copyText(const std::string& text, char* out) {
     std::memcpy(out, text.c_str(), text.size() + 1);
 }
 
+// The getter of a parameter that answers its cached text (getCached's text
+// form): handler<setFile, getCachedText<&DebugValues::file>>(kFileId).
+template <auto Field>
+void getCachedText(px5::applet::PortContext& port, char* out) {
+    copyText(px5::applet::cachedField<Field>(port), out);
+}
+
 }  // namespace px5::image_path
