@@ -70,18 +70,10 @@ int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t 
 }
 
 int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t type) {
-    try {
-        if (id > kDesignIdBase) {
-            return getSdkParameterWithType(id - kDesignIdBase, value, dma, type);
-        }
-        if (directRegisterAccessEnabled && id > kRegisterIdBase) {
-            return readRegister(static_cast<uint32_t>(id - kRegisterIdBase), value, type);
-        }
-        dispatchGetParameter(id, value, dma, type);
-        return px5::error::kOk;
-    } catch (...) {
-        return px5::error::codeOfCurrentException();
-    }
+    return route(
+        id, [&](int32_t designId) { return getSdkParameterWithType(designId, value, dma, type); },
+        [&](uint32_t registerId) { return readRegister(registerId, value, type); },
+        [&] { dispatchGetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::readRegister(uint32_t registerId, void* value, int32_t type) {

@@ -25,18 +25,10 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
 }
 
 int32_t FgGwWrapperImpl::routeSet(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    try {
-        if (id > kDesignIdBase) {
-            return setSdkParameterWithType(id - kDesignIdBase, value, dma, type);
-        }
-        if (directRegisterAccessEnabled && id > kRegisterIdBase) {
-            return writeRegister(static_cast<uint32_t>(id - kRegisterIdBase), value, type);
-        }
-        dispatchSetParameter(id, value, dma, type);
-        return px5::error::kOk;
-    } catch (...) {
-        return px5::error::codeOfCurrentException();
-    }
+    return route(
+        id, [&](int32_t designId) { return setSdkParameterWithType(designId, value, dma, type); },
+        [&](uint32_t registerId) { return writeRegister(registerId, value, type); },
+        [&] { dispatchSetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::writeRegister(uint32_t registerId, const void* value, int32_t type) {
