@@ -152,8 +152,23 @@ protected:
     std::map<uint64_t, std::string> eventNameByMask;
 
 private:
-    int32_t routeGet(int32_t id, void* value, uint32_t dma, int32_t type);
-    int32_t routeSet(int32_t id, const void* value, uint32_t dma, int32_t type);
+    // The typed get and set front ends: a null value is -2070; else the route
+    // runs under parameterLock and its outcome is recorded as the last error
+    // while the lock is held, so the last error always belongs to a completed
+    // get or set.
+    template <typename Design, typename Registers, typename Handlers>
+    int32_t routeLocked(int32_t id, const void* value, Design&& design, Registers&& registers,
+                        Handlers&& handlers) {
+        if (value == nullptr) {
+            return setLastError(px5::error::kInvalidParameter);
+        }
+        try {
+            orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+            return setLastError(route(id, design, registers, handlers));
+        } catch (...) {
+            return setLastError(px5::error::codeOfCurrentException());
+        }
+    }
     // The route of a typed get or set: an id above kDesignIdBase goes to
     // `design` with the design parameter's id, one above kRegisterIdBase
     // (while direct register access is on) to `registers` with the register's

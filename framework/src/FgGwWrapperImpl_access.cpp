@@ -46,17 +46,11 @@ bool isSdkLevelParameter(int32_t id) {
 }  // namespace
 
 int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
-    if (value == nullptr) {
-        return setLastError(px5::error::kInvalidParameter);
-    }
-    try {
-        orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-        // Recorded while the lock is held: the last error of a get always
-        // belongs to a completed get or set.
-        return setLastError(routeGet(id, value, dma, type));
-    } catch (...) {
-        return setLastError(px5::error::codeOfCurrentException());
-    }
+    return routeLocked(
+        id, value,
+        [&](int32_t designId) { return getSdkParameterWithType(designId, value, dma, type); },
+        [&](uint32_t registerId) { return readRegister(registerId, value, type); },
+        [&] { dispatchGetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t port, char* buffer,
@@ -67,13 +61,6 @@ int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t 
     } catch (...) {
         return setLastError(px5::error::codeOfCurrentException());
     }
-}
-
-int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t type) {
-    return route(
-        id, [&](int32_t designId) { return getSdkParameterWithType(designId, value, dma, type); },
-        [&](uint32_t registerId) { return readRegister(registerId, value, type); },
-        [&] { dispatchGetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::readRegister(uint32_t registerId, void* value, int32_t type) {

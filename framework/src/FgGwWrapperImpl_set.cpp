@@ -13,20 +13,9 @@
 
 int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma,
                                               int32_t type) {
-    if (value == nullptr) {
-        return setLastError(px5::error::kInvalidParameter);
-    }
-    try {
-        orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-        return setLastError(routeSet(id, value, dma, type));
-    } catch (...) {
-        return setLastError(px5::error::codeOfCurrentException());
-    }
-}
-
-int32_t FgGwWrapperImpl::routeSet(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    return route(
-        id, [&](int32_t designId) { return setSdkParameterWithType(designId, value, dma, type); },
+    return routeLocked(
+        id, value,
+        [&](int32_t designId) { return setSdkParameterWithType(designId, value, dma, type); },
         [&](uint32_t registerId) { return writeRegister(registerId, value, type); },
         [&] { dispatchSetParameter(id, value, dma, type); });
 }
