@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "PortContext.h"
+#include "SetterConvention.h"
 
 namespace px5::applet {
 namespace {
@@ -15,130 +16,114 @@ struct CellRow {
     CachedCell (*cell)(PortValues& values);
 };
 
-template <std::size_t I>
-CachedCell pulseDownscale(PortValues& v) {
-    return &v.areaTrigger.pulseForms[I].downscale;
+// The cell of a cached field, of element I of a cached array, and of field
+// `Field` of pulse-form generator I.
+template <auto Field>
+CachedCell cellOf(PortValues& v) {
+    return &fieldOf<Field>(v);
 }
-template <std::size_t I>
-CachedCell pulsePhase(PortValues& v) {
-    return &v.areaTrigger.pulseForms[I].phase;
+template <auto Array, std::size_t I>
+CachedCell elementOf(PortValues& v) {
+    return &fieldOf<Array>(v)[I];
 }
-template <std::size_t I>
-CachedCell pulseDelay(PortValues& v) {
-    return &v.areaTrigger.pulseForms[I].delay;
+template <std::size_t I, auto Field>
+CachedCell pulseForm(PortValues& v) {
+    return &(fieldOf<&AreaTriggerValues::pulseForms>(v)[I].*Field);
 }
-template <std::size_t I>
-CachedCell pulseWidth(PortValues& v) {
-    return &v.areaTrigger.pulseForms[I].width;
-}
-template <std::size_t I>
-CachedCell ccSelect(PortValues& v) {
-    return &v.outputs.ccSelect[I];
-}
-// The board-wide output selections as given through this port: the load
-// stores a file's value here, the setter then selects it for the board.
-template <std::size_t I>
-CachedCell outputSelect(PortValues& v) {
-    return &v.outputs.outputSelect[I];
-}
-
-#define PX5_CELL(name, field)                                      \
-    CellRow {                                                      \
-        name, [](PortValues& v) -> CachedCell { return &v.field; } \
-    }
 
 // clang-format off
 constexpr CellRow kCells[] = {
-    PX5_CELL("FG_TIMEOUT", board.timeout),
-    PX5_CELL("FG_CAMERA_LINK_CAMTYPE", cameraLink.cameraType),
-    PX5_CELL("FG_USEDVAL", cameraLink.useDval),
-    PX5_CELL("FG_DEBUGSOURCE", debug.source),
-    PX5_CELL("FG_DEBUGINENABLE", debug.inEnable),
-    PX5_CELL("FG_DEBUGFILE", debug.file),
-    PX5_CELL("FG_DEBUGOUTENABLE", debug.outEnable),
-    PX5_CELL("FG_TAPGEOMETRY", geometry.tapGeometry),
-    PX5_CELL("FG_SENSORWIDTH", geometry.sensorWidth),
-    PX5_CELL("FG_SENSORHEIGHT", geometry.sensorHeight),
-    PX5_CELL("FG_VANTAGEPOINT", geometry.vantagePoint),
-    PX5_CELL("FG_WIDTH", geometry.width),
-    PX5_CELL("FG_HEIGHT", geometry.height),
-    PX5_CELL("FG_XOFFSET", geometry.xOffset),
-    PX5_CELL("FG_YOFFSET", geometry.yOffset),
-    PX5_CELL("FG_FORMAT", colour.format),
-    PX5_CELL("FG_BITALIGNMENT", colour.bitAlignment),
-    PX5_CELL("FG_CUSTOM_BIT_SHIFT_RIGHT", colour.customBitShift),
-    PX5_CELL("FG_CAMERASIMULATOR_ENABLE", simulator.enable),
-    PX5_CELL("FG_CAMERASIMULATOR_WIDTH", simulator.width),
-    PX5_CELL("FG_CAMERASIMULATOR_LINE_GAP", simulator.lineGap),
-    PX5_CELL("FG_CAMERASIMULATOR_HEIGHT", simulator.height),
-    PX5_CELL("FG_CAMERASIMULATOR_FRAME_GAP", simulator.frameGap),
-    PX5_CELL("FG_CAMERASIMULATOR_PATTERN", simulator.pattern),
-    PX5_CELL("FG_CAMERASIMULATOR_PATTERN_OFFSET", simulator.patternOffset),
-    PX5_CELL("FG_CAMERASIMULATOR_ROLL", simulator.roll),
-    PX5_CELL("FG_CAMERASIMULATOR_SELECT_MODE", simulator.selectMode),
-    PX5_CELL("FG_CAMERASIMULATOR_PIXEL_FREQUENCY", simulator.pixelFrequency),
-    PX5_CELL("FG_CAMERASIMULATOR_LINERATE", simulator.lineRate),
-    PX5_CELL("FG_CAMERASIMULATOR_FRAMERATE", simulator.frameRate),
-    PX5_CELL("FG_CAMERASIMULATOR_TRIGGER_MODE", simulator.triggerMode),
-    PX5_CELL("FG_IMG_SELECT_PERIOD", lookupTables.imageSelectPeriod),
-    PX5_CELL("FG_IMG_SELECT", lookupTables.imageSelect),
-    PX5_CELL("FG_LUT_TYPE", lookupTables.type),
-    PX5_CELL("FG_LUT_CUSTOM_FILE", lookupTables.customFile),
-    PX5_CELL("FG_PROCESSING_OFFSET", lookupTables.processingOffset),
-    PX5_CELL("FG_PROCESSING_GAIN", lookupTables.processingGain),
-    PX5_CELL("FG_PROCESSING_GAMMA", lookupTables.processingGamma),
-    PX5_CELL("FG_PROCESSING_INVERT", lookupTables.processingInvert),
-    PX5_CELL("FG_BAYERINIT", colour.bayerInit),
-    PX5_CELL("FG_SCALINGFACTOR_GREEN", colour.scalingFactorGreen),
-    PX5_CELL("FG_SCALINGFACTOR_RED", colour.scalingFactorRed),
-    PX5_CELL("FG_SCALINGFACTOR_BLUE", colour.scalingFactorBlue),
-    PX5_CELL("FG_TRIGGER_FRAMESPERSECOND", areaTrigger.framesPerSecond),
-    PX5_CELL("FG_TRIGGERIN_DEBOUNCE", areaTrigger.inputDebounce),
-    PX5_CELL("FG_TRIGGERIN_SRC", areaTrigger.inputSource),
-    PX5_CELL("FG_TRIGGERIN_POLARITY", areaTrigger.inputPolarity),
-    PX5_CELL("FG_TRIGGERIN_DOWNSCALE", areaTrigger.inputDownscale),
-    PX5_CELL("FG_TRIGGERIN_DOWNSCALE_PHASE", areaTrigger.inputDownscalePhase),
-    PX5_CELL("FG_TRIGGERIN_STATS_SOURCE", areaTrigger.statisticsSource),
-    PX5_CELL("FG_TRIGGERIN_STATS_POLARITY", areaTrigger.statisticsPolarity),
-    PX5_CELL("FG_TRIGGER_MULTIPLY_PULSES", areaTrigger.multiplyPulses),
-    PX5_CELL("FG_TRIGGERQUEUE_MODE", areaTrigger.queueMode),
-    PX5_CELL("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", areaTrigger.queueOnThreshold),
-    PX5_CELL("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", areaTrigger.queueOffThreshold),
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", pulseDownscale<0>},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", pulsePhase<0>},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", pulseDelay<0>},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", pulseWidth<0>},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", pulseDownscale<1>},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", pulsePhase<1>},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", pulseDelay<1>},
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", pulseWidth<1>},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", pulseDownscale<2>},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", pulsePhase<2>},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", pulseDelay<2>},
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", pulseWidth<2>},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", pulseDownscale<3>},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", pulsePhase<3>},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", pulseDelay<3>},
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", pulseWidth<3>},
-    {"FG_TRIGGERCC_SELECT0", ccSelect<0>},
-    {"FG_TRIGGERCC_SELECT1", ccSelect<1>},
-    {"FG_TRIGGERCC_SELECT2", ccSelect<2>},
-    {"FG_TRIGGERCC_SELECT3", ccSelect<3>},
-    {"FG_TRIGGEROUT_SELECT_GPO_0", outputSelect<0>},
-    {"FG_TRIGGEROUT_SELECT_GPO_1", outputSelect<1>},
-    {"FG_TRIGGEROUT_SELECT_GPO_2", outputSelect<2>},
-    {"FG_TRIGGEROUT_SELECT_GPO_3", outputSelect<3>},
-    {"FG_TRIGGEROUT_SELECT_GPO_4", outputSelect<4>},
-    {"FG_TRIGGEROUT_SELECT_GPO_5", outputSelect<5>},
-    {"FG_TRIGGEROUT_SELECT_GPO_6", outputSelect<6>},
-    {"FG_TRIGGEROUT_SELECT_GPO_7", outputSelect<7>},
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", outputSelect<8>},
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", outputSelect<9>},
-    PX5_CELL("FG_TRIGGEROUT_STATS_SOURCE", outputs.statisticsSource),
-    PX5_CELL("FG_TRIGGER_OUTPUT_EVENT_SELECT", outputs.outputEventSelect),
+    {"FG_TIMEOUT", cellOf<&BoardStatusValues::timeout>},
+    {"FG_CAMERA_LINK_CAMTYPE", cellOf<&CameraLinkValues::cameraType>},
+    {"FG_USEDVAL", cellOf<&CameraLinkValues::useDval>},
+    {"FG_DEBUGSOURCE", cellOf<&DebugValues::source>},
+    {"FG_DEBUGINENABLE", cellOf<&DebugValues::inEnable>},
+    {"FG_DEBUGFILE", cellOf<&DebugValues::file>},
+    {"FG_DEBUGOUTENABLE", cellOf<&DebugValues::outEnable>},
+    {"FG_TAPGEOMETRY", cellOf<&GeometryValues::tapGeometry>},
+    {"FG_SENSORWIDTH", cellOf<&GeometryValues::sensorWidth>},
+    {"FG_SENSORHEIGHT", cellOf<&GeometryValues::sensorHeight>},
+    {"FG_VANTAGEPOINT", cellOf<&GeometryValues::vantagePoint>},
+    {"FG_WIDTH", cellOf<&GeometryValues::width>},
+    {"FG_HEIGHT", cellOf<&GeometryValues::height>},
+    {"FG_XOFFSET", cellOf<&GeometryValues::xOffset>},
+    {"FG_YOFFSET", cellOf<&GeometryValues::yOffset>},
+    {"FG_FORMAT", cellOf<&ColourFormatValues::format>},
+    {"FG_BITALIGNMENT", cellOf<&ColourFormatValues::bitAlignment>},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", cellOf<&ColourFormatValues::customBitShift>},
+    {"FG_CAMERASIMULATOR_ENABLE", cellOf<&SimulatorValues::enable>},
+    {"FG_CAMERASIMULATOR_WIDTH", cellOf<&SimulatorValues::width>},
+    {"FG_CAMERASIMULATOR_LINE_GAP", cellOf<&SimulatorValues::lineGap>},
+    {"FG_CAMERASIMULATOR_HEIGHT", cellOf<&SimulatorValues::height>},
+    {"FG_CAMERASIMULATOR_FRAME_GAP", cellOf<&SimulatorValues::frameGap>},
+    {"FG_CAMERASIMULATOR_PATTERN", cellOf<&SimulatorValues::pattern>},
+    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", cellOf<&SimulatorValues::patternOffset>},
+    {"FG_CAMERASIMULATOR_ROLL", cellOf<&SimulatorValues::roll>},
+    {"FG_CAMERASIMULATOR_SELECT_MODE", cellOf<&SimulatorValues::selectMode>},
+    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", cellOf<&SimulatorValues::pixelFrequency>},
+    {"FG_CAMERASIMULATOR_LINERATE", cellOf<&SimulatorValues::lineRate>},
+    {"FG_CAMERASIMULATOR_FRAMERATE", cellOf<&SimulatorValues::frameRate>},
+    {"FG_CAMERASIMULATOR_TRIGGER_MODE", cellOf<&SimulatorValues::triggerMode>},
+    {"FG_IMG_SELECT_PERIOD", cellOf<&LookupTableValues::imageSelectPeriod>},
+    {"FG_IMG_SELECT", cellOf<&LookupTableValues::imageSelect>},
+    {"FG_LUT_TYPE", cellOf<&LookupTableValues::type>},
+    {"FG_LUT_CUSTOM_FILE", cellOf<&LookupTableValues::customFile>},
+    {"FG_PROCESSING_OFFSET", cellOf<&LookupTableValues::processingOffset>},
+    {"FG_PROCESSING_GAIN", cellOf<&LookupTableValues::processingGain>},
+    {"FG_PROCESSING_GAMMA", cellOf<&LookupTableValues::processingGamma>},
+    {"FG_PROCESSING_INVERT", cellOf<&LookupTableValues::processingInvert>},
+    {"FG_BAYERINIT", cellOf<&ColourFormatValues::bayerInit>},
+    {"FG_SCALINGFACTOR_GREEN", cellOf<&ColourFormatValues::scalingFactorGreen>},
+    {"FG_SCALINGFACTOR_RED", cellOf<&ColourFormatValues::scalingFactorRed>},
+    {"FG_SCALINGFACTOR_BLUE", cellOf<&ColourFormatValues::scalingFactorBlue>},
+    {"FG_TRIGGER_FRAMESPERSECOND", cellOf<&AreaTriggerValues::framesPerSecond>},
+    {"FG_TRIGGERIN_DEBOUNCE", cellOf<&AreaTriggerValues::inputDebounce>},
+    {"FG_TRIGGERIN_SRC", cellOf<&AreaTriggerValues::inputSource>},
+    {"FG_TRIGGERIN_POLARITY", cellOf<&AreaTriggerValues::inputPolarity>},
+    {"FG_TRIGGERIN_DOWNSCALE", cellOf<&AreaTriggerValues::inputDownscale>},
+    {"FG_TRIGGERIN_DOWNSCALE_PHASE", cellOf<&AreaTriggerValues::inputDownscalePhase>},
+    {"FG_TRIGGERIN_STATS_SOURCE", cellOf<&AreaTriggerValues::statisticsSource>},
+    {"FG_TRIGGERIN_STATS_POLARITY", cellOf<&AreaTriggerValues::statisticsPolarity>},
+    {"FG_TRIGGER_MULTIPLY_PULSES", cellOf<&AreaTriggerValues::multiplyPulses>},
+    {"FG_TRIGGERQUEUE_MODE", cellOf<&AreaTriggerValues::queueMode>},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", cellOf<&AreaTriggerValues::queueOnThreshold>},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", cellOf<&AreaTriggerValues::queueOffThreshold>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", pulseForm<0, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", pulseForm<0, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", pulseForm<0, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", pulseForm<0, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", pulseForm<1, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", pulseForm<1, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", pulseForm<1, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", pulseForm<1, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", pulseForm<2, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", pulseForm<2, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", pulseForm<2, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", pulseForm<2, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", pulseForm<3, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", pulseForm<3, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", pulseForm<3, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", pulseForm<3, &PulseFormValues::width>},
+    {"FG_TRIGGERCC_SELECT0", elementOf<&OutputValues::ccSelect, 0>},
+    {"FG_TRIGGERCC_SELECT1", elementOf<&OutputValues::ccSelect, 1>},
+    {"FG_TRIGGERCC_SELECT2", elementOf<&OutputValues::ccSelect, 2>},
+    {"FG_TRIGGERCC_SELECT3", elementOf<&OutputValues::ccSelect, 3>},
+    // The board-wide output selections as given through this port: the load
+    // stores a file's value here, the setter then selects it for the board.
+    {"FG_TRIGGEROUT_SELECT_GPO_0", elementOf<&OutputValues::outputSelect, 0>},
+    {"FG_TRIGGEROUT_SELECT_GPO_1", elementOf<&OutputValues::outputSelect, 1>},
+    {"FG_TRIGGEROUT_SELECT_GPO_2", elementOf<&OutputValues::outputSelect, 2>},
+    {"FG_TRIGGEROUT_SELECT_GPO_3", elementOf<&OutputValues::outputSelect, 3>},
+    {"FG_TRIGGEROUT_SELECT_GPO_4", elementOf<&OutputValues::outputSelect, 4>},
+    {"FG_TRIGGEROUT_SELECT_GPO_5", elementOf<&OutputValues::outputSelect, 5>},
+    {"FG_TRIGGEROUT_SELECT_GPO_6", elementOf<&OutputValues::outputSelect, 6>},
+    {"FG_TRIGGEROUT_SELECT_GPO_7", elementOf<&OutputValues::outputSelect, 7>},
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", elementOf<&OutputValues::outputSelect, 8>},
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", elementOf<&OutputValues::outputSelect, 9>},
+    {"FG_TRIGGEROUT_STATS_SOURCE", cellOf<&OutputValues::statisticsSource>},
+    {"FG_TRIGGER_OUTPUT_EVENT_SELECT", cellOf<&OutputValues::outputEventSelect>},
 };
 // clang-format on
-#undef PX5_CELL
 
 }  // namespace
 

@@ -102,61 +102,59 @@ T valueAs(const void* value, std::int32_t type) {
 
 namespace detail {
 
+// The value type of a typed setter or getter.
 template <typename F>
-struct SetterTraits;
+struct HandlerValue;
 template <typename T>
-struct SetterTraits<void (*)(PortContext&, T, bool)> {
-    using Value = T;
+struct HandlerValue<void (*)(PortContext&, T, bool)> {
+    using Type = T;
 };
-
-template <typename F>
-struct GetterTraits;
 template <typename T>
-struct GetterTraits<void (*)(PortContext&, T&)> {
-    using Value = T;
+struct HandlerValue<void (*)(PortContext&, T&)> {
+    using Type = T;
 };
 
 // Text getters take the route of FgGwWrapperImpl::getTextValue (engine side).
 void getText(PortContext& port, void* value, std::int32_t type,
              void (*getter)(PortContext&, char*));
 
+// The engine's entry for a typed setter: the caller's value read as the
+// setter's type.
 template <auto Set>
-constexpr SetEntry setEntry() {
-    using F = decltype(Set);
-    if constexpr (std::is_same_v<F, std::nullptr_t>) {
-        return nullptr;
-    } else if constexpr (std::is_convertible_v<F, SetEntry>) {
-        return Set;
-    } else {
-        using T = typename SetterTraits<F>::Value;
-        return [](PortContext& port, const void* value, std::int32_t type, bool throwOnError) {
-            Set(port, valueAs<T>(value, type), throwOnError);
-        };
+struct TypedSetter {
+    static void entry(PortContext& port, const void* value, std::int32_t type, bool throwOnError) {
+        Set(port, valueAs<typename HandlerValue<decltype(Set)>::Type>(value, type), throwOnError);
     }
-}
+};
 
+// The engine's entry for a typed getter. Getter convention: a null pointer
+// throws -2070 and nothing is written; a value goes straight into the
+// caller's storage.
 template <auto Get>
-constexpr GetEntry getEntry() {
-    using F = decltype(Get);
-    if constexpr (std::is_same_v<F, std::nullptr_t>) {
-        return nullptr;
-    } else if constexpr (std::is_convertible_v<F, GetEntry>) {
-        return Get;
-    } else if constexpr (std::is_convertible_v<F, void (*)(PortContext&, char*)>) {
-        return [](PortContext& port, void* value, std::int32_t type) {
-            if (value == nullptr) throw px5::error::kInvalidParameter;
+struct TypedGetter {
+    static void entry(PortContext& port, void* value, [[maybe_unused]] std::int32_t type) {
+        if (value == nullptr) throw px5::error::kInvalidParameter;
+        if constexpr (std::is_convertible_v<decltype(Get), void (*)(PortContext&, char*)>) {
             getText(port, value, type, Get);
-        };
-    } else {
-        using T = typename GetterTraits<F>::Value;
-        // Getter convention: a null pointer throws -2070 and nothing is
-        // written; the value goes straight into the caller's storage.
-        return [](PortContext& port, void* value, std::int32_t) {
-            if (value == nullptr) throw px5::error::kInvalidParameter;
-            T result{};
+        } else {
+            typename HandlerValue<decltype(Get)>::Type result{};
             Get(port, result);
             std::memcpy(value, &result, sizeof result);
-        };
+        }
+    }
+};
+
+// The entry of handler `Fn`: none for nullptr, the handler itself when it is
+// written in the raw form, else the typed form's wrapper.
+template <typename Entry, auto Fn, template <auto> typename Typed>
+constexpr Entry entryOf() {
+    using F = decltype(Fn);
+    if constexpr (std::is_same_v<F, std::nullptr_t>) {
+        return nullptr;
+    } else if constexpr (std::is_convertible_v<F, Entry>) {
+        return Fn;
+    } else {
+        return Typed<Fn>::entry;
     }
 }
 
@@ -165,7 +163,8 @@ constexpr GetEntry getEntry() {
 // A row from typed handlers; pass nullptr for a missing setter or getter.
 template <auto Set, auto Get>
 consteval HandlerRow handler(std::int32_t id) {
-    return {id, detail::setEntry<Set>(), detail::getEntry<Get>()};
+    return {id, detail::entryOf<SetEntry, Set, detail::TypedSetter>(),
+            detail::entryOf<GetEntry, Get, detail::TypedGetter>()};
 }
 
 }  // namespace px5::applet

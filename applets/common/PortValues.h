@@ -3,6 +3,8 @@
 // without touching a shared file. Add a member here only for a new feature.
 #pragma once
 
+#include <tuple>
+
 #include "handlers/AreaTrigger.h"
 #include "handlers/BoardStatus.h"
 #include "handlers/CameraLink.h"
@@ -28,5 +30,13 @@ struct PortValues {
     DebugValues debug;
     BoardStatusValues board;
 };
+
+// The block of type `Block` in `values` (each block type stands once above).
+template <typename Block>
+Block& blockOf(PortValues& values) {
+    return std::get<Block&>(std::tie(
+        values.cameraLink, values.geometry, values.colour, values.simulator, values.lookupTables,
+        values.areaTrigger, values.lineTrigger, values.outputs, values.debug, values.board));
+}
 
 }  // namespace px5::applet

@@ -67,9 +67,11 @@ private:
 };
 
 // Steps 1 to 5 of the convention. `validate` throws an int code to refuse;
-// `program` writes the design from the cache (it sees the new value).
+// `program` writes the design from the cache (it sees the new value). True
+// when the value was taken, for setters whose updaters follow only a taken
+// value.
 template <typename T, typename Validate, typename Program>
-void applySetting(bool throwOnError, Validate&& validate, T& field, const T& value,
+bool applySetting(bool throwOnError, Validate&& validate, T& field, const T& value,
                   Program&& program) {
     try {
         validate();
@@ -77,9 +79,11 @@ void applySetting(bool throwOnError, Validate&& validate, T& field, const T& val
         field = value;
         program();
         guard.commit();
+        return true;
     } catch (int) {
         if (throwOnError) throw;
     }
+    return false;
 }
 
 // The throwOnError rule alone, for setters whose steps do not fit
@@ -93,7 +97,7 @@ void underThrowRule(bool throwOnError, Steps&& steps) {
     }
 }
 
-// ---- Step 6 and the getter convention
+// ---- Step 6
 
 using DescriptorUpdater = void (*)(PortContext& port);
 
@@ -105,11 +109,52 @@ void runUpdaters(PortContext& port, Updaters... updaters) {
     runUpdaters(port, std::span<const DescriptorUpdater>(list));
 }
 
-// Getter helper: the value of a cached field (the engine has already refused
-// a null output pointer with -2070).
+// ---- Cached fields
+
+namespace detail {
+template <typename M>
+struct MemberOf;
+template <typename Block, typename T>
+struct MemberOf<T Block::*> {
+    using Class = Block;
+    using Type = T;
+};
+// What a getter answers for a field of type T: an unsigned field its 32-bit
+// word as a signed one, every other field its own type.
 template <typename T>
-void answer(T& out, const T& cached) {
-    out = cached;
+struct AnswerOf {
+    using Type = T;
+};
+template <>
+struct AnswerOf<std::uint32_t> {
+    using Type = std::int32_t;
+};
+}  // namespace detail
+
+// The type of the cached field `Field` (a member pointer into a block of
+// PortValues) and of its getter's answer.
+template <auto Field>
+using FieldType = typename detail::MemberOf<decltype(Field)>::Type;
+template <auto Field>
+using FieldAnswer = typename detail::AnswerOf<FieldType<Field>>::Type;
+
+// The cached field `Field` of a port, e.g. cachedField<&CameraLinkValues::useDval>.
+template <auto Field>
+FieldType<Field>& fieldOf(PortValues& values) {
+    using Block = typename detail::MemberOf<decltype(Field)>::Class;
+    return blockOf<Block>(values).*Field;
+}
+template <auto Field>
+FieldType<Field>& cachedField(PortContext& port) {
+    return fieldOf<Field>(port.values());
+}
+
+// The getter of a parameter that answers its cached field (the engine has
+// already refused a null output pointer with -2070):
+//   handler<setUseDval, getCached<&CameraLinkValues::useDval>>(kUseDvalId)
+template <auto Field>
+void getCached(PortContext& port, FieldAnswer<Field>& out) {
+    out = static_cast<FieldAnswer<Field>>(cachedField<Field>(port));
 }
 
 // ---- Description nodes of this port (a missing node is left alone)

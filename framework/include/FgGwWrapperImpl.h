@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ErrorCodes.h"
 #include "FgGwWrapper.h"
 #include "InspectionConfigStore.h"
 #include "platform.h"
@@ -151,10 +152,48 @@ protected:
     std::map<uint64_t, std::string> eventNameByMask;
 
 private:
-    int32_t routeGet(int32_t id, void* value, uint32_t dma, int32_t type);
-    int32_t routeSet(int32_t id, const void* value, uint32_t dma, int32_t type);
+    // The typed get and set front ends: a null value is -2070; else the route
+    // runs under parameterLock and its outcome is recorded as the last error
+    // while the lock is held, so the last error always belongs to a completed
+    // get or set.
+    template <typename Design, typename Registers, typename Handlers>
+    int32_t routeLocked(int32_t id, const void* value, Design&& design, Registers&& registers,
+                        Handlers&& handlers) {
+        if (value == nullptr) {
+            return setLastError(px5::error::kInvalidParameter);
+        }
+        try {
+            orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+            return setLastError(route(id, design, registers, handlers));
+        } catch (...) {
+            return setLastError(px5::error::codeOfCurrentException());
+        }
+    }
+    // The route of a typed get or set: an id above kDesignIdBase goes to
+    // `design` with the design parameter's id, one above kRegisterIdBase
+    // (while direct register access is on) to `registers` with the register's
+    // number, every other id to `handlers`; whatever is thrown becomes its code.
+    template <typename Design, typename Registers, typename Handlers>
+    int32_t route(int32_t id, Design&& design, Registers&& registers, Handlers&& handlers) {
+        try {
+            if (id > kDesignIdBase) {
+                return design(id - kDesignIdBase);
+            }
+            if (directRegisterAccessEnabled && id > kRegisterIdBase) {
+                return registers(static_cast<uint32_t>(id - kRegisterIdBase));
+            }
+            handlers();
+            return px5::error::kOk;
+        } catch (...) {
+            return px5::error::codeOfCurrentException();
+        }
+    }
     int32_t readRegister(uint32_t registerId, void* value, int32_t type);
     int32_t writeRegister(uint32_t registerId, const void* value, int32_t type);
+    // The text under `key` in `texts` with last error 0, or null with last
+    // error -2070 when there is none.
+    template <typename Texts, typename Key>
+    const char* textUnder(const Texts& texts, const Key& key);
     // Frees `text` when the instance handed it out and it is still live.
     bool releaseLiveString(char* text);
     void freeLiveStrings() noexcept;

@@ -117,6 +117,9 @@ private:
     std::string_view findKey(std::string_view section, std::string_view key) const;
     template <typename T, typename Convert>
     int parseNumber(const char* section, const char* key, T* value, Convert convert) const;
+    // parseNumber in the section of the port.
+    template <typename T, typename Convert>
+    int parsePortNumber(int32_t port, const char* key, T* value, Convert convert) const;
     static bool portSection(int32_t port, char (&name)[9]);
 
     std::FILE* file = nullptr;  // the file being written

@@ -101,14 +101,19 @@ int32_t FgGwWrapperImpl::getParameterIdByName(const char* name) {
     return found->second;
 }
 
-const char* FgGwWrapperImpl::getParameterName(int32_t index) {
-    const auto found = parameterNameByIndex.find(index);
-    if (found == parameterNameByIndex.end()) {
+template <typename Texts, typename Key>
+const char* FgGwWrapperImpl::textUnder(const Texts& texts, const Key& key) {
+    const auto found = texts.find(key);
+    if (found == texts.end()) {
         setLastError(px5::error::kInvalidParameter);
         return nullptr;
     }
     setLastError(px5::error::kOk);
     return found->second.c_str();
+}
+
+const char* FgGwWrapperImpl::getParameterName(int32_t index) {
+    return textUnder(parameterNameByIndex, index);
 }
 
 int32_t FgGwWrapperImpl::getParameterId(int32_t index) {
@@ -140,13 +145,7 @@ uint64_t FgGwWrapperImpl::getEventMask(const char* name) {
 }
 
 const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
-    const auto found = eventNameByMask.find(mask);
-    if (found == eventNameByMask.end()) {
-        setLastError(px5::error::kInvalidParameter);
-        return nullptr;
-    }
-    setLastError(px5::error::kOk);
-    return found->second.c_str();
+    return textUnder(eventNameByMask, mask);
 }
 
 void FgGwWrapperImpl::runStartUpSteps(uint32_t flags) {

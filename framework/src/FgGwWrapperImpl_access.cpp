@@ -46,17 +46,11 @@ bool isSdkLevelParameter(int32_t id) {
 }  // namespace
 
 int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
-    if (value == nullptr) {
-        return setLastError(px5::error::kInvalidParameter);
-    }
-    try {
-        orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-        // Recorded while the lock is held: the last error of a get always
-        // belongs to a completed get or set.
-        return setLastError(routeGet(id, value, dma, type));
-    } catch (...) {
-        return setLastError(px5::error::codeOfCurrentException());
-    }
+    return routeLocked(
+        id, value,
+        [&](int32_t designId) { return getSdkParameterWithType(designId, value, dma, type); },
+        [&](uint32_t registerId) { return readRegister(registerId, value, type); },
+        [&] { dispatchGetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t port, char* buffer,
@@ -66,21 +60,6 @@ int32_t FgGwWrapperImpl::getParameterInfoXML(AppletBoardRecord* record, int32_t 
         return FgGwWrapper::getParameterInfoXML(record, port, buffer, length);
     } catch (...) {
         return setLastError(px5::error::codeOfCurrentException());
-    }
-}
-
-int32_t FgGwWrapperImpl::routeGet(int32_t id, void* value, uint32_t dma, int32_t type) {
-    try {
-        if (id > kDesignIdBase) {
-            return getSdkParameterWithType(id - kDesignIdBase, value, dma, type);
-        }
-        if (directRegisterAccessEnabled && id > kRegisterIdBase) {
-            return readRegister(static_cast<uint32_t>(id - kRegisterIdBase), value, type);
-        }
-        dispatchGetParameter(id, value, dma, type);
-        return px5::error::kOk;
-    } catch (...) {
-        return px5::error::codeOfCurrentException();
     }
 }
 

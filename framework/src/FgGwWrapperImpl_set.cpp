@@ -13,30 +13,11 @@
 
 int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma,
                                               int32_t type) {
-    if (value == nullptr) {
-        return setLastError(px5::error::kInvalidParameter);
-    }
-    try {
-        orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-        return setLastError(routeSet(id, value, dma, type));
-    } catch (...) {
-        return setLastError(px5::error::codeOfCurrentException());
-    }
-}
-
-int32_t FgGwWrapperImpl::routeSet(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    try {
-        if (id > kDesignIdBase) {
-            return setSdkParameterWithType(id - kDesignIdBase, value, dma, type);
-        }
-        if (directRegisterAccessEnabled && id > kRegisterIdBase) {
-            return writeRegister(static_cast<uint32_t>(id - kRegisterIdBase), value, type);
-        }
-        dispatchSetParameter(id, value, dma, type);
-        return px5::error::kOk;
-    } catch (...) {
-        return px5::error::codeOfCurrentException();
-    }
+    return routeLocked(
+        id, value,
+        [&](int32_t designId) { return setSdkParameterWithType(designId, value, dma, type); },
+        [&](uint32_t registerId) { return writeRegister(registerId, value, type); },
+        [&] { dispatchSetParameter(id, value, dma, type); });
 }
 
 int32_t FgGwWrapperImpl::writeRegister(uint32_t registerId, const void* value, int32_t type) {

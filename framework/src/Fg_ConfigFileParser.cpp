@@ -301,25 +301,25 @@ int Fg_ConfigFileParser::parsePortKey(int32_t port, const char* key, char* value
     return parseKey(section, key, valueOut);
 }
 
-int Fg_ConfigFileParser::parsePortIntKey(int32_t port, const char* key, int32_t* value) const {
+template <typename T, typename Convert>
+int Fg_ConfigFileParser::parsePortNumber(int32_t port, const char* key, T* value,
+                                         Convert convert) const {
     char section[9];
     if (key == nullptr) return px5::error::kFileKeyMissing;
     if (!portSection(port, section)) return px5::error::kFileKeyMissing;
-    return parseIntKey(section, key, value);
+    return parseNumber(section, key, value, convert);
+}
+
+int Fg_ConfigFileParser::parsePortIntKey(int32_t port, const char* key, int32_t* value) const {
+    return parsePortNumber(port, key, value, px5::text::leadingInt32);
 }
 
 int Fg_ConfigFileParser::parsePortInt64Key(int32_t port, const char* key, int64_t* value) const {
-    char section[9];
-    if (key == nullptr) return px5::error::kFileKeyMissing;
-    if (!portSection(port, section)) return px5::error::kFileKeyMissing;
-    return parseInt64Key(section, key, value);
+    return parsePortNumber(port, key, value, px5::text::leadingInt64);
 }
 
 int Fg_ConfigFileParser::parsePortDoubleKey(int32_t port, const char* key, double* value) const {
-    char section[9];
-    if (key == nullptr) return px5::error::kFileKeyMissing;
-    if (!portSection(port, section)) return px5::error::kFileKeyMissing;
-    return parseDoubleKey(section, key, value);
+    return parsePortNumber(port, key, value, px5::text::leadingDouble);
 }
 
 int Fg_ConfigFileParser::getIntValue(const char* text, int32_t* value) {

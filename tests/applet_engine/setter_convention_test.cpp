@@ -1,9 +1,10 @@
 // The setter convention without a board: validation bounds, the cached value
-// kept or restored whatever ends the programming, the throwOnError rule and
-// updaters that never fail.
+// kept or restored whatever ends the programming, the throwOnError rule,
+// updaters that never fail and the cached fields getters answer.
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ TEST(SetterConvention, IntegerBoundsAreInclusive) {
 struct Outcome {
     int cached;
     int thrown;  // 0: returned normally
+    bool taken;  // what applySetting returned (false when it threw)
 };
 
 // Runs applySetting on a field holding 1 with the new value 5.
@@ -55,12 +57,13 @@ template <typename Validate, typename Program>
 Outcome run(bool throwOnError, Validate validate, Program program) {
     int field = 1;
     int code = 0;
+    bool taken = false;
     try {
-        applySetting(throwOnError, validate, field, 5, [&] { program(field); });
+        taken = applySetting(throwOnError, validate, field, 5, [&] { program(field); });
     } catch (int c) {
         code = c;
     }
-    return {field, code};
+    return {field, code, taken};
 }
 
 TEST(SetterConvention, StoresKeepsOrRestoresTheCachedValue) {
@@ -73,15 +76,16 @@ TEST(SetterConvention, StoresKeepsOrRestoresTheCachedValue) {
         Outcome outcome;
         Outcome expected;
     } cases[] = {
-        {"stored", run(true, pass, programOk), {5, 0}},
-        {"refused, thrown", run(true, refuse, programOk), {1, kRefused}},
-        {"refused, quiet", run(false, refuse, programOk), {1, 0}},
-        {"design failed, thrown", run(true, pass, programFails), {1, -5}},
-        {"design failed, quiet", run(false, pass, programFails), {1, 0}},
+        {"stored", run(true, pass, programOk), {5, 0, true}},
+        {"refused, thrown", run(true, refuse, programOk), {1, kRefused, false}},
+        {"refused, quiet", run(false, refuse, programOk), {1, 0, false}},
+        {"design failed, thrown", run(true, pass, programFails), {1, -5, false}},
+        {"design failed, quiet", run(false, pass, programFails), {1, 0, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.outcome.cached, c.expected.cached) << c.what;
         EXPECT_EQ(c.outcome.thrown, c.expected.thrown) << c.what;
+        EXPECT_EQ(c.outcome.taken, c.expected.taken) << c.what;
     }
 }
 
@@ -91,6 +95,20 @@ TEST(SetterConvention, OtherExceptionsRestoreAndPass) {
                      false, [] {}, field, 5, [] { throw std::runtime_error("not a code"); }),
                  std::runtime_error);
     EXPECT_EQ(field, 1);
+}
+
+// A cached field is found in its feature's block of the port's values, and a
+// getter answers an unsigned field as its 32-bit word, every other field in
+// its own type.
+TEST(SetterConvention, CachedFieldsAndTheirAnswers) {
+    PortValues values;
+    EXPECT_EQ(&fieldOf<&AreaTriggerValues::queueOnThreshold>(values),
+              &values.areaTrigger.queueOnThreshold);
+    EXPECT_EQ(&fieldOf<&OutputValues::statisticsSource>(values), &values.outputs.statisticsSource);
+    EXPECT_EQ(&fieldOf<&DebugValues::file>(values), &values.debug.file);
+    static_assert(std::is_same_v<FieldAnswer<&AreaTriggerValues::queueOnThreshold>, std::int32_t>);
+    static_assert(std::is_same_v<FieldAnswer<&DebugValues::writePixel>, std::int64_t>);
+    static_assert(std::is_same_v<FieldAnswer<&ColourFormatValues::scalingFactorRed>, double>);
 }
 
 }  // namespace

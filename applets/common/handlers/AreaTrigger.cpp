@@ -102,13 +102,6 @@ void setTriggerState(PortContext& port, std::int32_t value, bool throwOnError) {
         });
 }
 
-void getAreaTriggerMode(PortContext& port, std::int32_t& value) {
-    value = values(port).areaTriggerMode;
-}
-void getTriggerState(PortContext& port, std::int32_t& value) {
-    value = values(port).triggerState;
-}
-
 // The rate is written in every mode and state: the pulse-form generators must
 // fit its period, which goes to the generator less its own 9 ticks.
 void setFramesPerSecond(PortContext& port, double value, bool throwOnError) {
@@ -135,11 +128,7 @@ void getExceededPeriodLimits(PortContext& port, std::int32_t& value) {
         value = 0;
         return;
     }
-    std::uint64_t status = 0;
-    port.read(kStatusKey, &status, PX5_TYPE_INT);
-    value = monitoringFlagSet(status, MonitoringFlag::PeriodLimitsExceeded, port.triggerCamera())
-                ? 1
-                : 0;
+    value = monitoringFlagRaised(port, MonitoringFlag::PeriodLimitsExceeded) ? 1 : 0;
 }
 
 void initPort(PortContext& port) {
@@ -150,8 +139,8 @@ void initPort(PortContext& port) {
 }
 
 constexpr HandlerRow kRows[] = {
-    handler<setAreaTriggerMode, getAreaTriggerMode>(kAreaTriggerModeId),
-    handler<setTriggerState, getTriggerState>(kTriggerStateId),
+    handler<setAreaTriggerMode, getCached<&AreaTriggerValues::areaTriggerMode>>(kAreaTriggerModeId),
+    handler<setTriggerState, getCached<&AreaTriggerValues::triggerState>>(kTriggerStateId),
     handler<setFramesPerSecond, getFramesPerSecond>(kFramesPerSecondId),
     handler<nullptr, getExceededPeriodLimits>(kExceededPeriodLimitsId),
 };
@@ -170,6 +159,12 @@ void startGeneratorDesign(PortContext& port) {
     setPulseFormGeneratorsRunning(port, false);
     setTriggerGeneratorRunning(port, false);
     setPulseFormGeneratorsRunning(port, true);
+}
+
+bool monitoringFlagRaised(PortContext& port, MonitoringFlag flag) {
+    std::uint64_t status = 0;
+    port.read(kStatusKey, &status, PX5_TYPE_INT);
+    return monitoringFlagSet(status, flag, port.triggerCamera());
 }
 
 void reapplyFramesPerSecond(PortContext& port) {

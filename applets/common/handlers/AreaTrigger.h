@@ -58,6 +58,7 @@ extern const Feature kPulseFormGeneratorsFeature;
 extern const Feature kTriggerMonitoringFeature;
 
 class PortContext;
+enum class MonitoringFlag : std::uint32_t;  // TriggerQueueRules.h
 
 // Generator operations of a port, also run by the start-up step that follows
 // the catalogue. Each throws the SDK library's code of a failed write.
@@ -76,6 +77,10 @@ void startGeneratorDesign(PortContext& port);
 // fit the period of `framesPerSecond` (their cached downscales, their delays
 // and widths as the design holds them).
 bool pulseFormGeneratorsFitFrameRate(PortContext& port, double framesPerSecond);
+// Whether the monitoring status word, read from the design, has `flag` set for
+// the port's trigger camera.
+bool monitoringFlagRaised(PortContext& port, MonitoringFlag flag);
+
 // Sets the port's cached rate again through its setter (throwOnError set), as
 // the getter reports it: the generator period is written anew and the
 // pulse-form generators are checked against it.

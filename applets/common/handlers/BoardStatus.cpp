@@ -6,21 +6,22 @@
 #include "BoardStatus.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "AppletEngine.h"
-#include "CameraProfile.h"
-#include "FgGwWrapperImpl.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
 #include "StandardIds.h"
+#include "TextRules.h"
 #include "px5/camera/CameraStatus.h"
 
 namespace px5::applet {
 namespace {
+
+using px5::image_path::copyText;
 
 constexpr std::int32_t kTimeoutId = standardId("FG_TIMEOUT");
 constexpr std::int32_t kAppletIdId = standardId("FG_APPLET_ID");
@@ -98,18 +99,6 @@ void setTimeout(PortContext& port, std::int32_t value, bool throwOnError) {
         port.values().board.timeout, value, [&] { port.setSdk(kTimeoutId, &value, PX5_TYPE_INT); });
 }
 
-void getTimeout(PortContext& port, std::int32_t& value) {
-    value = port.values().board.timeout;
-}
-
-// Copies a text into a getter's buffer, at most the capacity every text getter
-// is given, always terminated.
-void copyText(std::string_view text, char* out) {
-    const std::size_t length = std::min(text.size(), FgGwWrapperImpl::kTextResultCapacity);
-    std::memcpy(out, text.data(), length);
-    out[length] = '\0';
-}
-
 void getHapFile(PortContext& port, char* text) {
     copyText(port.tables().identity.hapFileName, text);
 }
@@ -179,11 +168,11 @@ constexpr auto kMonitorHandlers =
     monitorHandlers(std::make_index_sequence<std::size(kMonitorRows)>());
 
 void initPort(PortContext& port) {
-    port.values().board.timeout = recordInteger(port, kTimeoutId, port.values().board.timeout);
+    initialFromRecord(port, kTimeoutId, port.values().board.timeout);
 }
 
 constexpr std::array<HandlerRow, 10> kOwnRows = {
-    handler<setTimeout, getTimeout>(kTimeoutId),
+    handler<setTimeout, getCached<&BoardStatusValues::timeout>>(kTimeoutId),
     handler<nullptr, getAppletUid>(kAppletIdId),
     handler<nullptr, getBuildTime>(kBuildTimeId),
     handler<nullptr, getRecordConstant<kAppletVersionId>>(kAppletVersionId),

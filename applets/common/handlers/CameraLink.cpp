@@ -5,10 +5,11 @@
 
 #include "AppletEngine.h"
 #include "BoardStatus.h"
-#include "CameraProfile.h"
 #include "GeometrySorter.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
+#include "SimpleSetters.h"
 #include "StandardIds.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/CameraStatus.h"
@@ -53,23 +54,6 @@ void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
     runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum);
 }
 
-void getCameraType(PortContext& port, std::int32_t& value) {
-    value = port.values().cameraLink.cameraType;
-}
-
-// FG_USEDVAL: FG_YES or FG_NO, cached and written unchanged to the port's
-// data-valid switch.
-void setUseDval(PortContext& port, std::int32_t value, bool throwOnError) {
-    applySetting(
-        throwOnError, [&] { checkEnumeration(port, kUseDvalId, value); },
-        port.values().cameraLink.useDval, value,
-        [&] { port.writeValue(kKeys[kDvalMode], value, PX5_TYPE_INT); });
-}
-
-void getUseDval(PortContext& port, std::int32_t& value) {
-    value = port.values().cameraLink.useDval;
-}
-
 // FG_CAMERA_LINK_CORE_RESET: 0 or 1, written again on every set.
 void setCoreReset(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
@@ -77,10 +61,6 @@ void setCoreReset(PortContext& port, std::int32_t value, bool throwOnError) {
         [&] { checkIntegerBounds(std::int64_t{static_cast<std::uint32_t>(value)}, 0, 1); },
         port.values().cameraLink.coreReset, value,
         [&] { port.writeValue(kKeys[kCoreReset], value, PX5_TYPE_INT); });
-}
-
-void getCoreReset(PortContext& port, std::int32_t& value) {
-    value = port.values().cameraLink.coreReset;
 }
 
 void getPixelClock(PortContext& port, std::int32_t& value) {
@@ -113,17 +93,18 @@ void getCamStatus(PortContext& port, std::int32_t& value) {
 
 void initPort(PortContext& port) {
     CameraLinkValues& values = port.values().cameraLink;
-    values.cameraType = recordInteger(port, kCameraTypeId, values.cameraType);
-    values.useDval = recordInteger(port, kUseDvalId, values.useDval);
-    values.coreReset = recordInteger(port, kCoreResetId, values.coreReset);
+    initialFromRecord(port, kCameraTypeId, values.cameraType);
+    initialFromRecord(port, kUseDvalId, values.useDval);
+    initialFromRecord(port, kCoreResetId, values.coreReset);
 }
 
 constexpr HandlerRow kRows[] = {
     handler<nullptr, getCamStatus>(kCamStatusId),
     handler<nullptr, getCamStatusExtended>(kCamStatusExtendedId),
-    handler<setUseDval, getUseDval>(kUseDvalId),
-    handler<setCameraType, getCameraType>(kCameraTypeId),
-    handler<setCoreReset, getCoreReset>(kCoreResetId),
+    // FG_YES or FG_NO, written unchanged to the port's data-valid switch.
+    enumerationRow<kUseDvalId, kKeys[kDvalMode], &CameraLinkValues::useDval>(),
+    handler<setCameraType, getCached<&CameraLinkValues::cameraType>>(kCameraTypeId),
+    handler<setCoreReset, getCached<&CameraLinkValues::coreReset>>(kCoreResetId),
     handler<nullptr, getPixelClock>(kPixelClockId),
 };
 

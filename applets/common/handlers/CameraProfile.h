@@ -1,6 +1,5 @@
 // What the camera-side handlers of one applet do differently (constant data of
-// the applet's table set), and the start values they take from the parameter
-// records.
+// the applet's table set).
 #pragma once
 
 #include <cstdint>
@@ -23,18 +22,5 @@ inline constexpr CameraProfile kBaseCameraProfile{};
 
 // The applet's profile (AppletTables::camera), or the reference one.
 const CameraProfile& cameraProfile(const PortContext& port);
-
-// The start value of a parameter from its record; `fallback` (the construction
-// value) when the applet has no such parameter or its record states none.
-std::int32_t recordInteger(const PortContext& port, std::int32_t sdkId, std::int32_t fallback);
-double recordReal(const PortContext& port, std::int32_t sdkId, double fallback);
-
-// A constant of the applet, as a getter answers it: the value its parameter
-// record states (-2031 when the record states none).
-std::int32_t recordConstant(const PortContext& port, std::int32_t sdkId);
-template <std::int32_t Id>
-void getRecordConstant(PortContext& port, std::int32_t& value) {
-    value = recordConstant(port, Id);
-}
 
 }  // namespace px5::applet

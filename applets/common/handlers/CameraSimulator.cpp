@@ -180,19 +180,6 @@ void programLinePeriod(PortContext& port, std::uint32_t linePeriod) {
     writeWord(port, kActivePixels, 1);
 }
 
-// The setter convention with the updaters of a successful set: true when the
-// value was taken.
-template <typename T, typename Validate, typename Program>
-bool setCached(bool throwOnError, Validate&& validate, T& field, const T& value,
-               Program&& program) {
-    bool taken = false;
-    applySetting(throwOnError, validate, field, value, [&] {
-        program();
-        taken = true;
-    });
-    return taken;
-}
-
 // ---- Limit updaters (each swallows its errors through runUpdaters)
 
 // The limit of a geometry setter as its description's maximum (a 32-bit
@@ -232,7 +219,7 @@ void updateFrameRateLimit(PortContext& port) {
 void setPixelFrequency(PortContext& port, double value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
     std::optional<SimulatorPixelFrequencyProgram> program;
-    setCached(
+    applySetting(
         throwOnError,
         [&] {
             program = simulatorPixelFrequencyProgram(clockOf(port), value);
@@ -249,7 +236,7 @@ void setPixelFrequency(PortContext& port, double value, bool throwOnError) {
 
 void setLineRate(PortContext& port, double value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] {
             if (!simulatorLineRateAccepted(clockOf(port), value, values.effectiveWidth)) {
@@ -267,7 +254,7 @@ void setLineRate(PortContext& port, double value, bool throwOnError) {
 
 void setFrameRate(PortContext& port, double value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] {
             if (!simulatorFrameRateAccepted(clockOf(port), value, values.effectiveWidth,
@@ -293,7 +280,7 @@ void setFrameRate(PortContext& port, double value, bool throwOnError) {
 void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
     const auto width = static_cast<std::uint32_t>(value);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] { checkIntegerBounds(width, 1, limit(port, simulatorMaxWidth, kLinePeriodRead)); },
         values.width, width, [&] { programLineGeometry(port, width, reportedLineGap(values)); });
@@ -306,7 +293,7 @@ void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
 void setLineGap(PortContext& port, std::int32_t value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
     const auto gap = static_cast<std::uint32_t>(value);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] { checkIntegerBounds(gap, 0, limit(port, simulatorMaxLineGap, kLinePeriodRead)); },
         values.lineGap, gap, [&] { programLineGeometry(port, values.effectiveWidth, gap); });
@@ -317,7 +304,7 @@ void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
     const auto height = static_cast<std::uint32_t>(value);
     const std::uint32_t oldHeight = values.height;
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] { checkIntegerBounds(height, 1, limit(port, simulatorMaxHeight, kLinePeriodRead)); },
         values.height, height,
@@ -343,7 +330,7 @@ void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
 void setFrameGap(PortContext& port, std::int32_t value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
     const auto gap = static_cast<std::uint32_t>(value);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError,
         [&] { checkIntegerBounds(gap, 0, limit(port, simulatorMaxFrameGap, kNoReads)); },
         values.frameGap, gap, [&] { programFrameGeometry(port, values.height, gap); });
@@ -354,7 +341,7 @@ void setFrameGap(PortContext& port, std::int32_t value, bool throwOnError) {
 
 void setSelectMode(PortContext& port, std::int32_t value, bool throwOnError) {
     SimulatorValues& values = simulator(port);
-    const bool taken = setCached(
+    const bool taken = applySetting(
         throwOnError, [&] { checkEnumeration(port, kSelectModeId, value); }, values.selectMode,
         value,
         [&] {
@@ -396,14 +383,8 @@ void getWidth(PortContext& port, std::int32_t& out) {
 void getLineGap(PortContext& port, std::int32_t& out) {
     out = static_cast<std::int32_t>(reportedLineGap(simulator(port)));
 }
-void getHeight(PortContext& port, std::int32_t& out) {
-    out = static_cast<std::int32_t>(simulator(port).height);
-}
 void getFrameGap(PortContext& port, std::int32_t& out) {
     out = static_cast<std::int32_t>(reportedFrameGap(simulator(port)));
-}
-void getSelectMode(PortContext& port, std::int32_t& out) {
-    out = simulator(port).selectMode;
 }
 void getPixelFrequency(PortContext& port, double& out) {
     out = simulatorPixelFrequency(clockOf(port), snapshot(port, kActivePixelsRead));
@@ -476,21 +457,16 @@ void setTriggerMode(PortContext& port, std::int32_t value, bool throwOnError) {
               });
 }
 
-template <auto Field>
-void getCached(PortContext& port, std::int32_t& out) {
-    out = static_cast<std::int32_t>(simulator(port).*Field);
-}
-
 constexpr HandlerRow kRows[] = {
     handler<setEnable, getCached<&SimulatorValues::enable>>(kEnableId),
     handler<setWidth, getWidth>(kWidthId),
     handler<setLineGap, getLineGap>(kLineGapId),
-    handler<setHeight, getHeight>(kHeightId),
+    handler<setHeight, getCached<&SimulatorValues::height>>(kHeightId),
     handler<setFrameGap, getFrameGap>(kFrameGapId),
     handler<setPattern, getCached<&SimulatorValues::pattern>>(kPatternId),
     handler<setPatternOffset, getCached<&SimulatorValues::patternOffset>>(kPatternOffsetId),
     handler<setRoll, getCached<&SimulatorValues::roll>>(kRollId),
-    handler<setSelectMode, getSelectMode>(kSelectModeId),
+    handler<setSelectMode, getCached<&SimulatorValues::selectMode>>(kSelectModeId),
     handler<setPixelFrequency, getPixelFrequency>(kPixelFrequencyId),
     handler<setLineRate, getLineRate>(kLineRateId),
     handler<setFrameRate, getFrameRate>(kFrameRateId),

@@ -10,6 +10,7 @@
 #include "CameraProfile.h"
 #include "GeometrySorter.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
 #include "SetterConvention.h"
 #include "StandardIds.h"
@@ -163,38 +164,34 @@ void setGain(PortContext& port, double value, bool throwOnError) {
         });
 }
 
-template <typename T, T ColourFormatValues::*Field>
-void getCached(PortContext& port, T& value) {
-    value = cached(port).*Field;
-}
 using Colour = ColourFormatValues;
 
 void initPort(PortContext& port) {
     ColourFormatValues& c = cached(port);
-    c.format = recordInteger(port, kFormatId, c.format);
-    c.bitAlignment = recordInteger(port, kBitAlignmentId, c.bitAlignment);
-    c.customBitShift = recordInteger(port, kCustomBitShiftId, c.customBitShift);
-    c.bayerInit = recordInteger(port, kBayerInitId, c.bayerInit);
-    c.scalingFactorRed = recordReal(port, kScalingRedId, c.scalingFactorRed);
-    c.scalingFactorGreen = recordReal(port, kScalingGreenId, c.scalingFactorGreen);
-    c.scalingFactorBlue = recordReal(port, kScalingBlueId, c.scalingFactorBlue);
+    initialFromRecord(port, kFormatId, c.format);
+    initialFromRecord(port, kBitAlignmentId, c.bitAlignment);
+    initialFromRecord(port, kCustomBitShiftId, c.customBitShift);
+    initialFromRecord(port, kBayerInitId, c.bayerInit);
+    initialFromRecord(port, kScalingRedId, c.scalingFactorRed);
+    initialFromRecord(port, kScalingGreenId, c.scalingFactorGreen);
+    initialFromRecord(port, kScalingBlueId, c.scalingFactorBlue);
 }
 
 constexpr HandlerRow kRows[] = {
-    handler<setFormat, getCached<std::int32_t, &Colour::format>>(kFormatId),
+    handler<setFormat, getCached<&Colour::format>>(kFormatId),
     handler<nullptr, getRecordConstant<kPixelDepthId>>(kPixelDepthId),
-    handler<setBitAlignment, getCached<std::int32_t, &Colour::bitAlignment>>(kBitAlignmentId),
+    handler<setBitAlignment, getCached<&Colour::bitAlignment>>(kBitAlignmentId),
     handler<
         setGain<kScalingRedId, &Colour::scalingFactorRed, kRedCoefficient, kWhiteRedCoefficient>,
-        getCached<double, &Colour::scalingFactorRed>>(kScalingRedId),
+        getCached<&Colour::scalingFactorRed>>(kScalingRedId),
     handler<setGain<kScalingBlueId, &Colour::scalingFactorBlue, kBlueCoefficient,
                     kWhiteBlueCoefficient>,
-            getCached<double, &Colour::scalingFactorBlue>>(kScalingBlueId),
-    handler<setBayerInit, getCached<std::int32_t, &Colour::bayerInit>>(kBayerInitId),
+            getCached<&Colour::scalingFactorBlue>>(kScalingBlueId),
+    handler<setBayerInit, getCached<&Colour::bayerInit>>(kBayerInitId),
     handler<setGain<kScalingGreenId, &Colour::scalingFactorGreen, kGreenCoefficient,
                     kWhiteGreenCoefficient>,
-            getCached<double, &Colour::scalingFactorGreen>>(kScalingGreenId),
-    handler<setCustomBitShift, getCached<std::int32_t, &Colour::customBitShift>>(kCustomBitShiftId),
+            getCached<&Colour::scalingFactorGreen>>(kScalingGreenId),
+    handler<setCustomBitShift, getCached<&Colour::customBitShift>>(kCustomBitShiftId),
 };
 
 }  // namespace

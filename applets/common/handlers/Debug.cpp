@@ -150,8 +150,7 @@ std::int32_t moduleCount(PortContext& port) {
 }
 
 void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
-    bool taken = false;
-    applySetting(
+    const bool taken = applySetting(
         throwOnError,
         [&] {
             const auto index = static_cast<std::uint32_t>(value);
@@ -165,13 +164,8 @@ void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
                 throw px5::error::kSdkUnavailable;
             }
             setNodeAccess(port, kOutEnableId, kind == kMonitoringModule ? kReadWrite : kReadOnly);
-            taken = true;
         });
     if (taken) runUpdaters(port, updateOutPixelLimit);
-}
-
-void getSource(PortContext& port, std::int32_t& out) {
-    out = debug(port).source;
 }
 
 void getSourceName(PortContext& port, char* out) {
@@ -278,34 +272,20 @@ void setSaveConfig(PortContext& port, const char* path, bool throwOnError) {
     });
 }
 
-void getSaveConfig(PortContext& port, char* out) {
-    copyText(debug(port).saveConfig, out);
-}
-
-void getInsert(PortContext& port, std::int32_t& out) {
-    out = debug(port).insert;
-}
-void getWritePixel(PortContext& port, std::int64_t& out) {
-    out = debug(port).writePixel;
-}
-void getWriteFlag(PortContext& port, std::int32_t& out) {
-    out = debug(port).writeFlag;
-}
-
 constexpr HandlerRow kRows[] = {
     handler<setFile, getFile>(kFileId),
-    handler<setSource, getSource>(kSourceId),
+    handler<setSource, getCached<&DebugValues::source>>(kSourceId),
     handler<setInEnable, getInEnable>(kInEnableId),
-    handler<setInsert, getInsert>(kInsertId),
+    handler<setInsert, getCached<&DebugValues::insert>>(kInsertId),
     handler<setOutEnable, getOutEnable>(kOutEnableId),
     handler<nullptr, getSourceName>(kSourceNameId),
     handler<nullptr, getMonitored<DebugItem::XPosition>>(kOutXPosId),
     handler<nullptr, getMonitored<DebugItem::YPosition>>(kOutYPosId),
     handler<nullptr, getMonitored<DebugItem::PixelValue>>(kOutPixelId),
-    handler<setWritePixel, getWritePixel>(kWritePixelId),
-    handler<setWriteFlag, getWriteFlag>(kWriteFlagId),
+    handler<setWritePixel, getCached<&DebugValues::writePixel>>(kWritePixelId),
+    handler<setWriteFlag, getCached<&DebugValues::writeFlag>>(kWriteFlagId),
     handler<nullptr, getReady>(kReadyId),
-    handler<setSaveConfig, getSaveConfig>(kSaveConfigId),
+    handler<setSaveConfig, getCachedText<&DebugValues::saveConfig>>(kSaveConfigId),
 };
 
 }  // namespace

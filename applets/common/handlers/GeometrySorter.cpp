@@ -15,6 +15,7 @@
 #include "CameraProfile.h"
 #include "ColourFormat.h"
 #include "PortContext.h"
+#include "RecordDefaults.h"
 #include "SetterConvention.h"
 #include "StandardIds.h"
 #include "px5/camera/CameraFormat.h"
@@ -382,21 +383,16 @@ void setTapGeometry(PortContext& port, std::int32_t value, bool throwOnError) {
         cached(port).tapGeometry, value, [&] { programTapGeometry(port); });
 }
 
-template <std::int32_t GeometryValues::*Field>
-void getCached(PortContext& port, std::int32_t& value) {
-    value = cached(port).*Field;
-}
-
 void initPort(PortContext& port) {
     GeometryValues& g = cached(port);
-    g.tapGeometry = recordInteger(port, kTapGeometryId, g.tapGeometry);
-    g.sensorWidth = recordInteger(port, kSensorWidthId, g.sensorWidth);
-    g.sensorHeight = recordInteger(port, kSensorHeightId, g.sensorHeight);
-    g.vantagePoint = recordInteger(port, kVantagePointId, g.vantagePoint);
-    g.width = recordInteger(port, kWidthId, g.width);
-    g.height = recordInteger(port, kHeightId, g.height);
-    g.xOffset = recordInteger(port, kXOffsetId, g.xOffset);
-    g.yOffset = recordInteger(port, kYOffsetId, g.yOffset);
+    initialFromRecord(port, kTapGeometryId, g.tapGeometry);
+    initialFromRecord(port, kSensorWidthId, g.sensorWidth);
+    initialFromRecord(port, kSensorHeightId, g.sensorHeight);
+    initialFromRecord(port, kVantagePointId, g.vantagePoint);
+    initialFromRecord(port, kWidthId, g.width);
+    initialFromRecord(port, kHeightId, g.height);
+    initialFromRecord(port, kXOffsetId, g.xOffset);
+    initialFromRecord(port, kYOffsetId, g.yOffset);
 }
 
 constexpr HandlerRow kRows[] = {

@@ -150,15 +150,6 @@ void setProcessingInvert(PortContext& port, std::int32_t value, bool throwOnErro
         value, [&] { programProcessingLut(port); });
 }
 
-template <double LookupTableValues::*Field>
-void getProcessingValue(PortContext& port, double& out) {
-    out = lut(port).*Field;
-}
-
-void getProcessingInvert(PortContext& port, std::int32_t& out) {
-    out = lut(port).processingInvert;
-}
-
 // ---- LUT files
 
 // Type 0: the custom file's tables replace the first entries of each table
@@ -222,10 +213,6 @@ void setLutType(PortContext& port, std::int32_t value, bool throwOnError) {
         });
 }
 
-void getLutType(PortContext& port, std::int32_t& out) {
-    out = lut(port).type;
-}
-
 void setCustomFile(PortContext& port, const char* path, bool throwOnError) {
     applyTextSetting(throwOnError, lut(port).customFile, path,
                      [&](const std::string& stored) { loadCustomLutFile(port, stored); });
@@ -234,13 +221,6 @@ void setCustomFile(PortContext& port, const char* path, bool throwOnError) {
 void setSaveFile(PortContext& port, const char* path, bool throwOnError) {
     applyTextSetting(throwOnError, lut(port).saveFile, path,
                      [&](const std::string& stored) { saveLutFile(port, stored); });
-}
-
-void getCustomFile(PortContext& port, char* out) {
-    copyText(lut(port).customFile, out);
-}
-void getSaveFile(PortContext& port, char* out) {
-    copyText(lut(port).saveFile, out);
 }
 
 void getImplementationType(PortContext&, std::int32_t& out) {
@@ -310,64 +290,49 @@ void getLutValue(PortContext& port, void* value, std::int32_t type) {
 
 // ---- Image selector
 
-void setImageSelectPeriod(PortContext& port, std::int32_t value, bool throwOnError) {
+// Period and position: each checked against its own range, then the pair
+// (the cache already holding the new value) against the design's rule.
+template <std::uint32_t LookupTableValues::*Field, Key K, bool (*InRange)(std::uint32_t)>
+void setImageSelector(PortContext& port, std::int32_t value, bool throwOnError) {
     LookupTableValues& values = lut(port);
-    const auto period = static_cast<std::uint32_t>(value);
+    const auto word = static_cast<std::uint32_t>(value);
     applySetting(
         throwOnError,
         [&] {
-            if (!imageSelectPeriodInRange(period)) throw px5::error::kValueNotAccepted;
+            if (!InRange(word)) throw px5::error::kValueNotAccepted;
         },
-        values.imageSelectPeriod, period,
+        values.*Field, word,
         [&] {
-            if (!imageSelectFits(period, values.imageSelect)) throw px5::error::kValueNotAccepted;
-            port.writeValue(kKeys[kSelectPeriod], period, PX5_TYPE_INT);
-        });
-}
-
-void setImageSelect(PortContext& port, std::int32_t value, bool throwOnError) {
-    LookupTableValues& values = lut(port);
-    const auto position = static_cast<std::uint32_t>(value);
-    applySetting(
-        throwOnError,
-        [&] {
-            if (!imageSelectPositionInRange(position)) throw px5::error::kValueNotAccepted;
-        },
-        values.imageSelect, position,
-        [&] {
-            if (!imageSelectFits(values.imageSelectPeriod, position)) {
+            if (!imageSelectFits(values.imageSelectPeriod, values.imageSelect)) {
                 throw px5::error::kValueNotAccepted;
             }
-            port.writeValue(kKeys[kSelectPhase], position, PX5_TYPE_INT);
+            port.writeValue(kKeys[K], word, PX5_TYPE_INT);
         });
-}
-
-void getImageSelectPeriod(PortContext& port, std::int32_t& out) {
-    out = static_cast<std::int32_t>(lut(port).imageSelectPeriod);
-}
-void getImageSelect(PortContext& port, std::int32_t& out) {
-    out = static_cast<std::int32_t>(lut(port).imageSelect);
 }
 
 constexpr HandlerRow kRows[] = {
-    handler<setLutType, getLutType>(kLutTypeId),
+    handler<setLutType, getCached<&LookupTableValues::type>>(kLutTypeId),
     handler<nullptr, getImplementationType>(kLutImplementationTypeId),
     handler<nullptr, getInBits>(kLutInBitsId),
     handler<nullptr, getOutBits>(kLutOutBitsId),
     handler<setLutValue<0>, getLutValue<0>>(kLutRedId),
     handler<setLutValue<1>, getLutValue<1>>(kLutGreenId),
     handler<setLutValue<2>, getLutValue<2>>(kLutBlueId),
-    handler<setCustomFile, getCustomFile>(kCustomFileId),
-    handler<setSaveFile, getSaveFile>(kSaveFileId),
+    handler<setCustomFile, getCachedText<&LookupTableValues::customFile>>(kCustomFileId),
+    handler<setSaveFile, getCachedText<&LookupTableValues::saveFile>>(kSaveFileId),
     handler<setProcessingValue<&LookupTableValues::processingOffset, kOffsetId>,
-            getProcessingValue<&LookupTableValues::processingOffset>>(kOffsetId),
+            getCached<&LookupTableValues::processingOffset>>(kOffsetId),
     handler<setProcessingValue<&LookupTableValues::processingGain, kGainId>,
-            getProcessingValue<&LookupTableValues::processingGain>>(kGainId),
+            getCached<&LookupTableValues::processingGain>>(kGainId),
     handler<setProcessingValue<&LookupTableValues::processingGamma, kGammaId>,
-            getProcessingValue<&LookupTableValues::processingGamma>>(kGammaId),
-    handler<setProcessingInvert, getProcessingInvert>(kInvertId),
-    handler<setImageSelectPeriod, getImageSelectPeriod>(kImageSelectPeriodId),
-    handler<setImageSelect, getImageSelect>(kImageSelectId),
+            getCached<&LookupTableValues::processingGamma>>(kGammaId),
+    handler<setProcessingInvert, getCached<&LookupTableValues::processingInvert>>(kInvertId),
+    handler<setImageSelector<&LookupTableValues::imageSelectPeriod, kSelectPeriod,
+                             imageSelectPeriodInRange>,
+            getCached<&LookupTableValues::imageSelectPeriod>>(kImageSelectPeriodId),
+    handler<
+        setImageSelector<&LookupTableValues::imageSelect, kSelectPhase, imageSelectPositionInRange>,
+        getCached<&LookupTableValues::imageSelect>>(kImageSelectId),
 };
 
 }  // namespace

@@ -120,35 +120,6 @@ void getCcSelect(PortContext& port, std::int32_t& value) {
     value = values(port).ccSelect[N];
 }
 
-// Which of the port's pulse-form generators the statistics count and the
-// output event reports: the value written as it is.
-struct GeneratorChoice {
-    std::int32_t id;
-    std::size_t key;
-    std::int32_t OutputValues::*field;
-};
-constexpr GeneratorChoice kStatisticsSource{kStatisticsSourceId, kStatisticsSelectKey,
-                                            &OutputValues::statisticsSource};
-constexpr GeneratorChoice kOutputEvent{kOutputEventSelectId, kOutputEventKey,
-                                       &OutputValues::outputEventSelect};
-
-template <const GeneratorChoice& C>
-void setGeneratorChoice(PortContext& port, std::int32_t value, bool throwOnError) {
-    setEnumerationAsIs(port, C.id, values(port).*C.field, kKeys[C.key], value, throwOnError);
-}
-template <const GeneratorChoice& C>
-void getGeneratorChoice(PortContext& port, std::int32_t& value) {
-    value = values(port).*C.field;
-}
-
-void setPulseCountClear(PortContext& port, std::int32_t value, bool throwOnError) {
-    setClear(port, kPulseCountClearId, values(port).statisticsPulseCountClear,
-             kKeys[kClearPulsesKey], value, throwOnError);
-}
-void getPulseCountClear(PortContext& port, std::int32_t& value) {
-    value = values(port).statisticsPulseCountClear;
-}
-
 // Not cached: the design's count each time.
 void getPulseCount(PortContext& port, std::int32_t& value) {
     port.read(kKeys[kPulsesKey], &value, PX5_TYPE_INT);
@@ -186,12 +157,15 @@ constexpr auto kRows = [] {
     const auto outputs = outputRows(std::make_index_sequence<BoardOutputSelections::kCount>{});
     const auto lines = ccRows(std::make_index_sequence<kCcCount>{});
     const std::array<HandlerRow, 4> others{
-        handler<setGeneratorChoice<kStatisticsSource>, getGeneratorChoice<kStatisticsSource>>(
-            kStatisticsSourceId),
+        // Which of the port's pulse-form generators the statistics count and
+        // the output event reports: the value written as it is.
+        enumerationRow<kStatisticsSourceId, kKeys[kStatisticsSelectKey],
+                       &OutputValues::statisticsSource>(),
         handler<nullptr, getPulseCount>(kPulseCountId),
-        handler<setPulseCountClear, getPulseCountClear>(kPulseCountClearId),
-        handler<setGeneratorChoice<kOutputEvent>, getGeneratorChoice<kOutputEvent>>(
-            kOutputEventSelectId),
+        clearRow<kPulseCountClearId, kKeys[kClearPulsesKey],
+                 &OutputValues::statisticsPulseCountClear>(),
+        enumerationRow<kOutputEventSelectId, kKeys[kOutputEventKey],
+                       &OutputValues::outputEventSelect>(),
     };
     std::array<HandlerRow, outputs.size() + lines.size() + others.size()> rows{};
     std::size_t next = 0;

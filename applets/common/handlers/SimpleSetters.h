@@ -2,11 +2,13 @@
 // convention (SetterConvention.h):
 //   - an enumeration whose value is written to the design as it is;
 //   - a clear: FG_APPLY is its only value, and each accepted set pulses its
-//     mode register once (writes 2), so the cache always answers FG_APPLY.
+//     mode register once (writes 2), so the cache always answers FG_APPLY;
+// and both as handler rows over a cached field.
 #pragma once
 
 #include <cstdint>
 
+#include "Handler.h"
 #include "PortContext.h"
 #include "SetterConvention.h"
 
@@ -27,6 +29,26 @@ inline void setClear(PortContext& port, std::int32_t sdkId, std::int32_t& cached
     applySetting(
         throwOnError, [&] { checkEnumeration(port, sdkId, value); }, cached, value,
         [&] { port.writeValue(key, kModePulse, PX5_TYPE_INT); });
+}
+
+// Both forms as the handler row of parameter `Id` whose cached field is
+// `Field` and whose design parameter is `Key`; the getter answers the field:
+//   enumerationRow<kUseDvalId, kKeys[kDvalMode], &CameraLinkValues::useDval>()
+template <std::int32_t Id, const DesignKey& Key, auto Field>
+void setEnumerationField(PortContext& port, std::int32_t value, bool throwOnError) {
+    setEnumerationAsIs(port, Id, cachedField<Field>(port), Key, value, throwOnError);
+}
+template <std::int32_t Id, const DesignKey& Key, auto Field>
+void setClearField(PortContext& port, std::int32_t value, bool throwOnError) {
+    setClear(port, Id, cachedField<Field>(port), Key, value, throwOnError);
+}
+template <std::int32_t Id, const DesignKey& Key, auto Field>
+consteval HandlerRow enumerationRow() {
+    return handler<setEnumerationField<Id, Key, Field>, getCached<Field>>(Id);
+}
+template <std::int32_t Id, const DesignKey& Key, auto Field>
+consteval HandlerRow clearRow() {
+    return handler<setClearField<Id, Key, Field>, getCached<Field>>(Id);
 }
 
 }  // namespace px5::applet

@@ -4,10 +4,13 @@
 // cannot break a configuration file's line structure.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "FgGwWrapperImpl.h"
 #include "SetterConvention.h"
 
 namespace px5::image_path {
@@ -36,10 +39,19 @@ void applyTextSetting(bool throwOnError, std::string& field, const char* text, P
         field, value, [&] { program(value); });
 }
 
-// A getter's copy of a stored text, terminator included (stored texts are
-// bounded, so every getter buffer holds them).
-inline void copyText(const std::string& text, char* out) {
-    std::memcpy(out, text.c_str(), text.size() + 1);
+// A text getter's answer: the text, cut to the capacity every text getter is
+// given (stored texts are bounded well below it), always terminated.
+inline void copyText(std::string_view text, char* out) {
+    const std::size_t length = std::min(text.size(), FgGwWrapperImpl::kTextResultCapacity);
+    std::memcpy(out, text.data(), length);
+    out[length] = '\0';
+}
+
+// The getter of a parameter that answers its cached text (getCached's text
+// form): handler<setFile, getCachedText<&DebugValues::file>>(kFileId).
+template <auto Field>
+void getCachedText(px5::applet::PortContext& port, char* out) {
+    copyText(px5::applet::cachedField<Field>(port), out);
 }
 
 }  // namespace px5::image_path

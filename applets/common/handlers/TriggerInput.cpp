@@ -81,46 +81,17 @@ constexpr std::uint32_t inputSelectValue(std::int32_t source) {
 }
 
 // The trigger input and the statistics have the same pair of selects: a
-// source and an invert flag. One implementation, indexed by the pair.
-struct InputSelect {
-    std::int32_t sourceId;
-    std::int32_t polarityId;
-    Key selectKey;
-    Key invertKey;
-    std::int32_t AreaTriggerValues::*source;
-    std::int32_t AreaTriggerValues::*polarity;
-};
-constexpr InputSelect kTriggerInput{kSourceId,
-                                    kPolarityId,
-                                    kInputSelect,
-                                    kInputInvert,
-                                    &AreaTriggerValues::inputSource,
-                                    &AreaTriggerValues::inputPolarity};
-constexpr InputSelect kStatisticsInput{kStatisticsSourceId,
-                                       kStatisticsPolarityId,
-                                       kStatisticsSelect,
-                                       kStatisticsInvert,
-                                       &AreaTriggerValues::statisticsSource,
-                                       &AreaTriggerValues::statisticsPolarity};
-
-template <const InputSelect& S>
+// source, written as the design's input number (one setter for both), and an
+// invert flag, written as it is (enumerationRow).
+template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
 void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
-        throwOnError, [&] { checkEnumeration(port, S.sourceId, value); }, values(port).*S.source,
-        value, [&] { port.writeValue(kKeys[S.selectKey], inputSelectValue(value), PX5_TYPE_INT); });
+        throwOnError, [&] { checkEnumeration(port, Id, value); }, values(port).*Field, value,
+        [&] { port.writeValue(kKeys[K], inputSelectValue(value), PX5_TYPE_INT); });
 }
-template <const InputSelect& S>
-void getSource(PortContext& port, std::int32_t& value) {
-    value = values(port).*S.source;
-}
-template <const InputSelect& S>
-void setPolarity(PortContext& port, std::int32_t value, bool throwOnError) {
-    setEnumerationAsIs(port, S.polarityId, values(port).*S.polarity, kKeys[S.invertKey], value,
-                       throwOnError);
-}
-template <const InputSelect& S>
-void getPolarity(PortContext& port, std::int32_t& value) {
-    value = values(port).*S.polarity;
+template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
+consteval HandlerRow sourceRow() {
+    return handler<setSource<Id, K, Field>, getCached<Field>>(Id);
 }
 
 // One register for all inputs and both ports: the last set wins for both,
@@ -163,9 +134,6 @@ void setDownscale(PortContext& port, std::int32_t value, bool throwOnError) {
             runUpdaters(port, updatePhaseMaximum);
         });
 }
-void getDownscale(PortContext& port, std::int32_t& value) {
-    value = static_cast<std::int32_t>(values(port).inputDownscale);
-}
 
 void setPhase(PortContext& port, std::int32_t value, bool throwOnError) {
     const auto phase = static_cast<std::uint32_t>(value);
@@ -179,21 +147,11 @@ void setPhase(PortContext& port, std::int32_t value, bool throwOnError) {
             runUpdaters(port, updateDownscaleMinimum);
         });
 }
-void getPhase(PortContext& port, std::int32_t& value) {
-    value = static_cast<std::int32_t>(values(port).inputDownscalePhase);
-}
 
 // The clears: only FG_APPLY is accepted, and the cache therefore always
-// answers it. The pulse count is cleared by a pulse of its mode register; the
-// minimum and maximum on every change of their register, so each set flips it.
-void setPulseCountClear(PortContext& port, std::int32_t value, bool throwOnError) {
-    setClear(port, kPulseCountClearId, values(port).statisticsPulseCountClear, kKeys[kClearPulses],
-             value, throwOnError);
-}
-void getPulseCountClear(PortContext& port, std::int32_t& value) {
-    value = values(port).statisticsPulseCountClear;
-}
-
+// answers it. The pulse count is cleared by a pulse of its mode register
+// (clearRow); the minimum and maximum on every change of their register, so
+// each set flips it.
 void setMinMaxClear(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, kMinMaxClearId, value); },
@@ -204,9 +162,6 @@ void setMinMaxClear(PortContext& port, std::int32_t value, bool throwOnError) {
             const std::uint64_t flipped = current == 0 ? 1 : 0;
             port.writeValue(kKeys[kClearMinMax], flipped, PX5_TYPE_INT);
         });
-}
-void getMinMaxClear(PortContext& port, std::int32_t& value) {
-    value = values(port).statisticsMinMaxClear;
 }
 
 // Read-only words, straight from the design.
@@ -239,19 +194,19 @@ void initPort(PortContext& port) {
 
 // clang-format off
 constexpr HandlerRow kRows[] = {
-    handler<setSource<kTriggerInput>, getSource<kTriggerInput>>(kSourceId),
-    handler<setPolarity<kTriggerInput>, getPolarity<kTriggerInput>>(kPolarityId),
+    sourceRow<kSourceId, kInputSelect, &AreaTriggerValues::inputSource>(),
+    enumerationRow<kPolarityId, kKeys[kInputInvert], &AreaTriggerValues::inputPolarity>(),
     handler<setDebounce, getDebounce>(kDebounceId),
-    handler<setDownscale, getDownscale>(kDownscaleId),
-    handler<setPhase, getPhase>(kPhaseId),
-    handler<setSource<kStatisticsInput>, getSource<kStatisticsInput>>(kStatisticsSourceId),
-    handler<setPolarity<kStatisticsInput>, getPolarity<kStatisticsInput>>(kStatisticsPolarityId),
+    handler<setDownscale, getCached<&AreaTriggerValues::inputDownscale>>(kDownscaleId),
+    handler<setPhase, getCached<&AreaTriggerValues::inputDownscalePhase>>(kPhaseId),
+    sourceRow<kStatisticsSourceId, kStatisticsSelect, &AreaTriggerValues::statisticsSource>(),
+    enumerationRow<kStatisticsPolarityId, kKeys[kStatisticsInvert], &AreaTriggerValues::statisticsPolarity>(),
     handler<nullptr, getStatus<kPulses>>(kPulseCountId),
-    handler<setPulseCountClear, getPulseCountClear>(kPulseCountClearId),
+    clearRow<kPulseCountClearId, kKeys[kClearPulses], &AreaTriggerValues::statisticsPulseCountClear>(),
     handler<nullptr, getFrequency<kPeriod>>(kFrequencyId),
     handler<nullptr, getFrequency<kLongestPeriod>>(kMinFrequencyId),
     handler<nullptr, getFrequency<kShortestPeriod>>(kMaxFrequencyId),
-    handler<setMinMaxClear, getMinMaxClear>(kMinMaxClearId),
+    handler<setMinMaxClear, getCached<&AreaTriggerValues::statisticsMinMaxClear>>(kMinMaxClearId),
     handler<nullptr, getStatus<kInputStates>>(kGpiId),
     handler<nullptr, getStatus<kFrontInputStates>>(kFrontGpiId),
 };

@@ -27,7 +27,6 @@ enum Key : std::size_t {
     kSequenceClear,
     kClearOverride,
     kClearMissingFrame,
-    kStatus,
 };
 // clang-format off
 constexpr DesignKey kKeys[] = {
@@ -36,7 +35,6 @@ constexpr DesignKey kKeys[] = {
     triggerCameraKey("Generators_ClearDownscale_Mode"),
     triggerKey("Trigger_Monitoring_ClearOverrideCam#_Mode"),
     triggerKey("Trigger_Monitoring_ClearMissingFrame_Cam#_Mode"),
-    triggerKey("Trigger_Monitoring_ReadQueueStatus_Status"),
 };
 // clang-format on
 
@@ -64,37 +62,10 @@ void setMultiplyPulses(PortContext& port, std::int32_t value, bool throwOnError)
             port.writeValue(kKeys[kSequenceClear], kModePulse, PX5_TYPE_INT);
         });
 }
-void getMultiplyPulses(PortContext& port, std::int32_t& value) {
-    value = static_cast<std::int32_t>(values(port).multiplyPulses);
-}
-
-// The clears of the two monitoring flags (SimpleSetters.h).
-struct Clear {
-    std::int32_t id;
-    Key key;
-    std::int32_t AreaTriggerValues::*field;
-};
-constexpr Clear kExceededClear{kExceededPeriodLimitsClearId, kClearOverride,
-                               &AreaTriggerValues::exceededPeriodLimitsClear};
-constexpr Clear kMissingFrameClear{kMissingFrameResponseClearId, kClearMissingFrame,
-                                   &AreaTriggerValues::missingFrameResponseClear};
-
-template <const Clear& C>
-void setMonitoringClear(PortContext& port, std::int32_t value, bool throwOnError) {
-    setClear(port, C.id, values(port).*C.field, kKeys[C.key], value, throwOnError);
-}
-template <const Clear& C>
-void getClear(PortContext& port, std::int32_t& value) {
-    value = values(port).*C.field;
-}
 
 // Answered in every area trigger mode.
 void getMissingFrameResponse(PortContext& port, std::int32_t& value) {
-    std::uint64_t status = 0;
-    port.read(kKeys[kStatus], &status, PX5_TYPE_INT);
-    value = monitoringFlagSet(status, MonitoringFlag::MissingFrameResponse, port.triggerCamera())
-                ? 1
-                : 0;
+    value = monitoringFlagRaised(port, MonitoringFlag::MissingFrameResponse) ? 1 : 0;
 }
 
 void initPort(PortContext& port) {
@@ -106,10 +77,11 @@ void initPort(PortContext& port) {
 
 // clang-format off
 constexpr HandlerRow kRows[] = {
-    handler<setMultiplyPulses, getMultiplyPulses>(kMultiplyPulsesId),
-    handler<setMonitoringClear<kExceededClear>, getClear<kExceededClear>>(kExceededPeriodLimitsClearId),
+    handler<setMultiplyPulses, getCached<&AreaTriggerValues::multiplyPulses>>(kMultiplyPulsesId),
+    // The clears of the two monitoring flags.
+    clearRow<kExceededPeriodLimitsClearId, kKeys[kClearOverride], &AreaTriggerValues::exceededPeriodLimitsClear>(),
     handler<nullptr, getMissingFrameResponse>(kMissingFrameResponseId),
-    handler<setMonitoringClear<kMissingFrameClear>, getClear<kMissingFrameClear>>(kMissingFrameResponseClearId),
+    clearRow<kMissingFrameResponseClearId, kKeys[kClearMissingFrame], &AreaTriggerValues::missingFrameResponseClear>(),
 };
 // clang-format on
 

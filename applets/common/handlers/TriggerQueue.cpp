@@ -33,7 +33,6 @@ enum Key : std::size_t {
     kSoftwarePulse,
     kMaximumReached,
     kQueueValue,
-    kStatus,
 };
 // clang-format off
 constexpr DesignKey kKeys[] = {
@@ -45,7 +44,6 @@ constexpr DesignKey kKeys[] = {
     triggerCameraKey("TriggerMode_SoftwareTrigger_Mode"),
     triggerCameraKey("Generators_Generator_MaximumReached_Status"),
     triggerCameraKey("Generators_QueueValue_Status"),
-    triggerKey("Trigger_Monitoring_ReadQueueStatus_Status"),
 };
 // clang-format on
 
@@ -100,9 +98,6 @@ void setQueueMode(PortContext& port, std::int32_t value, bool throwOnError) {
             runUpdaters(port, updateSoftwareTriggerMaximum);
         });
 }
-void getQueueMode(PortContext& port, std::int32_t& value) {
-    value = values(port).queueMode;
-}
 
 // The fill-level event thresholds; nothing ties one to the other.
 struct Threshold {
@@ -120,10 +115,6 @@ void setThreshold(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkIntegerRange(port, T.id, value, Signedness::Unsigned); },
         values(port).*T.field, level, [&] { port.writeValue(kKeys[T.key], level, PX5_TYPE_INT); });
-}
-template <const Threshold& T>
-void getThreshold(PortContext& port, std::int32_t& value) {
-    value = static_cast<std::int32_t>(values(port).*T.field);
 }
 
 void getBusy(PortContext& port, std::int32_t& value) {
@@ -144,7 +135,7 @@ void getFillLevel(PortContext& port, std::int32_t& value) {
         value = 0;
         return;
     }
-    if (monitoringFlagSet(read64(port, kStatus), MonitoringFlag::QueueFull, port.triggerCamera())) {
+    if (monitoringFlagRaised(port, MonitoringFlag::QueueFull)) {
         value = static_cast<std::int32_t>(kTriggerQueueCapacity);
         return;
     }
@@ -194,9 +185,6 @@ void setSoftwareTrigger(PortContext& port, std::int32_t value, bool throwOnError
             }
         });
 }
-void getSoftwareTrigger(PortContext& port, std::int32_t& value) {
-    value = static_cast<std::int32_t>(values(port).softwareTriggerPulses);
-}
 
 void initPort(PortContext& port) {
     AreaTriggerValues& cached = values(port);
@@ -208,11 +196,11 @@ void initPort(PortContext& port) {
 
 // clang-format off
 constexpr HandlerRow kRows[] = {
-    handler<setQueueMode, getQueueMode>(kQueueModeId),
+    handler<setQueueMode, getCached<&AreaTriggerValues::queueMode>>(kQueueModeId),
     handler<nullptr, getFillLevel>(kFillLevelId),
-    handler<setThreshold<kOnThreshold>, getThreshold<kOnThreshold>>(kOnThresholdId),
-    handler<setThreshold<kOffThreshold>, getThreshold<kOffThreshold>>(kOffThresholdId),
-    handler<setSoftwareTrigger, getSoftwareTrigger>(kSendSoftwareTriggerId),
+    handler<setThreshold<kOnThreshold>, getCached<kOnThreshold.field>>(kOnThresholdId),
+    handler<setThreshold<kOffThreshold>, getCached<kOffThreshold.field>>(kOffThresholdId),
+    handler<setSoftwareTrigger, getCached<&AreaTriggerValues::softwareTriggerPulses>>(kSendSoftwareTriggerId),
     handler<nullptr, getBusy>(kBusyId),
     handler<nullptr, getSoftwareFillLevel>(kSoftwareFillLevelId),
 };
