@@ -64,6 +64,32 @@ constexpr bool isWritable(GwAccess access) {
     return (static_cast<unsigned>(access) & 2U) != 0;
 }
 
+// The rows of a design table (and the row blocks of DesignParameterBlocks.h):
+// R a parameter the applet reads, W one it writes, RW one it does both with.
+// A family's design file takes them with `using namespace design_rows`.
+namespace design_rows {
+consteval GwParameter R(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::Read, type};
+}
+consteval GwParameter W(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::Write, type};
+}
+consteval GwParameter RW(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::ReadWrite, type};
+}
+}  // namespace design_rows
+using namespace design_rows;
+
+// How many slots of `table` have a writer (writers) or a reader (!writers).
+template <typename Table>
+consteval std::size_t countAccessors(const Table& table, bool writers) {
+    std::size_t n = 0;
+    for (const GwParameter& row : table) {
+        n += (writers ? isWritable(row.access) : isReadable(row.access)) ? 1 : 0;
+    }
+    return n;
+}
+
 // ---- Standard parameters
 
 // The type a standard parameter's handlers take and give.
