@@ -12,6 +12,10 @@
 
 namespace px5::applet {
 
+// The row types live in an inline namespace so that a family's namespace takes
+// them all in one line: `using namespace px5::applet::rows;`.
+inline namespace rows {
+
 // ---- Design parameters
 
 // Which raw accessors exist for a slot: Read a reader, Write a writer, ReadWrite both.
@@ -214,5 +218,7 @@ consteval table::TableEdit<SdkParameter> setStartValue(std::string_view name, st
         row.initial.integer = w.initial.integer;
     });
 }
+
+}  // namespace rows
 
 }  // namespace px5::applet

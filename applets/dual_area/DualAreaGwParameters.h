@@ -1,7 +1,9 @@
 // The design parameters that the dual base area applets drive: one slot per
 // parameter, in slot order, with the direction in which the applet uses it and the
-// value type code it passes to the SDK library. Tavrin's list is the base; Selvar's
-// and Dravos' lists are Tavrin's edited by name, per port where a port's rows go.
+// value type code it passes to the SDK library. Each port's image path is written
+// once ('#' its camera process); blocks the line-scan design carries as well come
+// from DesignParameterBlocks.h. Tavrin's list is the base; Selvar's and Dravos'
+// lists are Tavrin's edited by name, per port where a port's rows go.
 #pragma once
 
 #include <array>
@@ -18,13 +20,7 @@
 namespace px5::dual_area {
 
 // The row type and its helpers are the engine's (TableRows.h).
-using px5::applet::GwAccess;
-using px5::applet::GwParameter;
-using px5::applet::GwType;
-using px5::applet::hasElementForm;
-using px5::applet::isReadable;
-using px5::applet::isWritable;
-using px5::applet::typeCode;
+using namespace px5::applet::rows;
 
 namespace detail {
 

@@ -12,12 +12,8 @@
 
 namespace px5::dual_area {
 
-using px5::applet::kGettable;
-using px5::applet::kLoaded;
-using px5::applet::kSaved;
-using px5::applet::kSettable;
-using px5::applet::SdkParameter;
-using px5::applet::ValueForm;
+// The record type, value forms and flags are the engine's (TableRows.h).
+using namespace px5::applet::rows;
 
 namespace detail {
 

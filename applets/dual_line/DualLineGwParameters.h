@@ -1,7 +1,9 @@
 // The design parameters that the dual line-scan applets drive: one slot per
 // parameter, in slot order, with the direction in which the applet uses it and
-// the value type code it passes to the SDK library. Morvek's list is the base;
-// Quenlo's is Morvek's edited by name (Quenlo.cpp).
+// the value type code it passes to the SDK library. Each port's image path is
+// written once ('#' its camera process); blocks the area design carries as well
+// come from DesignParameterBlocks.h. Morvek's list is the base; Quenlo's is
+// Morvek's edited by name (Quenlo.cpp).
 #pragma once
 
 #include <array>
@@ -13,9 +15,7 @@
 
 namespace px5::dual_line::detail {
 
-using px5::applet::GwAccess;
-using px5::applet::GwParameter;
-using px5::applet::GwType;
+using namespace px5::applet::rows;
 using namespace px5::applet::table;
 using namespace px5::applet::design_rows;
 

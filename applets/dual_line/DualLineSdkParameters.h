@@ -14,7 +14,7 @@
 
 namespace px5::dual_line::detail {
 
-using px5::applet::SdkParameter;
+using namespace px5::applet::rows;
 using namespace px5::applet::table;
 
 // clang-format off
