@@ -5,6 +5,7 @@
 // (StandardParameters.h), so a record and a handler cannot disagree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,13 +23,9 @@ consteval std::int32_t standardId(std::string_view name) {
 template <typename Records>
 consteval bool recordsAgreeWithIds(const Records& records) {
     for (const SdkParameter& record : records) {
-        bool found = false;
-        for (const StandardParameter& row : kStandardParameters) {
-            if (row.name != record.name) continue;
-            if (row.id != record.id) return false;
-            found = true;
-        }
-        if (!found) return false;
+        const std::size_t index = standardIndex(record.name);
+        if (index == kStandardParameters.size()) return false;
+        if (kStandardParameters[index].id != record.id) return false;
     }
     return true;
 }
