@@ -240,21 +240,27 @@ inline constexpr std::array<GwParameter, 297> kTavrinGwParameters = joinRows(
 // clang-format on
 
 // clang-format off
-// What Selvar (gray) lacks on each port: the colour lookup tables, the Bayer
-// stage and the white balance.
-struct SelvarPortRemovals {
-    template <int N>
-    consteval std::array<KeyEdit<std::string_view>, 8> operator()() const {
-        return {
-        removeRow(numbered<"Device1_Process#_LookupTable_R_LUTcontent", N>()),
-        removeRow(numbered<"Device1_Process#_LookupTable_G_LUTcontent", N>()),
-        removeRow(numbered<"Device1_Process#_LookupTable_B_LUTcontent", N>()),
+// Camera process N's Bayer stage and its white balance, which only Tavrin has.
+template <int N>
+consteval std::array<KeyEdit<std::string_view>, 5> removeBayerStage() {
+    return {
         removeRow(numbered<"Device1_Process#_Bayer_White_BayerInit", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_Bayer_BayerInit", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_GreenCoefficient", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_RedCoefficient", N>()),
         removeRow(numbered<"Device1_Process#_Bayer_White_BlueCoefficient", N>()),
-        };
+    };
+}
+// What Selvar (gray) lacks on each port: the colour lookup tables, the Bayer
+// stage and the white balance.
+struct SelvarPortRemovals {
+    template <int N>
+    consteval std::array<KeyEdit<std::string_view>, 8> operator()() const {
+        return joinRows(removeBayerStage<N>(), std::array<KeyEdit<std::string_view>, 3>{
+        removeRow(numbered<"Device1_Process#_LookupTable_R_LUTcontent", N>()),
+        removeRow(numbered<"Device1_Process#_LookupTable_G_LUTcontent", N>()),
+        removeRow(numbered<"Device1_Process#_LookupTable_B_LUTcontent", N>()),
+        });
     }
 };
 // Selvar: one lookup table and its switch per port in place of the colour ones.
@@ -272,18 +278,13 @@ inline constexpr std::array<GwParameter, 285> kSelvarGwParameters = editedRows<2
 struct DravosPortRemovals {
     template <int N>
     consteval std::array<KeyEdit<std::string_view>, 23> operator()() const {
-        return joinRows(px5::applet::removeResortSelects4To15<N>(), std::array<KeyEdit<std::string_view>, 11>{
+        return joinRows(px5::applet::removeResortSelects4To15<N>(), removeBayerStage<N>(), std::array<KeyEdit<std::string_view>, 6>{
         removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", N>()),
         removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth", N>()),
         removeRow(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
-        removeRow(numbered<"Device1_Process#_Bayer_White_BayerInit", N>()),
-        removeRow(numbered<"Device1_Process#_Bayer_Bayer_BayerInit", N>()),
         removeRow(numbered<"Device1_Process#_Camera_BaseMode", N>()),
         removeRow(numbered<"Device1_Process#_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel", N>()),
         removeRow(numbered<"Device1_Process#_OutputFormat_FG_FORMAT_SelectSource", N>()),
-        removeRow(numbered<"Device1_Process#_Bayer_White_GreenCoefficient", N>()),
-        removeRow(numbered<"Device1_Process#_Bayer_White_RedCoefficient", N>()),
-        removeRow(numbered<"Device1_Process#_Bayer_White_BlueCoefficient", N>()),
         });
     }
 };
