@@ -82,7 +82,6 @@ consteval GwParameter RW(std::string_view name, GwType type = GwType::Int) {
     return {name, GwAccess::ReadWrite, type};
 }
 }  // namespace design_rows
-using namespace design_rows;
 
 // How many slots of `table` have a writer (writers) or a reader (!writers).
 template <typename Table>

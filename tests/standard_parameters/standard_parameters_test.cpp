@@ -16,6 +16,7 @@
 namespace {
 
 using namespace px5::applet;
+using namespace px5::applet::design_rows;
 
 // A record takes id and text from the table by name; value form, start value
 // and flags are the family's.
