@@ -35,6 +35,24 @@ TEST(StandardParameters, RecordTakesIdAndTextByName) {
     static_assert(named[1].form == ValueForm::Unset && named[1].flags == 0);
 }
 
+// The lookup by name finds every row, the first and the last included, and
+// nothing for names before, between or after the table's names.
+consteval bool everyRowFoundAtItsIndex() {
+    for (std::size_t i = 0; i < kStandardParameters.size(); ++i) {
+        if (standardIndex(kStandardParameters[i].name) != i) return false;
+    }
+    return true;
+}
+TEST(StandardParameters, LookupByNameFindsEveryRowAndNoOther) {
+    static_assert(everyRowFoundAtItsIndex());
+    constexpr std::size_t missing = kStandardParameters.size();
+    static_assert(standardIndex("") == missing);
+    static_assert(standardIndex("A") == missing);
+    static_assert(standardIndex("FG_WIDTH_") == missing);
+    static_assert(standardIndex("FG_USEDVA") == missing);
+    static_assert(standardIndex("ZZ") == missing);
+}
+
 // The check every applet's records pass: a record must name a parameter of
 // the table and carry its id.
 TEST(StandardParameters, RecordsAgreeWithIdsRejectsWrongIdAndUnknownName) {
