@@ -1,9 +1,12 @@
 // The design-metadata start-up step.
 #include "DesignMetadata.h"
 
+#include "StandardIds.h"
+
 namespace px5::applet {
 namespace {
-constexpr std::int32_t kSimulatorPixelFrequencyId = 30106;  // FG_CAMERASIMULATOR_PIXEL_FREQUENCY
+constexpr std::int32_t kSimulatorPixelFrequencyId =
+    standardId("FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
 }  // namespace
 
 void runDesignMetadataStep(DesignMetadataHost& host, const DesignMetadataProfile& profile) {

@@ -12,6 +12,10 @@
 
 namespace px5::applet {
 
+// The row types live in an inline namespace so that a family's namespace takes
+// them all in one line: `using namespace px5::applet::rows;`.
+inline namespace rows {
+
 // ---- Design parameters
 
 // Which raw accessors exist for a slot: Read a reader, Write a writer, ReadWrite both.
@@ -62,6 +66,31 @@ constexpr bool isReadable(GwAccess access) {
 }
 constexpr bool isWritable(GwAccess access) {
     return (static_cast<unsigned>(access) & 2U) != 0;
+}
+
+// The rows of a design table (and the row blocks of DesignParameterBlocks.h):
+// R a parameter the applet reads, W one it writes, RW one it does both with.
+// A family's design file takes them with `using namespace design_rows`.
+namespace design_rows {
+consteval GwParameter R(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::Read, type};
+}
+consteval GwParameter W(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::Write, type};
+}
+consteval GwParameter RW(std::string_view name, GwType type = GwType::Int) {
+    return {name, GwAccess::ReadWrite, type};
+}
+}  // namespace design_rows
+
+// How many slots of `table` have a writer (writers) or a reader (!writers).
+template <typename Table>
+consteval std::size_t countAccessors(const Table& table, bool writers) {
+    std::size_t n = 0;
+    for (const GwParameter& row : table) {
+        n += (writers ? isWritable(row.access) : isReadable(row.access)) ? 1 : 0;
+    }
+    return n;
 }
 
 // ---- Standard parameters
@@ -188,5 +217,7 @@ consteval table::TableEdit<SdkParameter> setStartValue(std::string_view name, st
         row.initial.integer = w.initial.integer;
     });
 }
+
+}  // namespace rows
 
 }  // namespace px5::applet

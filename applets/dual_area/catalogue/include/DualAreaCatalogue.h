@@ -4,8 +4,6 @@
 // them into each port's description tree.
 #pragma once
 
-#include <cstdint>
-
 #include "CatalogueBuilder.h"
 #include "CatalogueRows.h"
 
@@ -18,8 +16,5 @@ using px5::applet::catalogueCounts;
 using px5::applet::CatalogueRow;
 using px5::applet::OptionalSections;
 using px5::applet::RowKind;
-
-// SDK id of the simulator pixel-frequency descriptor.
-inline constexpr int32_t kSimulatorPixelFrequencyId = 30106;
 
 }  // namespace px5::dual_area
