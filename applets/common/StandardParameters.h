@@ -346,4 +346,12 @@ consteval std::array<SdkParameter, N> recordsNamed(const std::array<std::string_
     return out;
 }
 
+// The RGB members' texts of the white-balance gains (the table's texts are
+// the Bayer member's), one edit list for every RGB member.
+inline constexpr std::array<table::TableEdit<SdkParameter>, 3> kRgbWhiteBalanceTexts{
+    setDescription("FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."),
+    setDescription("FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."),
+};
+
 }  // namespace px5::applet

@@ -4,7 +4,7 @@
 //
 //   constexpr auto kStandard = editedRows<154>(kBaseStandard,
 //       removeRow("FG_LUT_VALUE_RED"),
-//       insertBefore("FG_LUT_TYPE", SdkParameter{"FG_LUT_ENABLE", 12030, "..."}),
+//       insertBefore("FG_LUT_TYPE", record("FG_LUT_ENABLE")),
 //       setStartValue("FG_FORMAT", 3));
 //
 // A row type takes part by an `editKey(const Row&)` found next to it (the

@@ -33,9 +33,7 @@ constexpr std::array<SdkParameter, 156> kStandard = editedRows<156>(
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     removeRow("FG_BAYERINIT"),
     moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-    setDescription("FG_SCALINGFACTOR_RED", "Red gain of the Rgb white balancing."),
-    setDescription("FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing."),
-    setDescription("FG_SCALINGFACTOR_GREEN", "Green gain of the Rgb white balancing."),
+    kRgbWhiteBalanceTexts,
     setStartValue("FG_CAMERA_LINK_CAMTYPE", 500));
 // clang-format on
 

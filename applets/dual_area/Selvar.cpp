@@ -29,11 +29,11 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
 // clang-format off
 constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
     detail::kTavrinSdkParameters,
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_LUT_ENABLE", 12030, "Switch the LUT and processing functionality on or off."}),
+    insertBefore("FG_LUT_TYPE", record("FG_LUT_ENABLE")),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),
     removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE", 300001, "Field with LUT Values."}),
+    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE")),
     removeRow("FG_BAYERINIT"),
     removeRow("FG_SCALINGFACTOR_GREEN"),
     removeRow("FG_SCALINGFACTOR_RED"),

@@ -20,12 +20,13 @@ constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     removeRow("FG_LUT_ENABLE"),
     removeRow("FG_LUT_VALUE"),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_RED", 13000, "Red gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_BLUE", 13010, "Blue gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_TYPE", SdkParameter{"FG_SCALINGFACTOR_GREEN", 13030, "Green gain of the Rgb white balancing."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_RED", 300009, "Field with red LUT Values."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_GREEN", 300010, "Field with green LUT Values."}),
-    insertBefore("FG_LUT_CUSTOM_FILE", SdkParameter{"FG_LUT_VALUE_BLUE", 300011, "Field with blue LUT Values."}));
+    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_RED")),
+    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_BLUE")),
+    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_GREEN")),
+    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_RED")),
+    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_GREEN")),
+    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_BLUE")),
+    kRgbWhiteBalanceTexts);
 // clang-format on
 
 // Design parameters. What Quenlo lacks on each port ('#' is the port's camera
