@@ -1,6 +1,4 @@
 #include <atomic>
-#include <latch>
-#include <semaphore>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -8,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ThreadGates.h"
 #include "platform.h"
 
 namespace {
@@ -182,13 +181,13 @@ TEST(RecursiveMutex, HolderMayLockAgain) {
 
 TEST(ReadWriteLock, WaitingWriterHoldsBackNewReaders) {
     ReadWriteLock lock;
-    std::latch readersIn(3);
-    std::binary_semaphore releaseReaders(0);
+    px5::test::Countdown readersIn(3);
+    px5::test::Permits releaseReaders;
     std::vector<std::thread> readers;
     for (int i = 0; i < 3; ++i) {
         readers.emplace_back([&] {
             ReadWriteLockGuard guard(lock, ReadWriteLockGuard::kRead);
-            readersIn.count_down();
+            readersIn.countDown();
             releaseReaders.acquire();
         });
     }
@@ -196,7 +195,7 @@ TEST(ReadWriteLock, WaitingWriterHoldsBackNewReaders) {
 
     std::atomic<bool> writerIn{false};
     std::atomic<bool> fourthReaderIn{false};
-    std::binary_semaphore releaseWriter(0);
+    px5::test::Permits releaseWriter;
     std::thread writer([&] {
         ReadWriteLockGuard guard(lock, ReadWriteLockGuard::kWrite);
         writerIn = true;
@@ -229,10 +228,10 @@ TEST(ReadWriteLock, WaitingWriterHoldsBackNewReaders) {
 
 TEST(ReadWriteLock, ReadersShareAndWritersExclude) {
     ReadWriteLock lock;
-    std::latch bothReading(2);
+    px5::test::Countdown bothReading(2);
     auto reader = [&] {
         ReadWriteLockGuard guard(lock, ReadWriteLockGuard::kRead);
-        bothReading.arrive_and_wait();  // deadlocks unless two readers hold at once
+        bothReading.arriveAndWait();  // deadlocks unless two readers hold at once
     };
     std::thread first(reader);
     std::thread second(reader);
@@ -316,13 +315,13 @@ std::atomic<CountedSingleton*> CountedSingleton::seenDuringInitialize{nullptr};
 
 TEST(GuardedSingleton, CreatedAndInitialisedOnceUnderContention) {
     constexpr int kThreads = 16;
-    std::latch start(kThreads);
+    px5::test::Countdown start(kThreads);
     std::vector<CountedSingleton*> seen(kThreads, nullptr);
     std::vector<int> initializedWhenSeen(kThreads, 0);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             seen[t] = CountedSingleton::instance();
             initializedWhenSeen[t] = CountedSingleton::initialized.load();
         });

@@ -1,5 +1,4 @@
 #include <atomic>
-#include <latch>
 #include <map>
 #include <mutex>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ThreadGates.h"
 #include "logging.h"
 
 namespace {
@@ -248,12 +248,12 @@ TEST_F(LoggingWithDispatcher, LevelChangeDuringRegistrationDoesNotDeadlock) {
 TEST_F(LoggingWithDispatcher, ThreadsAskingForOneNameShareOneLogger) {
     Logging service(&kTestDescriptor);
     constexpr int kThreads = 8;
-    std::latch start(kThreads);
+    px5::test::Countdown start(kThreads);
     std::vector<Logger*> seen(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             seen[t] = service.loggerFor("orva.wrapper.Tavrin");
             for (int i = 0; i < 50; ++i) {
                 dispatcher().levelChanged(12, static_cast<uint32_t>(4 + i % 2));
