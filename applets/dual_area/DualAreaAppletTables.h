@@ -17,14 +17,4 @@ extern const px5::applet::AppletTables kDravos;
 inline const std::array<const px5::applet::AppletTables*, 3> kDualAreaApplets{&kTavrin, &kSelvar,
                                                                               &kDravos};
 
-namespace detail {
-
-// Two Camera Link base cameras: ports A and B are design processes 0 and 1,
-// cameras 0 and 1 of the shared trigger process 2, DMA channels 0 and 1.
-inline constexpr std::array<px5::applet::PortRow, 2> kDualPorts{{{0, 0}, {1, 1}}};
-inline constexpr std::array<px5::applet::DmaRoute, 2> kDualDmaMap{{{0, 0}, {1, 1}}};
-inline constexpr px5::applet::PortLayoutRows kDualLayout{kDualPorts, 2, kDualDmaMap};
-
-}  // namespace detail
-
 }  // namespace px5::dual_area

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "TableRows.h"
+#include "TwoCameraApplets.h"
 
 namespace px5::dual_area {
 
@@ -17,8 +18,6 @@ using DualAreaIdentity = px5::applet::AppletIdentityRow;
 
 namespace detail {
 
-inline constexpr std::string_view kVendor = "Orvane GmbH";
-inline constexpr std::string_view kWrapperVersion = "0.3";
 inline constexpr std::string_view kCategory = "Kestrum:Area";
 inline constexpr std::string_view kInfoVersion = "2.1.0.0";
 
@@ -34,33 +33,24 @@ consteval DualAreaIdentity dualAreaIdentity(std::string_view name, std::string_v
         !hapFileName.ends_with(".hap")) {
         px5::applet::table::tableError("the HAP file is not named after the applet");
     }
-    return {name,        hapFileName,  kVendor,        kWrapperVersion, 0,     2,
-            description, kCategory,    tags,           kInfoVersion,    guid1, guid2,
-            iconSize,    perPortValue, type0x350Answer};
+    return {name,
+            hapFileName,
+            px5::applet::kVendor,
+            px5::applet::kWrapperVersion,
+            0,
+            2,
+            description,
+            kCategory,
+            tags,
+            kInfoVersion,
+            guid1,
+            guid2,
+            iconSize,
+            perPortValue,
+            type0x350Answer};
 }
 
 }  // namespace detail
-
-// Info types whose answer is a constant of the family and that write nothing
-// (0x900, which also writes 0 to the value, and 0x350, the applet's own, are answered
-// by the Info switch).
-using px5::applet::InfoConstant;
-inline constexpr std::array<InfoConstant, 14> kInfoConstants{{
-    {0x410, 0},
-    {0x415, 1},
-    {0x700, 2},
-    {0x750, 2},
-    {0x760, 2},
-    {0x800, 0x20001},
-    {0x870, 0},
-    {0x880, 30097},  // the magic number handed to the HAP runtime with a HAP file
-    {0x890, 0},
-    {0xA00, 0},
-    {0xB00, 1},
-    {0xC00, 0},
-    {0xD00, 0},
-    {0x1200, 2},  // camera processes
-}};
 
 namespace detail {
 // The library's version with build stamp (version, date YYYYMMDD and time

@@ -27,7 +27,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
     std::span<const px5::applet::DefaultRow> defaults,
     const px5::applet::CameraProfile* camera = nullptr) {
     return {identity,
-            kDualLayout,
+            px5::applet::kTwoCameraLayout,
             design,
             standard,
             kDualEvents,
@@ -39,7 +39,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
             enumerations.symbols,
             icon,
             {kBuildStamp.data(), kStampSize},
-            kInfoConstants,
+            px5::applet::kTwoCameraInfoConstants,
             camera,
             configKeys,
             defaults};

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "DualAreaIdentity.h"
 #include "TableRows.h"
+#include "TwoCameraApplets.h"
 
 namespace px5::dual_line::detail {
 
@@ -17,14 +17,14 @@ inline constexpr std::string_view kInfoVersion = "2.1.0.3";
 
 // clang-format off
 inline constexpr px5::applet::AppletIdentityRow kMorvekIdentity{
-    "Morvek", "Morvek.hap", px5::dual_area::detail::kVendor, px5::dual_area::detail::kWrapperVersion, 0, 2,
+    "Morvek", "Morvek.hap", px5::applet::kVendor, px5::applet::kWrapperVersion, 0, 2,
     "Advanced Kestrum with 16Bit image processing and lookup table for two Camera Link BASE configuration monochrome line scan cameras.",
     kCategory,
     "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cl",
     kInfoVersion, "6d2b8f14-3a7e-4c95-b1d0-8e4f2a6c9b37", "c4a71e08-9b2d-4f63-a5e8-2d0c7b91f4a6",
     2865, 9, 0};
 inline constexpr px5::applet::AppletIdentityRow kQuenloIdentity{
-    "Quenlo", "Quenlo.hap", px5::dual_area::detail::kVendor, px5::dual_area::detail::kWrapperVersion, 0, 2,
+    "Quenlo", "Quenlo.hap", px5::applet::kVendor, px5::applet::kWrapperVersion, 0, 2,
     "Advanced Kestrum with 8Bit image processing per component and lookup table for two Camera Link BASE configuration RGB line scan cameras.",
     kCategory,
     "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cl",

@@ -1,11 +1,11 @@
-// What the two dual line-scan table sets share: the port layout, the events
-// and the Info constants; each applet file names only its own tables.
+// What the two dual line-scan table sets share: the events, and the port
+// layout and Info constants of every two-camera applet; each applet file
+// names only its own tables.
 #pragma once
 
 #include <array>
 #include <span>
 
-#include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
 #include "DualLineCatalogueRows.h"
 #include "DualLineEnumEntries.h"
@@ -13,13 +13,9 @@
 #include "DualLineGwParameters.h"
 #include "DualLineIdentity.h"
 #include "DualLineSdkParameters.h"
+#include "TwoCameraApplets.h"
 
 namespace px5::dual_line::detail {
-
-// Two Camera Link base line cameras laid out like the dual area applets:
-// ports A and B are design processes 0 and 1, cameras 0 and 1 of the shared
-// trigger process 2, DMA channels 0 and 1.
-using px5::dual_area::detail::kDualLayout;
 
 template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
           typename Icon>
@@ -28,7 +24,7 @@ constexpr px5::applet::AppletTables dualLineTables(
     const Enumerations& enumerations, const Catalogue& catalogue,
     const px5::applet::DesignMetadataProfile& metadata, const Icon& icon, std::string_view stamp) {
     return {identity,
-            kDualLayout,
+            px5::applet::kTwoCameraLayout,
             design,
             standard,
             kDualLineEvents,
@@ -40,7 +36,7 @@ constexpr px5::applet::AppletTables dualLineTables(
             enumerations.symbols,
             icon,
             stamp,
-            px5::dual_area::kInfoConstants};
+            px5::applet::kTwoCameraInfoConstants};
 }
 
 }  // namespace px5::dual_line::detail
