@@ -22,21 +22,7 @@ void checkInstanceDocument(const std::string& xml, const ParameterInfoNode* root
     px5::testing::writeFile(file, xml);
     consumer.gc = arv_gc_new(nullptr, consumer.xml.data(), consumer.xml.size());
     ASSERT_NE(consumer.gc, nullptr);
-#ifdef PX5_XMLLINT
-    EXPECT_EQ(std::system((std::string(PX5_XMLLINT) + " --noout '" + file + "'").c_str()), 0);
-#endif
-    CategoryFeatures categories;
-    int features = 0;
-    for (const ParameterInfoNode* top = root; top != nullptr; top = top->next) {
-        walk(consumer, top, nullptr, categories, features);
-    }
-    EXPECT_GT(features, minimumFeatures);
-    std::set<std::string> rootExpected;
-    for (const auto& [name, members] : categories) {
-        rootExpected.insert(name);
-        EXPECT_EQ(categoryFeatures(consumer, name), members) << name;
-    }
-    EXPECT_EQ(categoryFeatures(consumer, "Root"), rootExpected);
+    EXPECT_GT(checkConsumerAgainstTree(consumer, root, file), minimumFeatures);
 }
 
 // Every port of a started instance (px5sim::host::AppletInstance) of

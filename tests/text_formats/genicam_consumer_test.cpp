@@ -180,27 +180,35 @@ std::set<std::string> categoryFeatures(const Consumer& consumer, const std::stri
     return names;
 }
 
-void checkDocument(const ParameterInfoTree& tree, int32_t port, const char* fileName,
-                   int expectedFeatures) {
-    px5::testing::ScratchDir dir(std::string("genicam_") + fileName);
-    const std::string file = dir.file(fileName);
-    Consumer consumer(tree, port, file);
-    ASSERT_NE(consumer.gc, nullptr);
+// The document in `file`, which `consumer` has read, is well formed (xmllint)
+// and shows every exported feature of the tree under `root` under the same
+// categories as the tree; answers the number of exported features.
+int checkConsumerAgainstTree(const Consumer& consumer, const ParameterInfoNode* root,
+                             const std::string& file) {
 #ifdef PX5_XMLLINT
     EXPECT_EQ(std::system((std::string(PX5_XMLLINT) + " --noout '" + file + "'").c_str()), 0);
 #endif
     CategoryFeatures categories;
     int features = 0;
-    for (const ParameterInfoNode* top = tree.getRoot(port); top != nullptr; top = top->next) {
+    for (const ParameterInfoNode* top = root; top != nullptr; top = top->next) {
         walk(consumer, top, nullptr, categories, features);
     }
-    EXPECT_EQ(features, expectedFeatures);
     std::set<std::string> rootExpected;
     for (const auto& [name, members] : categories) {
         rootExpected.insert(name);
         EXPECT_EQ(categoryFeatures(consumer, name), members) << name;
     }
     EXPECT_EQ(categoryFeatures(consumer, "Root"), rootExpected);
+    return features;
+}
+
+void checkDocument(const ParameterInfoTree& tree, int32_t port, const char* fileName,
+                   int expectedFeatures) {
+    px5::testing::ScratchDir dir(std::string("genicam_") + fileName);
+    const std::string file = dir.file(fileName);
+    Consumer consumer(tree, port, file);
+    ASSERT_NE(consumer.gc, nullptr);
+    EXPECT_EQ(checkConsumerAgainstTree(consumer, tree.getRoot(port), file), expectedFeatures);
 }
 
 TEST(GenICamConsumer, ReadsTheSmallTree) {
