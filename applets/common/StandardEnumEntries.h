@@ -53,6 +53,41 @@ inline constexpr std::array<EnumEntry, 9> kCameraLinkFormats{{
 inline constexpr std::array<EnumEntry, 1> kRgbCameraLinkFormats{{
     {"1x24bit RGB (Parallel 8bit)", 500, "FG_CL_RGB"},
 }};
+// The single-camera applets' formats: Camera Link medium and full cameras,
+// gray and RGB.
+inline constexpr std::array<EnumEntry, 5> kMediumCameraLinkFormats{{
+    {"Medium 4 Tap 8bit", 208, "FG_CL_MEDIUM_4_TAP_8_BIT"},
+    {"Medium 4 Tap 10bit", 210, "FG_CL_MEDIUM_4_TAP_10_BIT"},
+    {"Medium 4 Tap 12bit", 212, "FG_CL_MEDIUM_4_TAP_12_BIT"},
+    {"Medium 3 Tap 10bit", 219, "FG_CL_MEDIUM_3_TAP_10_BIT"},
+    {"Medium 3 Tap 12bit", 220, "FG_CL_MEDIUM_3_TAP_12_BIT"},
+}};
+inline constexpr std::array<EnumEntry, 3> kMediumRgbCameraLinkFormats{{
+    {"24bit RGB Medium", 214, "FG_CL_MEDIUM_RGB_24"},
+    {"30bit RGB Medium", 216, "FG_CL_MEDIUM_RGB_30"},
+    {"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"},
+}};
+inline constexpr std::array<EnumEntry, 3> kFullCameraLinkFormats{{
+    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
+    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
+    {"8 Tap 10bit", 311, "FG_CL_FULL_8_TAP_10_BIT"},
+}};
+inline constexpr std::array<EnumEntry, 3> kFullRgbCameraLinkFormats{{
+    {"8 Tap RGB 24Bit", 320, "FG_CL_FULL_8_TAP_RGB_24"},
+    {"10 Tap RGB 24Bit", 321, "FG_CL_FULL_10_TAP_RGB_24"},
+    {"8 Tap RGB 30Bit", 322, "FG_CL_FULL_8_TAP_RGB_30"},
+}};
+
+// The tap geometries of a Camera Link full camera.
+inline constexpr std::array<EnumEntry, 7> kFullTapGeometries{{
+    {"1X8", 25165824, "FG_GEOMETRY_1X8"},
+    {"1X10", 27262976, "FG_GEOMETRY_1X10"},
+    {"4X2", 69206016, "FG_GEOMETRY_4X2"},
+    {"4X2E", 69271552, "FG_GEOMETRY_4X2E"},
+    {"5X2", 85983232, "FG_GEOMETRY_5X2"},
+    {"8X", 135266304, "FG_GEOMETRY_8X"},
+    {"10X", 168820736, "FG_GEOMETRY_10X"},
+}};
 
 // An area sensor's four read-out corners; a line sensor reads from the top
 // ones only (the first two).

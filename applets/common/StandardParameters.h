@@ -41,9 +41,9 @@ inline constexpr std::string_view kFrontGpoSelect = "Select the output source fo
 }  // namespace standard_texts
 
 // clang-format off
-inline constexpr std::array<StandardParameter, 242> kStandardParameters = [] {
+inline constexpr std::array<StandardParameter, 245> kStandardParameters = [] {
     using namespace standard_texts;
-    return std::array<StandardParameter, 242>{{
+    return std::array<StandardParameter, 245>{{
         {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, "Indicates if the grabber is configured for an alternative PCIe board detection algorithm."},
         {"FG_APC_STOP_TIMEOUT", 601, ""},
         {"FG_APPLET_BUILD_TIME", 24011, "Returns the timestamp, the hardware applet file has been generated."},
@@ -71,6 +71,9 @@ inline constexpr std::array<StandardParameter, 242> kStandardParameters = [] {
         {"FG_CAMERA_LINK_CAMTYPE", 11011, "Select the Camera Link Mode."},
         {"FG_CAMERA_LINK_CORE_RESET", 11012, "Reset Camera Core."},
         {"FG_CAMERA_LINK_PIXEL_CLOCK", 11013, "Returns the currently measured pixel clock."},
+        {"FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014, "Returns the currently measured pixel clock for Camera Link chip X."},
+        {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", 11015, "Returns the currently measured pixel clock for Camera Link chip Y."},
+        {"FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016, "Returns the currently measured pixel clock for Camera Link chip Z."},
         {"FG_CAMSTATUS", 2000, "Returns the status of a connected CameraLink camera. For CoaXPress this is not of interest."},
         {"FG_CAMSTATUS_EXTENDED", 2050, "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = BufferStatus-LSB, 7 = BufferStatus-MSB"},
         {"FG_CAM_PORT", 3090, ""},
