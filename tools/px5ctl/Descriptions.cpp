@@ -1,6 +1,8 @@
 #include "Descriptions.h"
 
-#include <sstream>
+#include <charconv>
+#include <cmath>
+#include <functional>
 
 #include "ScriptLine.h"
 
@@ -16,12 +18,26 @@ struct Descriptor {
     std::string elements;                                  // arrays
 };
 
+std::string numberTextOf(double value) {
+    return numberText(value);
+}
+
 template <typename T>
 std::string numberTextOf(T value) {
-    std::ostringstream text;
-    text.precision(15);
-    text << value;
-    return text.str();
+    return std::to_string(value);
+}
+
+// A number text of numberText as JSON: "nan" and the infinities as strings.
+std::string jsonOfNumberText(const std::string& text) {
+    const bool notFinite = !text.empty() && (text[0] == 'n' || text[0] == 'i' || text == "-inf");
+    return notFinite ? jsonString(text) : text;
+}
+
+// The name an enumeration entry is known by: its symbol, else its label.
+std::string entryNameAt(const ParameterInfoEnumerationArea& e, int32_t i) {
+    const char* symbol = e.entrySymbolicNames ? e.entrySymbolicNames[i] : nullptr;
+    const char* label = e.entryLabels ? e.entryLabels[i] : nullptr;
+    return symbol ? symbol : (label ? label : "");
 }
 
 Descriptor describe(const ParameterInfoNode& n) {
@@ -57,14 +73,9 @@ Descriptor describe(const ParameterInfoNode& n) {
             break;
         case PX5_KIND_ENUMERATION:
             d.kind = "enum";
-            for (int32_t i = 0; i < n.u.enumeration.entryCount; ++i) {
-                const char* symbol = n.u.enumeration.entrySymbolicNames
-                                         ? n.u.enumeration.entrySymbolicNames[i]
-                                         : nullptr;
-                const char* label = n.u.enumeration.entryLabels[i];
-                d.entries.emplace_back(symbol ? symbol : (label ? label : ""),
+            for (int32_t i = 0; i < n.u.enumeration.entryCount; ++i)
+                d.entries.emplace_back(entryNameAt(n.u.enumeration, i),
                                        n.u.enumeration.entryValues[i]);
-            }
             break;
         case PX5_KIND_INTEGER_ARRAY:
         case PX5_KIND_INTEGER_ARRAY_2:
@@ -79,55 +90,79 @@ Descriptor describe(const ParameterInfoNode& n) {
     return d;
 }
 
-}  // namespace
-
-std::string numberText(double value) {
-    return numberTextOf(value);
-}
-
-const ParameterInfoNode* findNode(const ParameterInfoNode* node, int32_t id) {
+// The first description in a port's tree (categories searched depth first) that `matches`.
+const ParameterInfoNode* findIn(const ParameterInfoNode* node,
+                                const std::function<bool(const ParameterInfoNode&)>& matches) {
     for (; node; node = node->next) {
         if (node->kind != PX5_KIND_CATEGORY) {
-            if (node->sdkId == id) return node;
+            if (matches(*node)) return node;
             continue;
         }
         for (int32_t i = 0; i < node->u.category.childCount; ++i) {
             const ParameterInfoNode* child = node->u.category.children[i];
-            if (child->kind != PX5_KIND_CATEGORY && child->sdkId == id) return child;
+            if (child->kind != PX5_KIND_CATEGORY && matches(*child)) return child;
             if (child->kind == PX5_KIND_CATEGORY) {
-                if (const ParameterInfoNode* found = findNode(child, id)) return found;
+                if (const ParameterInfoNode* found = findIn(child, matches)) return found;
             }
         }
     }
     return nullptr;
 }
 
-std::optional<std::pair<__int128, __int128>> describedRange(const ParameterInfoNode* n) {
+}  // namespace
+
+std::string numberText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value,
+                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    return std::string(text, written.ptr);
+}
+
+std::string jsonNumber(double value) {
+    return jsonOfNumberText(numberText(value));
+}
+
+const ParameterInfoNode* findNode(const ParameterInfoNode* node, int32_t id) {
+    return findIn(node, [id](const ParameterInfoNode& n) { return n.sdkId == id; });
+}
+
+const ParameterInfoNode* findNodeByName(const ParameterInfoNode* node, const std::string& name) {
+    return findIn(node, [&](const ParameterInfoNode& n) { return n.name && name == n.name; });
+}
+
+std::optional<IntegerRange> describedRange(const ParameterInfoNode* n) {
     if (!n) return std::nullopt;
-    __int128 min = 0;
-    __int128 max = 0;
+    IntegerRange r{};
     switch (n->kind) {
         case PX5_KIND_INTEGER:
-            min = static_cast<uint32_t>(n->u.integer.min);
-            max = static_cast<uint32_t>(n->u.integer.max);
+            r = {static_cast<uint32_t>(n->u.integer.min), static_cast<uint32_t>(n->u.integer.max),
+                 static_cast<uint32_t>(n->u.integer.inc)};
             break;
         case PX5_KIND_SIGNED_INTEGER:
-            min = n->u.integer.min;
-            max = n->u.integer.max;
+            r = {n->u.integer.min, n->u.integer.max, n->u.integer.inc};
             break;
         case PX5_KIND_INTEGER64:
-            min = static_cast<uint64_t>(n->u.integer64.min);
-            max = static_cast<uint64_t>(n->u.integer64.max);
+            r = {static_cast<uint64_t>(n->u.integer64.min),
+                 static_cast<uint64_t>(n->u.integer64.max),
+                 static_cast<uint64_t>(n->u.integer64.inc)};
             break;
         case PX5_KIND_INTEGER64_MIRRORED:
-            min = n->u.integer64.min;
-            max = n->u.integer64.max;
+            r = {n->u.integer64.min, n->u.integer64.max, n->u.integer64.inc};
             break;
         default:
             return std::nullopt;
     }
-    if (min > max) return std::nullopt;
-    return std::make_pair(min, max);
+    if (r.min > r.max) return std::nullopt;
+    return r;
+}
+
+bool writable(const ParameterInfoNode* n) {
+    return n && (n->access & 2) != 0;
 }
 
 std::optional<int32_t> enumerationValue(const ParameterInfoNode* n, const std::string& word) {
@@ -141,6 +176,22 @@ std::optional<int32_t> enumerationValue(const ParameterInfoNode* n, const std::s
     return std::nullopt;
 }
 
+std::optional<std::string> entryName(const ParameterInfoNode* n, int64_t value) {
+    if (!n || n->kind != PX5_KIND_ENUMERATION) return std::nullopt;
+    const ParameterInfoEnumerationArea& e = n->u.enumeration;
+    for (int32_t i = 0; i < e.entryCount; ++i) {
+        if (e.entryValues[i] == value) return entryNameAt(e, i);
+    }
+    return std::nullopt;
+}
+
+std::string entryList(const ParameterInfoNode& n) {
+    std::string list;
+    for (const auto& [name, value] : describe(n).entries)
+        list += (list.empty() ? "" : "|") + toUtf8(name) + "=" + std::to_string(value);
+    return list;
+}
+
 // One description in a form both outputs share.
 
 std::string descriptorLine(const ParameterInfoNode& n) {
@@ -152,10 +203,9 @@ std::string descriptorLine(const ParameterInfoNode& n) {
         range += " " + d.min + ".." + d.max + " step " + d.step;
     } else if (!d.files.empty()) {
         range += " files " + d.files;
+    } else if (!d.entries.empty()) {
+        range += " " + entryList(n);
     }
-    for (size_t i = 0; i < d.entries.size(); ++i)
-        range +=
-            (i == 0 ? " " : "|") + d.entries[i].first + "=" + std::to_string(d.entries[i].second);
     return toUtf8(n.name ? n.name : "") + " (" + std::to_string(n.sdkId) + ") " + toUtf8(range) +
            ((n.access & 2) ? " rw" : " ro") + (n.unit && *n.unit ? " " : "") +
            toUtf8(n.unit ? n.unit : "");
@@ -167,8 +217,9 @@ std::string descriptorJson(const ParameterInfoNode& n, const std::string& catego
                        ",\"id\":" + std::to_string(n.sdkId) +
                        ",\"category\":" + jsonString(category) + ",\"type\":" + jsonString(d.kind) +
                        ",\"access\":" + jsonString((n.access & 2) ? "rw" : "ro");
-    if (!d.min.empty()) json += ",\"min\":" + d.min + ",\"max\":" + d.max;
-    if (!d.step.empty()) json += ",\"step\":" + d.step;
+    if (!d.min.empty())
+        json += ",\"min\":" + jsonOfNumberText(d.min) + ",\"max\":" + jsonOfNumberText(d.max);
+    if (!d.step.empty()) json += ",\"step\":" + jsonOfNumberText(d.step);
     if (!d.elements.empty()) json += ",\"elements\":" + d.elements;
     if (!d.files.empty()) json += ",\"files\":" + jsonString(d.files);
     if (!d.entries.empty()) {

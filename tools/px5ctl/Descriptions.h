@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "boardapi/types.h"
 
@@ -12,15 +11,36 @@ namespace px5ctl {
 
 // The description of parameter `id` in a port's tree, or null.
 const ParameterInfoNode* findNode(const ParameterInfoNode* node, int32_t id);
-// The integer range a description gives, where it gives one that can be checked.
-std::optional<std::pair<__int128, __int128>> describedRange(const ParameterInfoNode* n);
+// The description named `name` in a port's tree, or null.
+const ParameterInfoNode* findNodeByName(const ParameterInfoNode* node, const std::string& name);
+// The range and step of an integer description, where it gives a range that
+// can be checked (a step of 0 or 1 lets every number of the range through).
+struct IntegerRange {
+    __int128 min;
+    __int128 max;
+    __int128 step;
+};
+std::optional<IntegerRange> describedRange(const ParameterInfoNode* n);
+// Whether the description lets the parameter be written.
+bool writable(const ParameterInfoNode* n);
+
 // The entry value of an enumeration symbol or label, if `word` names one.
 std::optional<int32_t> enumerationValue(const ParameterInfoNode* n, const std::string& word);
+// The name (symbol, else label) of the enumeration entry holding `value`, if one does.
+std::optional<std::string> entryName(const ParameterInfoNode* n, int64_t value);
+// The entries as "FG_GRAY=4|FG_COL24=6".
+std::string entryList(const ParameterInfoNode& n);
+
 // "FG_WIDTH (100) uint 8..16384 step 4 rw pixel", as UTF-8.
 std::string descriptorLine(const ParameterInfoNode& n);
 // The same as a JSON object, with the path of categories that holds it.
 std::string descriptorJson(const ParameterInfoNode& n, const std::string& category);
-// A number as the descriptions print it (15 significant digits).
+
+// A double in the shortest form that reads back as the same value: fixed
+// notation for everyday magnitudes ("0.001", "16384"), else scientific
+// ("2.220446049250313e-16"); "nan", "inf" and "-inf" otherwise.
 std::string numberText(double value);
+// The same as a JSON value: a number, or a string where JSON has no number.
+std::string jsonNumber(double value);
 
 }  // namespace px5ctl

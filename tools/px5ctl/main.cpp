@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 
+#include "Installation.h"
+#include "Report.h"
 #include "px5ctl.h"
 #include "px5sim/sim.h"
+
+#ifndef PX5CTL_VERSION
+#error "PX5CTL_VERSION must give the project's version"
+#endif
 
 namespace {
 
@@ -35,68 +40,37 @@ constexpr const char* kDemoScript[] = {
 };
 
 constexpr const char* kUsage =
-    "usage: px5ctl [options] <Applet> <command> [arguments...] [\\; <command>...]\n"
-    "       px5ctl [options] <Applet> -f <script>    commands from a file, one per line\n"
-    "       px5ctl [options] <Applet> -              commands from standard input\n"
-    "       px5ctl demo                              a tour of Tavrin\n"
-    "       px5ctl --applets                         the installed applets\n"
-    "       px5ctl --help [command]                  this text, or one command's\n";
+    "usage: px5ctl [options] [--] <Applet> <command> [arguments...] [\\; <command>...]\n"
+    "       px5ctl [options] [--] <Applet> -f <script>  commands from a file, one per line\n"
+    "       px5ctl [options] [--] <Applet> -            commands from standard input\n"
+    "       px5ctl demo                                 a tour of Tavrin\n"
+    "       px5ctl [--json] --applets                   the installed applets\n"
+    "       px5ctl --help [command]                     this text, or one command's\n"
+    "       px5ctl --version                            px5ctl's version\n";
 
 constexpr const char* kOptions =
     "options:\n"
-    "  -v, --verbose   show the start-up, the design writes and log lines of each command\n"
-    "                  (the simulated board records its journal only then)\n"
-    "  --json          info, list, params and get answer one JSON document per command\n"
+    "  -v, --verbose   show the start-up, the design writes and log lines of each command on\n"
+    "                  standard error (the simulated board records its journal only then)\n"
+    "  --json          every command answers one JSON document on standard output, a\n"
+    "                  failed command its error\n"
     "  --board N       the simulated board (default 1)\n"
     "  --flags N       start-up flags of the instance (default 0)\n"
+    "  --              ends the options: the next word is the applet\n"
     "Each call is one process with one instance; nothing carries over to the next call.\n"
+    "Answers go to standard output; errors, warnings and -v's diagnostics to standard error.\n"
     "Exit status: 0 every command succeeded, 1 a command failed, 2 a usage error.\n";
-
-void printFullHelp(std::ostream& out) {
-    out << kUsage << kOptions << "commands:\n";
-    px5ctl::printHelp(out);
-}
 
 int usageError(const std::string& what) {
     std::cerr << "px5ctl: " << what << "\n" << kUsage << "(px5ctl --help tells more)\n";
     return px5ctl::kUsage;
 }
 
-// The installation px5ctl belongs to: PX5SIM_ROOT when set; else, for an
-// installed px5ctl, the folder above its own bin/ when that holds the board's
-// libraries and "Hardware Applets"; else the build tree's.
-px5sim::host::Installation findInstallation() {
-    const char* set = std::getenv("PX5SIM_ROOT");
-#ifndef _WIN32  // an installed px5ctl is found through Linux's /proc
-    if (!(set && *set)) {
-        std::error_code error;
-        const fs::path self = fs::read_symlink("/proc/self/exe", error);
-        if (!error) {
-            const fs::path bin = self.parent_path();
-            if (fs::exists(bin / "px5sim.so", error) &&
-                fs::is_directory(bin.parent_path() / "Hardware Applets", error))
-                ::setenv("PX5SIM_ROOT", bin.parent_path().c_str(), 1);
-        }
-    }
-#else
-    (void)set;
-#endif
-    return px5sim::host::Installation::fromEnvironment();
-}
-
-std::set<std::string> installedApplets(const px5sim::host::Installation& installation) {
-    std::set<std::string> names;
-    std::error_code error;
-    const fs::path suffix = fs::path(installation.applet("x")).extension();
-    for (const auto& entry : fs::directory_iterator(installation.appletDir(), error)) {
-        if (entry.path().extension() == suffix) names.insert(entry.path().stem().string());
-    }
-    return names;
-}
-
 // The command line, read.
 struct Call {
-    std::string applet;
+    enum class Mode { Run, Help, Version, Applets };
+    Mode mode = Mode::Run;
+    std::string applet;  // in Help mode the command asked about, if any
     std::string script;  // -f FILE, or "-" for standard input
     std::vector<std::vector<std::string>> commands;
     bool verbose = false;
@@ -112,38 +86,49 @@ std::optional<uint32_t> optionNumber(const std::string& option, const std::strin
     return std::nullopt;
 }
 
-// Reads options (before the first command word) and the applet; nullopt after
-// a usage error was printed.
+// Reads the options (before the first command word, until "--") and the
+// applet; nullopt after a usage error was printed.
 std::optional<Call> readCall(const std::vector<std::string>& args) {
     Call call;
     std::vector<std::string> words;
+    bool optionsEnded = false;
     size_t i = 0;
     for (; i < args.size() && words.empty(); ++i) {
         const std::string& a = args[i];
+        const bool option = !optionsEnded && a.size() > 1 && a[0] == '-';
         const bool takesValue = a == "--board" || a == "--flags" || a == "-f";
-        if (takesValue && i + 1 == args.size()) {
+        if (option && takesValue && i + 1 == args.size()) {
             usageError(a + " needs a value");
             return std::nullopt;
         }
-        if (a == "-v" || a == "--verbose") {
+        if (!option) {
+            if (a == "-" && !call.applet.empty())
+                call.script = "-";
+            else if (call.applet.empty())
+                call.applet = a;
+            else
+                words.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "-v" || a == "--verbose") {
             call.verbose = true;
         } else if (a == "--json") {
             call.json = true;
+        } else if (a == "-h" || a == "--help") {
+            call.mode = Call::Mode::Help;
+        } else if (a == "--version") {
+            call.mode = Call::Mode::Version;
+        } else if (a == "--applets") {
+            call.mode = Call::Mode::Applets;
         } else if (a == "--board" || a == "--flags") {
             auto n = optionNumber(a, args[++i]);
             if (!n) return std::nullopt;
             (a == "--board" ? call.board : call.flags) = *n;
         } else if (a == "-f") {
             call.script = args[++i];
-        } else if (a == "-" && !call.applet.empty()) {
-            call.script = "-";
-        } else if (a.size() > 1 && a[0] == '-') {
+        } else {
             usageError("unknown option '" + a + "'");
             return std::nullopt;
-        } else if (call.applet.empty()) {
-            call.applet = a;
-        } else {
-            words.push_back(a);
         }
     }
     // The command's own words, ";" between commands.
@@ -157,8 +142,14 @@ std::optional<Call> readCall(const std::vector<std::string>& args) {
     }
     call.commands.push_back(std::move(words));
     std::erase_if(call.commands, [](const auto& c) { return c.empty(); });
+    // "px5ctl help [command]" is "px5ctl --help [command]".
+    if (call.mode == Call::Mode::Run && call.applet == "help" && !optionsEnded) {
+        call.mode = Call::Mode::Help;
+        call.applet = call.commands.empty() ? "" : call.commands[0][0];
+    }
+    if (call.mode != Call::Mode::Run) return call;
     if (call.applet.empty()) {
-        usageError("no applet named");
+        usageError(args.empty() ? "nothing to do" : "no applet named");
         return std::nullopt;
     }
     if (!call.script.empty() && !call.commands.empty()) {
@@ -186,44 +177,85 @@ std::optional<std::vector<std::string>> readScript(const std::string& path) {
     return lines;
 }
 
+int help(const Call& call) {
+    const px5ctl::Command* only = nullptr;
+    if (!call.applet.empty() && !(only = px5ctl::findCommand(call.applet)))
+        return usageError("no command '" + call.applet + "'");
+    if (!only && !call.json) std::cout << kUsage << kOptions << "commands:\n";
+    px5ctl::printHelp(std::cout, only, call.json);
+    return px5ctl::kOk;
+}
+
+int version(const Call& call) {
+    if (call.json)
+        std::cout << px5ctl::JsonObject().text("version", PX5CTL_VERSION).str() << "\n";
+    else
+        std::cout << "px5ctl " << PX5CTL_VERSION << "\n";
+    return px5ctl::kOk;
+}
+
+int listApplets(const Call& call, const px5ctl::FoundInstallation& found) {
+    std::vector<std::string> unloadable;
+    const auto plugins = px5ctl::installedPlugins(found.installation, unloadable);
+    std::vector<std::string> json;
+    for (const px5ctl::InstalledPlugin& p : plugins) {
+        if (call.json) {
+            px5ctl::JsonObject item;
+            item.text("name", p.name);
+            if (p.demo)
+                item.raw("demo", "true");
+            else
+                item.text("version", p.version);
+            json.push_back(item.str());
+        } else {
+            std::cout << p.name
+                      << (p.demo ? " (the simulated board's demo design, not an applet)" : "")
+                      << "\n";
+        }
+    }
+    if (call.json) {
+        std::cout << "[";
+        for (size_t i = 0; i < json.size(); ++i)
+            std::cout << (i ? "," : "") << json[i];
+        std::cout << "]\n";
+    }
+    for (const std::string& reason : unloadable)
+        std::cerr << "px5ctl: " << reason << "\n";
+    return unloadable.empty() ? px5ctl::kOk : px5ctl::kFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return usageError("nothing to do");
-    const std::string& first = args[0];
-    if (first == "--help" || first == "-h" || first == "help") {
-        const px5ctl::Command* only = nullptr;
-        if (args.size() > 1 && !(only = px5ctl::findCommand(args[1])))
-            return usageError("no command '" + args[1] + "'");
-        if (only)
-            px5ctl::printHelp(std::cout, only);
-        else
-            printFullHelp(std::cout);
-        return 0;
-    }
-    auto installation = findInstallation();
-    if (first == "--applets") {
-        for (const std::string& name : installedApplets(installation))
-            std::cout << name << "\n";
-        return 0;
-    }
     auto call = readCall(args);
     if (!call) return px5ctl::kUsage;
+    if (call->mode == Call::Mode::Help) return help(*call);
+    if (call->mode == Call::Mode::Version) return version(*call);
+
+    const px5ctl::FoundInstallation found = px5ctl::findInstallation();
+    if (auto problem = px5ctl::installationProblem(found)) {
+        std::cerr << "px5ctl: " << *problem << "\n";
+        return px5ctl::kUsage;
+    }
+    const px5sim::host::Installation& installation = found.installation;
+    if (call->mode == Call::Mode::Applets) return listApplets(*call, found);
 
     std::vector<std::string> lines;
+    std::string script = call->script == "-" ? "<stdin>" : call->script;
     if (call->applet == "demo") {
         if (!call->commands.empty() || !call->script.empty())
             return usageError("demo takes no commands");
         call->applet = kDemoApplet;
         lines.assign(std::begin(kDemoScript), std::end(kDemoScript));
+        script.clear();
     } else if (!call->script.empty()) {
-        auto script = readScript(call->script);
-        if (!script) {
+        auto read = readScript(call->script);
+        if (!read) {
             std::cerr << "px5ctl: cannot read the script " << call->script << "\n";
             return px5ctl::kFailed;
         }
-        lines = std::move(*script);
+        lines = std::move(*read);
     } else if (call->commands.empty()) {
         call->commands.push_back({"info"});
     }
@@ -246,10 +278,7 @@ int main(int argc, char** argv) {
     session.err = &std::cerr;
     session.board = call->board;
     session.verbose = call->verbose;
-    session.json = call->json;
-    session.echo = !call->json && (call->verbose || call->commands.size() + lines.size() > 1);
     try {
-        installation.preload();
         session.library = px5sim::host::AppletLibrary::load(file);
     } catch (const std::exception& e) {
         std::cerr << "px5ctl: " << e.what() << "\n";
@@ -258,21 +287,24 @@ int main(int argc, char** argv) {
     px5sim::Sim& sim = px5sim::Sim::get();
     sim.reset();
     sim.setJournaling(call->verbose);
-    sim.setLogRecording(call->verbose);
+    // The log is read for the warnings of a load, with or without -v.
+    sim.setLogRecording(true);
+    // The start-up is not a command of the user's: it answers nothing, and
+    // only -v shows it, on standard error.
+    const std::string start = "flags=" + std::to_string(call->flags);
     if (call->verbose)
-        std::cout << "px5ctl: " << call->applet << " on simulated board " << session.board << " ("
-                  << installation.root() << ")\n";
-    // The start-up is shown only with -v.
-    const bool echo = session.echo;
-    session.echo = call->verbose;
-    px5ctl::Status status =
-        px5ctl::runWords(session, {"start", "flags=" + std::to_string(call->flags)});
-    session.echo = echo;
+        std::cerr << "px5ctl: " << call->applet << " on simulated board " << session.board << " ("
+                  << installation.root() << ")\n> start " << start << "\n";
+    px5ctl::Status status = px5ctl::runWords(session, {"start", start});
+    session.json = call->json;
+    session.echo = !call->json && (call->verbose || call->commands.size() + lines.size() > 1);
     if (status == px5ctl::kOk) {
         for (auto& words : call->commands)
             status = std::max(status, px5ctl::runWords(session, std::move(words)));
-        for (const std::string& line : lines)
-            status = std::max(status, px5ctl::runLine(session, line));
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const std::string where = script.empty() ? "" : script + ":" + std::to_string(n + 1);
+            status = std::max(status, px5ctl::runLine(session, lines[n], where));
+        }
     }
     if (session.instance && session.instance->started()) session.instance->free();
     auto live = sim.live();

@@ -1,12 +1,14 @@
 // px5ctl: drives an applet plug-in on the simulated board from the command
-// line or a script. Each command prints its answer on standard output and its
-// errors on standard error; with `verbose` also the design writes and the log
-// lines it caused.
+// line or a script. Each command prints its answer on standard output (with
+// --json one JSON document per command, an error's too) and its errors and
+// diagnostics on standard error; with `verbose` also the design writes and the
+// log lines it caused.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,14 @@ struct Session {
     bool json = false;     // one JSON document per command on standard output
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
+
+    // The command running now: where it was read ("session.px5:3", empty
+    // for a command of the command line), whether it has printed its JSON
+    // answer, and its error for the JSON answer of a failure.
+    std::string where;
+    bool answered = false;
+    std::string error;
+    std::optional<int32_t> code;
 };
 
 // A command of the table: add a row to px5ctl.cpp's table to add a command.
@@ -39,11 +49,12 @@ struct Command {
 
 const std::vector<Command>& commands();
 const Command* findCommand(const std::string& name);
-// The help of one command, or of all of them.
-void printHelp(std::ostream& out, const Command* only = nullptr);
+// The help of one command, or of all of them (as a JSON array with `json`).
+void printHelp(std::ostream& out, const Command* only = nullptr, bool json = false);
 
-// Runs one command line (blank lines and '#' comments do nothing).
-Status runLine(Session& session, const std::string& text);
+// Runs one command line (blank lines and '#' comments do nothing); `where`
+// names the script and line it comes from.
+Status runLine(Session& session, const std::string& text, const std::string& where = {});
 // Runs one command given as words (no quoting to undo).
 Status runWords(Session& session, std::vector<std::string> words);
 

@@ -1,0 +1,59 @@
+#include "Report.h"
+
+#include <ostream>
+
+#include "ErrorNames.h"
+
+namespace px5ctl {
+
+std::ostream& out(Session& s) {
+    return *s.out;
+}
+
+std::string prefix(const Session& s) {
+    return s.where.empty() ? "px5ctl: " : "px5ctl: " + s.where + ": ";
+}
+
+Status fail(Session& s, const Line& line, const std::string& what, Status status) {
+    *s.err << prefix(s) << line.words[0] << ": " << toUtf8(what) << "\n";
+    if (s.error.empty()) s.error = what;
+    return status;
+}
+
+Status failCode(Session& s, const Line& line, int32_t code, const std::string& hint) {
+    if (!s.code) s.code = code;
+    return fail(s, line, "error " + describeCode(code) + hint);
+}
+
+Status usage(Session& s, const Line& line, const std::string& what) {
+    fail(s, line, what, kUsage);
+    const Command* c = findCommand(line.words[0]);
+    *s.err << "usage: " << c->name << (*c->arguments ? " " : "") << c->arguments << "\n";
+    return kUsage;
+}
+
+void answer(Session& s, const std::string& json) {
+    out(s) << json << "\n";
+    s.answered = true;
+}
+
+std::string fallbackAnswer(const Session& s, const std::string& command, Status status) {
+    JsonObject json;
+    json.text("command", command).number("status", static_cast<int>(status));
+    if (status == kOk) return json.str();
+    json.text("error", s.error);
+    if (s.code) json.number("code", *s.code);
+    if (!s.where.empty()) json.text("where", s.where);
+    return json.str();
+}
+
+JsonObject& JsonObject::text(const std::string& key, const std::string& value) {
+    return raw(key, jsonString(value));
+}
+
+JsonObject& JsonObject::raw(const std::string& key, const std::string& json) {
+    body_ += (body_.size() > 1 ? "," : "") + jsonString(key) + ":" + json;
+    return *this;
+}
+
+}  // namespace px5ctl
