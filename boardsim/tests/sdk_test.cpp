@@ -277,6 +277,37 @@ TEST_F(Values, FaultRulesAnswerAndReportTheirCode) {
     EXPECT_EQ(designWrites()[1].result, -77);
 }
 
+// With the journal off the board builds no journal text, but answers alike:
+// values, texts of design and SDK-level parameters, arrays, fault rules and
+// anomalies that name the call.
+TEST_F(Values, JournalOffAnswersAlike) {
+    sim().setJournaling(false);
+    const size_t journaled = sim().journal().size();
+    uint32_t v = 640;
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(sim().design(1).integer(kU32), 640);
+    char text[64];
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, id(kU32), text, 0, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_STREQ(text, "640");
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 600, text, 0, PX5_TYPE_CHAR_PTR), 0);
+    EXPECT_STREQ(text, "1000000");
+    uint32_t values[2] = {7, 8};
+    ParameterArrayAccess run{PX5_TYPE_UINT, 0, 2, values};
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kArray), &run, 0, PX5_TYPE_ARRAY_RUN), 0);
+    EXPECT_EQ(sim().design(1).array(kArray), (std::vector<uint32_t>{7, 8, 3, 4}));
+    sim().failCall({.function = "Fg_setParameterWithType", .name = kU32, .result = -77});
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_UINT), -77);
+    EXPECT_EQ(sdk.Fg_getLastErrorNumber(h), -77);
+    auto* bogus = reinterpret_cast<Grablib5Handle*>(uintptr_t{0x5EED9999});
+    EXPECT_EQ(sdk.Fg_getParameterWithType(bogus, id(kU32), &v, 0, PX5_TYPE_UINT), err::StaleHandle);
+    ASSERT_EQ(sim().anomalies().size(), 1u);
+    EXPECT_EQ(sim().anomalies()[0].rfind("Fg_getParameterWithType with a stale", 0), 0u)
+        << sim().anomalies()[0];
+    sim().clearAnomalies();
+    sim().setJournaling(true);
+    EXPECT_EQ(sim().journal().size(), journaled);
+}
+
 TEST_F(Values, AcquisitionCounters) {
     EXPECT_EQ(sdk.Fg_stopAcquireEx(h, 0, 0, 0), err::AcquisitionState);
     EXPECT_EQ(sdk.Fg_AcquireEx(h, 1, 10, 0, 0), err::BadDma);

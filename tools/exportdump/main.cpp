@@ -1,52 +1,38 @@
-// exportdump <applet name | plug-in file>
+// exportdump [--all-calls] [--no-session] <applet name | plug-in file>
 //
 // Prints what an applet plug-in answers through its exports on the simulated
-// board: the Info answers, the start-up journal and log, parameter names, ids
-// and descriptions, event names and masks, both ports' description trees and
-// XML, the symbolic enumeration values and the journal of the release. The
-// build time stamp of Info 0x1070 is masked. Set ORVA_ENABLE_DRA or
-// ORVA_ENABLE_DGWA in the environment to dump those sections too.
+// board: the Info answers, the start-up's calls on the board and its log,
+// parameter names, ids and descriptions, event names and masks, both ports'
+// description trees and XML, the symbolic enumeration values, a fixed
+// session of typed reads and sets, a save and a load with the calls each
+// made (Session.h), and the calls of the release. The board's calls are
+// those that change it (typed sets, register writes, ...); --all-calls
+// prints the queries too. The build time stamp of Info 0x1070 and of the
+// build-time parameter are masked. Set ORVA_ENABLE_DRA or ORVA_ENABLE_DGWA
+// in the environment to dump those sections too. The session's files are
+// written in a temporary folder, removed afterwards.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Calls.h"
+#include "Session.h"
 #include "px5sim/host.h"
 #include "px5sim/sim.h"
 
 namespace {
 
+using exportdump::fnv1a;
 using px5sim::host::AppletInstance;
 using px5sim::host::AppletLibrary;
 
 constexpr int32_t kDescriptionQuery = 24114;
-
-uint64_t fnv1a(const void* data, std::size_t size) {
-    uint64_t hash = 1469598103934665603ull;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
-
-void printJournal(uint64_t afterSeq) {
-    for (const px5sim::JournalEntry& e : px5sim::Sim::get().journal()) {
-        if (e.seq <= afterSeq) continue;
-        std::cout << e.api << ' ' << e.call << " board=" << e.board << " handle=" << e.handle
-                  << " id=" << e.id << " name=" << e.name << " dma=" << e.dma << " type=" << e.type
-                  << " value=" << e.value << " data=";
-        for (uint64_t d : e.data)
-            std::cout << d << ',';
-        std::cout << " -> " << e.result << '\n';
-    }
-}
-
-uint64_t lastSeq() {
-    const auto all = px5sim::Sim::get().journal();
-    return all.empty() ? 0 : all.back().seq;
-}
 
 void printInfo(const AppletLibrary& library) {
     struct Query {
@@ -145,36 +131,59 @@ void printNode(const ParameterInfoNode* node, int depth, std::set<std::string>& 
     std::cout << '\n';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: exportdump <applet name | plug-in file>\n";
-        return 2;
+// A temporary working folder for the session's files, removed with the object.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "exportdump.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        path = pattern;
+        std::filesystem::current_path(path);
     }
-    const std::string applet = argv[1];
+    ~WorkFolder() {
+        if (path.empty()) return;
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(path, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool ready() const { return !path.empty(); }
+
+private:
+    std::filesystem::path path;
+};
+
+int dump(const std::string& applet, bool allCalls, bool session) {
     auto installation = px5sim::host::Installation::fromEnvironment();
     std::shared_ptr<AppletLibrary> library;
     try {
         installation.preload();
-        library = AppletLibrary::load(
-            applet.find('/') == std::string::npos ? installation.applet(applet) : applet);
+        library = AppletLibrary::load(applet.find('/') == std::string::npos
+                                          ? installation.applet(applet)
+                                          : std::filesystem::absolute(applet).string());
     } catch (const std::exception& e) {
         std::cerr << "exportdump: " << e.what() << '\n';
         return 1;
     }
+    const WorkFolder folder;
+    if (!folder.ready()) {
+        std::cerr << "exportdump: no temporary folder\n";
+        return 1;
+    }
+    const exportdump::Calls calls(allCalls);
     px5sim::Sim& sim = px5sim::Sim::get();
     sim.reset();
     sim.setJournaling(true);
     sim.setLogRecording(true);
     printInfo(*library);
+    calls.discard();
 
     std::cout << "== start\n";
     AppletInstance instance(library, 1, 0);
     std::cout << "started=" << instance.started() << " error=" << instance.startError() << '\n';
-    printJournal(0);
-    for (const std::string& line : sim.log().texts(0))
-        std::cout << "log " << line << '\n';
+    calls.print(std::cout);
     if (!instance.started()) return 1;
 
     std::cout << "== parameters\n";
@@ -226,9 +235,34 @@ int main(int argc, char** argv) {
                                reinterpret_cast<int32_t*>(const_cast<char*>("NO_SUCH")), nullptr)
               << '\n';
 
+    if (session) exportdump::runSession(instance, calls, std::cout);
+
     std::cout << "== free\n";
-    const uint64_t before = lastSeq();
+    calls.discard();
     std::cout << "result=" << instance.free() << '\n';
-    printJournal(before);
+    calls.print(std::cout);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool allCalls = false;
+    bool session = true;
+    int first = 1;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strcmp(argv[first], "--all-calls") == 0) {
+            allCalls = true;
+        } else if (std::strcmp(argv[first], "--no-session") == 0) {
+            session = false;
+        } else {
+            first = argc;
+        }
+    }
+    if (first != argc - 1) {
+        std::cerr
+            << "usage: exportdump [--all-calls] [--no-session] <applet name | plug-in file>\n";
+        return 2;
+    }
+    return dump(argv[first], allCalls, session);
 }

@@ -1,6 +1,7 @@
 // The control API of the simulated board (px5sim/sim.h).
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include "px5sim/entries.h"
@@ -20,9 +21,21 @@ State& State::get() {
 }
 
 JournalEntry& State::record(const char* api, const char* call) {
+    // The scratch entry keeps its texts' storage from call to call; fault
+    // rules and anomalies read the call's name from it.
     static thread_local JournalEntry scratch;
     if (!journaling) {
-        scratch = JournalEntry{};
+        scratch.seq = 0;
+        scratch.call.assign(call);
+        scratch.handle = 0;
+        scratch.board = 0;
+        scratch.id = 0;
+        scratch.dma = 0;
+        scratch.type = 0;
+        scratch.name.clear();
+        scratch.value.clear();
+        scratch.data.clear();
+        scratch.result = 0;
         return scratch;
     }
     JournalEntry& e = keep(journal, journalDropped);
@@ -236,6 +249,13 @@ std::vector<JournalEntry> Sim::designWrites(uint32_t board) const {
             out.push_back(e);
     }
     return out;
+}
+
+std::vector<JournalEntry> Sim::takeJournal() {
+    auto guard = lock();
+    std::deque<JournalEntry> taken;
+    taken.swap(State::get().journal);
+    return {std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end())};
 }
 
 void Sim::setJournaling(bool on) {
@@ -621,6 +641,13 @@ std::vector<std::string> LogControl::texts(uint32_t minLevel) const {
     for (LogLine& line : lines(minLevel))
         out.push_back(std::move(line.text));
     return out;
+}
+
+std::vector<LogLine> LogControl::takeLines() {
+    auto guard = lock();
+    std::deque<LogLine> taken;
+    taken.swap(State::get().log.lines);
+    return {std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end())};
 }
 
 size_t LogControl::clientCount() const {

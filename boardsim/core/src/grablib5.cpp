@@ -12,6 +12,7 @@ namespace px5sim::entry {
 
 using detail::Design;
 using detail::Inner;
+using detail::journaled;
 using detail::State;
 using hap::Type;
 
@@ -72,7 +73,7 @@ bool injected(State& s, Inner& in, JournalEntry& e, int32_t id, uint32_t dma, in
     if (!r) return false;
     in.lastError = r->lastError.value_or(r->result);
     e.result = result = r->result;
-    e.value += e.value.empty() ? "(injected)" : " (injected)";
+    if (journaled(e)) e.value += e.value.empty() ? "(injected)" : " (injected)";
     return true;
 }
 
@@ -221,7 +222,7 @@ int32_t storeValue(const hap::Param& p, hap::Value& slot, const void* value, int
                 for (uint32_t i = 0; i < run->count; ++i) {
                     if (!inRange(p, elementAsValue(p, values[i]))) return err::OutOfRange;
                 }
-                e.data.assign(values, values + run->count);
+                if (journaled(e)) e.data.assign(values, values + run->count);
                 std::copy(values, values + run->count, slot.elements.begin() + run->start);
                 return 0;
             }
@@ -230,7 +231,7 @@ int32_t storeValue(const hap::Param& p, hap::Value& slot, const void* value, int
             if (el->index >= p.length) return err::IndexOutOfBounds;
             if (!inRange(p, elementAsValue(p, el->value))) return err::OutOfRange;
             slot.elements[el->index] = el->value;
-            e.data = {el->value};
+            if (journaled(e)) e.data = {el->value};
             return 0;
         }
     }
@@ -251,8 +252,10 @@ int32_t loadValue(Inner& in, const hap::Param& p, const hap::Value& slot, void* 
             if (run->count > 0 && !run->values) return err::NullValue;
             std::copy_n(slot.elements.begin() + run->start, run->count,
                         static_cast<uint32_t*>(run->values));
-            e.data.assign(slot.elements.begin() + run->start,
-                          slot.elements.begin() + run->start + run->count);
+            if (journaled(e)) {
+                e.data.assign(slot.elements.begin() + run->start,
+                              slot.elements.begin() + run->start + run->count);
+            }
             return 0;
         }
         if (type == kTypeElement) {
@@ -260,7 +263,7 @@ int32_t loadValue(Inner& in, const hap::Param& p, const hap::Value& slot, void* 
             if (!p.readable()) return err::NoAccess;
             if (el->index >= p.length) return err::IndexOutOfBounds;
             el->value = slot.elements[el->index];
-            e.data = {el->value};
+            if (journaled(e)) e.data = {el->value};
             return 0;
         }
         return err::BadType;
@@ -273,8 +276,10 @@ int32_t loadValue(Inner& in, const hap::Param& p, const hap::Value& slot, void* 
                     (p.type == Type::F64 && type == kTypeF64);
     if (!accepted) return err::BadType;
     if (!p.readable()) return err::NoAccess;
-    std::string text = hap::valueText(p.type, slot);
-    e.value = p.type == Type::Str ? detail::quoted(text) : text;
+    // The value as text, for a text type and for the journal only.
+    const bool textType = type == kTypeText || type == kTypeTextAlloc;
+    std::string text = textType || journaled(e) ? hap::valueText(p.type, slot) : std::string();
+    if (journaled(e)) e.value = p.type == Type::Str ? detail::quoted(text) : text;
     switch (type) {
         case kTypeU32:
         case kTypeI32:
@@ -306,10 +311,10 @@ int32_t sdkAccess(Inner& inner, JournalEntry& e, int32_t id, void* out, const vo
         slot = *static_cast<const uint32_t*>(in);
         return static_cast<int32_t>(e.result = 0);
     }
-    e.value = std::to_string(slot);
+    if (journaled(e)) e.value = std::to_string(slot);
     int32_t rc = 0;
     if (textType) {
-        rc = putText(inner, e.value, out, type);
+        rc = putText(inner, std::to_string(slot), out, type);
     } else {
         *static_cast<uint32_t*>(out) = static_cast<uint32_t>(slot);
     }
@@ -326,8 +331,10 @@ Grablib5Handle* initHandle(bool slaveAware, const char* hapName, uint32_t board,
         s.record("grablib5", slaveAware ? "Fg_InitHandleSlaveAware" : "Fg_InitHandle");
     e.board = board;
     e.id = static_cast<int32_t>(hap);
-    e.name = hapName ? hapName : "";
-    if (slaveAware) e.value = "flags=" + std::to_string(flags);
+    if (journaled(e)) {
+        e.name = hapName ? hapName : "";
+        if (slaveAware) e.value = "flags=" + std::to_string(flags);
+    }
     auto fail = [&](int32_t code) -> Grablib5Handle* {
         s.handlelessError = code;
         e.result = code;
@@ -335,7 +342,7 @@ Grablib5Handle* initHandle(bool slaveAware, const char* hapName, uint32_t board,
     };
     if (s.failInitPending) {
         s.failInitPending = false;
-        e.value += e.value.empty() ? "(injected)" : " (injected)";
+        if (journaled(e)) e.value += e.value.empty() ? "(injected)" : " (injected)";
         return fail(s.failInitError);
     }
     auto hapIt = s.haps.find(hap);
@@ -373,14 +380,14 @@ int32_t getParameterIdByName(Grablib5Handle* h, const char* name) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("grablib5", "Fg_getParameterIdByName");
-    e.name = name ? name : "";
+    if (journaled(e)) e.name = name ? name : "";
     Inner* in = live(s, h, e);
     if (!in) return err::StaleHandle;
     int32_t result = 0;
     if (injected(s, *in, e, 0, 0, result)) return result;
     if (!name) return 0;
     if (auto it = s.lookupAnswers.find(name); it != s.lookupAnswers.end()) {
-        e.value = "(answered)";
+        if (journaled(e)) e.value = "(answered)";
         return static_cast<int32_t>(e.result = it->second);
     }
     auto it = in->design->byName.find(name);
@@ -405,16 +412,18 @@ int32_t typedAccess(bool isSet, Grablib5Handle* h, int32_t id, void* out, const 
     if (!inner) return err::StaleHandle;
     Design& d = *inner->design;
     auto it = d.byId.find(id);
-    if (it != d.byId.end()) {
-        e.name = d.image->params[it->second].name;
-    } else if (const char* n = sdkName(id)) {
-        e.name = n;
+    if (journaled(e)) {
+        if (it != d.byId.end()) {
+            e.name = d.image->params[it->second].name;
+        } else if (const char* n = sdkName(id)) {
+            e.name = n;
+        }
+        // A written value is read only in a type the parameter takes.
+        if (isSet && in &&
+            (it != d.byId.end() ? setTypeAccepted(d.image->params[it->second], type)
+                                : type == kTypeU32 || type == kTypeI32))
+            e.value = textOf(type, in);
     }
-    // A written value is read for the journal only in a type the parameter takes.
-    if (isSet && in &&
-        (it != d.byId.end() ? setTypeAccepted(d.image->params[it->second], type)
-                            : type == kTypeU32 || type == kTypeI32))
-        e.value = textOf(type, in);
     int32_t result = 0;
     if (injected(s, *inner, e, id, dma, result)) return result;
     if (it == d.byId.end()) {
@@ -456,7 +465,7 @@ int32_t freeParameterStringWithType(Grablib5Handle* h, int32_t id, char* text, u
     if (injected(s, *in, e, id, dma, result)) return result;
     auto it = in->strings.find(text);
     if (type != kTypeTextAlloc || it == in->strings.end()) return failed(*in, e, err::NotOurString);
-    e.value = detail::quoted(text);
+    if (journaled(e)) e.value = detail::quoted(text);
     in->strings.erase(it);
     std::free(text);
     return static_cast<int32_t>(e.result = 0);
@@ -481,7 +490,7 @@ int32_t saveConfig(Grablib5Handle* h, const char* path) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("grablib5", "Fg_saveConfig");
-    e.name = path ? path : "";
+    if (journaled(e)) e.name = path ? path : "";
     Inner* in = live(s, h, e);
     if (!in) return err::StaleHandle;
     int32_t result = 0;
@@ -522,7 +531,7 @@ int32_t getAppletId(Grablib5Handle* h, int32_t a) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("grablib5", "Fg_getAppletId");
-    e.value = std::to_string(a);
+    if (journaled(e)) e.value = std::to_string(a);
     Inner* in = live(s, h, e);
     if (!in) return err::StaleHandle;
     int32_t result = 0;
@@ -533,14 +542,14 @@ int32_t getAppletId(Grablib5Handle* h, int32_t a) {
 namespace {
 
 // Common start of the acquisition entries: journal, handle, fault, DMA.
-template <typename Body>
-int32_t acquisitionCall(const char* call, Grablib5Handle* h, int32_t dma, std::string args,
-                        Body body) {
+// `args` gives the call's arguments as the journal shows them.
+template <typename Args, typename Body>
+int32_t acquisitionCall(const char* call, Grablib5Handle* h, int32_t dma, Args args, Body body) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("grablib5", call);
     e.dma = static_cast<uint32_t>(dma);
-    e.value = std::move(args);
+    if (journaled(e)) e.value = args();
     Inner* in = live(s, h, e);
     if (!in) return err::StaleHandle;
     int32_t result = 0;
@@ -554,55 +563,65 @@ int32_t acquisitionCall(const char* call, Grablib5Handle* h, int32_t dma, std::s
 }  // namespace
 
 int32_t acquireEx(Grablib5Handle* h, int32_t dma, int32_t count, int32_t flags, int32_t mem) {
-    return acquisitionCall("Fg_AcquireEx", h, dma,
-                           "count=" + std::to_string(count) + " flags=" + std::to_string(flags) +
-                               " mem=" + std::to_string(mem),
-                           [&](Design& d, Design::Acquisition& a) {
-                               if (a.running) return int32_t{err::AcquisitionState};
-                               a = {true, count, 0};
-                               d.sdk[{PX5_FG_DMASTATUS, static_cast<uint32_t>(dma)}] = 1;
-                               return int32_t{0};
-                           });
+    return acquisitionCall(
+        "Fg_AcquireEx", h, dma,
+        [&] {
+            return "count=" + std::to_string(count) + " flags=" + std::to_string(flags) +
+                   " mem=" + std::to_string(mem);
+        },
+        [&](Design& d, Design::Acquisition& a) {
+            if (a.running) return int32_t{err::AcquisitionState};
+            a = {true, count, 0};
+            d.sdk[{PX5_FG_DMASTATUS, static_cast<uint32_t>(dma)}] = 1;
+            return int32_t{0};
+        });
 }
 
 int32_t stopAcquireEx(Grablib5Handle* h, int32_t dma, int32_t mem, int32_t flags) {
-    return acquisitionCall("Fg_stopAcquireEx", h, dma,
-                           "mem=" + std::to_string(mem) + " flags=" + std::to_string(flags),
-                           [&](Design& d, Design::Acquisition& a) {
-                               if (!a.running) return int32_t{err::AcquisitionState};
-                               a.running = false;
-                               d.sdk[{PX5_FG_DMASTATUS, static_cast<uint32_t>(dma)}] = 0;
-                               return int32_t{0};
-                           });
+    return acquisitionCall(
+        "Fg_stopAcquireEx", h, dma,
+        [&] { return "mem=" + std::to_string(mem) + " flags=" + std::to_string(flags); },
+        [&](Design& d, Design::Acquisition& a) {
+            if (!a.running) return int32_t{err::AcquisitionState};
+            a.running = false;
+            d.sdk[{PX5_FG_DMASTATUS, static_cast<uint32_t>(dma)}] = 0;
+            return int32_t{0};
+        });
 }
 
 int32_t getLastPicNumberEx(Grablib5Handle* h, int32_t dma, int32_t mem) {
-    return acquisitionCall("Fg_getLastPicNumberEx", h, dma, "mem=" + std::to_string(mem),
-                           [](Design&, Design::Acquisition& a) { return a.delivered; });
+    return acquisitionCall(
+        "Fg_getLastPicNumberEx", h, dma, [&] { return "mem=" + std::to_string(mem); },
+        [](Design&, Design::Acquisition& a) { return a.delivered; });
 }
 
 int32_t getLastPicNumberBlockingEx(Grablib5Handle* h, int32_t pic, int32_t dma, int32_t timeout,
                                    int32_t mem) {
-    return acquisitionCall("Fg_getLastPicNumberBlockingEx", h, dma,
-                           "pic=" + std::to_string(pic) + " timeout=" + std::to_string(timeout) +
-                               " mem=" + std::to_string(mem),
-                           [&](Design&, Design::Acquisition& a) {
-                               if (pic <= a.delivered) return a.delivered;
-                               if (a.running && (a.count <= 0 || pic <= a.count))
-                                   return a.delivered = pic;
-                               return int32_t{err::PictureNotReached};
-                           });
+    return acquisitionCall(
+        "Fg_getLastPicNumberBlockingEx", h, dma,
+        [&] {
+            return "pic=" + std::to_string(pic) + " timeout=" + std::to_string(timeout) +
+                   " mem=" + std::to_string(mem);
+        },
+        [&](Design&, Design::Acquisition& a) {
+            if (pic <= a.delivered) return a.delivered;
+            if (a.running && (a.count <= 0 || pic <= a.count)) return a.delivered = pic;
+            return int32_t{err::PictureNotReached};
+        });
 }
 
 int32_t getStatusEx(Grablib5Handle* h, int32_t what, int32_t data, int32_t dma, int32_t mem) {
-    return acquisitionCall("Fg_getStatusEx", h, dma,
-                           "what=" + std::to_string(what) + " data=" + std::to_string(data) +
-                               " mem=" + std::to_string(mem),
-                           [&](Design&, Design::Acquisition& a) {
-                               if (what == 0) return a.delivered;
-                               if (what == 1) return int32_t{a.running};
-                               return int32_t{err::UnknownId};
-                           });
+    return acquisitionCall(
+        "Fg_getStatusEx", h, dma,
+        [&] {
+            return "what=" + std::to_string(what) + " data=" + std::to_string(data) +
+                   " mem=" + std::to_string(mem);
+        },
+        [&](Design&, Design::Acquisition& a) {
+            if (what == 0) return a.delivered;
+            if (what == 1) return int32_t{a.running};
+            return int32_t{err::UnknownId};
+        });
 }
 
 int32_t notSimulated(const char* name) {

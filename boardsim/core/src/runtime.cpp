@@ -38,6 +38,7 @@ void ImageCache::keep(std::string_view bytes, ImagePtr image) {
 namespace px5sim::entry {
 
 using detail::HapHandleState;
+using detail::journaled;
 using detail::State;
 
 namespace {
@@ -50,7 +51,7 @@ uint32_t openText(State& s, JournalEntry& e, std::string_view text, bool embedde
     if (s.failOpenPending) {
         s.failOpenPending = false;
         s.lastOpenError = "injected open failure";
-        e.value += " (injected)";
+        if (journaled(e)) e.value += " (injected)";
         return 0;
     }
     bool cacheable = embedded && s.imageCache.enabled && s.patch.empty();
@@ -76,7 +77,7 @@ uint32_t openText(State& s, JournalEntry& e, std::string_view text, bool embedde
     }
     uint32_t handle = s.nextHap++;
     e.handle = handle;
-    e.name = image->design;
+    if (journaled(e)) e.name = image->design;
     e.result = handle;
     s.haps[handle].image = std::move(image);
     return handle;
@@ -94,7 +95,7 @@ uint32_t openMemory(const void* image, uint32_t size, int32_t mode) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("cfgrun", "cfgrun_open_memory");
-    e.value = "size=" + std::to_string(size) + " mode=" + std::to_string(mode);
+    if (journaled(e)) e.value = "size=" + std::to_string(size) + " mode=" + std::to_string(mode);
     if (mode != CFGRUN_MODE) {
         s.anomaly("cfgrun_open_memory with mode " + std::to_string(mode));
         return 0;
@@ -110,8 +111,10 @@ uint32_t openFile(const char* hapName, int32_t magic, int32_t mode) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("cfgrun", "cfgrun_open_file");
-    e.name = hapName ? hapName : "";
-    e.value = "magic=" + std::to_string(magic) + " mode=" + std::to_string(mode);
+    if (journaled(e)) {
+        e.name = hapName ? hapName : "";
+        e.value = "magic=" + std::to_string(magic) + " mode=" + std::to_string(mode);
+    }
     if (magic != CFGRUN_FILE_MAGIC || mode != CFGRUN_MODE) {
         s.anomaly("cfgrun_open_file with magic " + std::to_string(magic) + " and mode " +
                   std::to_string(mode));
@@ -130,7 +133,7 @@ uint32_t openFile(const char* hapName, int32_t magic, int32_t mode) {
         if (!file) continue;
         std::ostringstream text;
         text << file.rdbuf();
-        e.value += " path=" + path;
+        if (journaled(e)) e.value += " path=" + path;
         return openText(s, e, text.str(), false);
     }
     s.lastOpenError = std::string("HAP file not found: ") + hapName;
@@ -170,7 +173,7 @@ const char* registerName(uint32_t hap, int32_t number) {
     if (!h || number < 1 || static_cast<size_t>(number) > h->image->registers.size())
         return nullptr;
     h->nameBuffer = h->image->registers[number - 1].name;
-    e.name = h->nameBuffer;
+    if (journaled(e)) e.name = h->nameBuffer;
     e.result = 1;
     return h->nameBuffer.c_str();
 }
@@ -179,7 +182,7 @@ uint32_t registerId(uint32_t hap, const char* name) {
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("cfgrun", "cfgrun_register_id");
-    e.name = name ? name : "";
+    if (journaled(e)) e.name = name ? name : "";
     HapHandleState* h = findHap(s, hap, e);
     const hap::Register* r = h && name ? h->image->findRegister(std::string_view(name)) : nullptr;
     return static_cast<uint32_t>(e.result = r ? r->id : 0);
@@ -221,7 +224,7 @@ const HapEventDescriptor* eventDescriptor(uint32_t hap, int32_t index) {
     const hap::Event& event = h->image->events[index];
     h->eventName = event.name;
     h->descriptor = {event.index, h->eventName.c_str(), event.process, event.kind};
-    e.name = event.name;
+    if (journaled(e)) e.name = event.name;
     e.result = 1;
     return &h->descriptor;
 }
@@ -234,7 +237,7 @@ int32_t boardRegister(State& s, JournalEntry& e, uint32_t board, uint32_t regId,
     e.board = board;
     e.id = static_cast<int32_t>(regId);
     if (const FaultRule* r = s.matchFault(e.call, nullptr, e.id, 0)) {
-        e.value += " (injected)";
+        if (journaled(e)) e.value += " (injected)";
         return r->result;
     }
     auto it = s.boards.find(board);
@@ -242,7 +245,7 @@ int32_t boardRegister(State& s, JournalEntry& e, uint32_t board, uint32_t regId,
     file = it->second.registers.get();
     reg = file->image->findRegister(regId);
     if (!reg) return err::UnknownRegister;
-    e.name = reg->name;
+    if (journaled(e)) e.name = reg->name;
     return 0;
 }
 
@@ -258,7 +261,7 @@ int32_t readRegister(uint32_t board, uint32_t regId, uint64_t* value) {
     if (rc == 0 && !value) rc = err::NullPointer;
     if (rc == 0) {
         *value = file->values[regId];
-        e.value = std::to_string(*value);
+        if (journaled(e)) e.value = std::to_string(*value);
     }
     return static_cast<int32_t>(e.result = rc);
 }
@@ -267,7 +270,7 @@ int32_t writeRegister(uint32_t board, uint32_t regId, uint32_t low, uint32_t hig
     State& s = State::get();
     std::lock_guard guard(s.mutex);
     JournalEntry& e = s.record("orva_hw", "orva_hw_write_register");
-    e.data = {low, high};
+    if (journaled(e)) e.data = {low, high};
     detail::RegisterFile* file = nullptr;
     const hap::Register* reg = nullptr;
     int32_t rc = boardRegister(s, e, board, regId, file, reg);
@@ -275,7 +278,7 @@ int32_t writeRegister(uint32_t board, uint32_t regId, uint32_t low, uint32_t hig
     if (rc == 0) {
         uint64_t stored = ((uint64_t{high} << 32) | low) & detail::widthMask(reg->width);
         file->values[regId] = stored;
-        e.value = std::to_string(stored);
+        if (journaled(e)) e.value = std::to_string(stored);
     }
     return static_cast<int32_t>(e.result = rc);
 }

@@ -161,7 +161,8 @@ struct State {
 
     static State& get();
     void anomaly(std::string text) { anomalies.push_back(std::move(text)); }
-    // A new journal entry, or a scratch entry while the journal is off.
+    // A new journal entry, or while the journal is off a scratch entry that
+    // holds only the call's name and numbers (journaled() is false for it).
     JournalEntry& record(const char* api, const char* call);
     // Appends to a bounded record, making room first.
     template <typename T>
@@ -173,6 +174,13 @@ struct State {
     const FaultRule* matchFault(std::string_view function, const Design* design, int32_t id,
                                 uint32_t dma);
 };
+
+// Whether `e` goes into the journal. The entry points build journal text
+// (names, values, array elements) only for such an entry: while the journal
+// is off a call does no journal work beyond noting its name and numbers.
+inline bool journaled(const JournalEntry& e) {
+    return e.seq != 0;
+}
 
 inline constexpr uintptr_t kInnerTag = 0x5EED0000u;
 

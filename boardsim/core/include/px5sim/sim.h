@@ -154,6 +154,8 @@ public:
     void dispatcherGone();
     std::vector<LogLine> lines(uint32_t minLevel = 0) const;
     std::vector<std::string> texts(uint32_t minLevel = 0) const;
+    // The recorded lines, removed from the record.
+    std::vector<LogLine> takeLines();
     size_t clientCount() const;
     // The id the dispatcher gave `name`, or 0 before its first get-logger.
     uint32_t idOf(const std::string& name) const;
@@ -175,6 +177,9 @@ public:
     std::vector<JournalEntry> journal(const JournalFilter& filter = {}) const;
     // Typed sets on design ids of `board` in order, failed ones included.
     std::vector<JournalEntry> designWrites(uint32_t board) const;
+    // The journal's entries, removed from it (a long run reads its journal
+    // step by step without copying what it read before).
+    std::vector<JournalEntry> takeJournal();
     void setJournaling(bool on);
     bool journaling() const;
     void setLogRecording(bool on);  // the lines of LogControl::lines()
