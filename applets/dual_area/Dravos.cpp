@@ -2,7 +2,7 @@
 // alignment, custom shift and Bayer stage, with 8-bit lookup tables and the
 // white-balance gains in the order red, blue, green.
 #include "DualAreaTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::dual_area {
 namespace {

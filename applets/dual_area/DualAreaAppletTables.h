@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "AppletTables.h"
+#include "tables/AppletTables.h"
 
 namespace px5::dual_area {
 

@@ -19,8 +19,8 @@
 
 #include <array>
 
-#include "ConfigurationKeys.h"
 #include "DualAreaSdkParameters.h"
+#include "tables/ConfigurationKeys.h"
 
 namespace px5::dual_area::detail {
 

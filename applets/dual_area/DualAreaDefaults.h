@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "StartupDefaults.h"
+#include "tables/StartupDefaults.h"
 
 namespace px5::dual_area {
 namespace detail {

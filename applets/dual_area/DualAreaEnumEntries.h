@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <span>
 
-#include "AppletTables.h"
-#include "EnumRuns.h"
-#include "StandardEnumEntries.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "catalogue/EnumRuns.h"
+#include "catalogue/StandardEnumEntries.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
+#include "tables/AppletTables.h"
 
 namespace px5::dual_area {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::dual_area {
 

@@ -12,10 +12,10 @@
 #include <span>
 #include <string_view>
 
-#include "DesignParameterBlocks.h"
-#include "SorterEdits.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "design/DesignParameterBlocks.h"
+#include "design/SorterEdits.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::dual_area {
 

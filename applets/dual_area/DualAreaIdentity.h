@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
-#include "TableRows.h"
-#include "TwoCameraApplets.h"
+#include "rows/TableRows.h"
+#include "tables/TwoCameraApplets.h"
 
 namespace px5::dual_area {
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "StandardParameters.h"
-#include "TableRows.h"
+#include "parameters/StandardParameters.h"
+#include "rows/TableRows.h"
 
 namespace px5::dual_area {
 

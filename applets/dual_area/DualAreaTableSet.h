@@ -2,8 +2,6 @@
 // events, the feature list; each applet file names only its own tables.
 #pragma once
 
-#include "AppletIcon.h"
-#include "CameraProfile.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaCatalogueRows.h"
 #include "DualAreaConfigKeys.h"
@@ -13,8 +11,10 @@
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
 #include "DualAreaSdkParameters.h"
-#include "EnumSymbols.h"
-#include "Features.h"
+#include "catalogue/EnumSymbols.h"
+#include "handlers/CameraProfile.h"
+#include "handlers/Features.h"
+#include "info/AppletIcon.h"
 
 namespace px5::dual_area::detail {
 

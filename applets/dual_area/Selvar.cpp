@@ -2,7 +2,7 @@
 // gray lookup table and LUT switch in place of the colour tables, and without
 // the Bayer stage and white balance.
 #include "DualAreaTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::dual_area {
 namespace {

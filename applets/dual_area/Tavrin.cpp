@@ -1,6 +1,6 @@
 // Tavrin: dual Camera Link base area scan, Bayer. The family's base tables.
 #include "DualAreaTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::dual_area {
 namespace {

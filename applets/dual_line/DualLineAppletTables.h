@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "AppletTables.h"
+#include "tables/AppletTables.h"
 
 namespace px5::dual_line {
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "CatalogueRows.h"
 #include "DualLineEnumEntries.h"
-#include "StandardCatalogueRows.h"
+#include "catalogue/CatalogueRows.h"
+#include "catalogue/StandardCatalogueRows.h"
 
 namespace px5::dual_line {
 

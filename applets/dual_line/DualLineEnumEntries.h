@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <span>
 
-#include "AppletTables.h"
-#include "EnumRuns.h"
-#include "EnumSymbols.h"
-#include "StandardEnumEntries.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "catalogue/EnumRuns.h"
+#include "catalogue/EnumSymbols.h"
+#include "catalogue/StandardEnumEntries.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
+#include "tables/AppletTables.h"
 
 namespace px5::dual_line {
 

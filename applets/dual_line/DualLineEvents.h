@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "TableRows.h"
+#include "rows/TableRows.h"
 
 namespace px5::dual_line::detail {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <string_view>
 
-#include "DesignParameterBlocks.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "design/DesignParameterBlocks.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::dual_line::detail {
 

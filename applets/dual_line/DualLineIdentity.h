@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "TableRows.h"
-#include "TwoCameraApplets.h"
+#include "rows/TableRows.h"
+#include "tables/TwoCameraApplets.h"
 
 namespace px5::dual_line::detail {
 

@@ -13,7 +13,7 @@
 #include "DualLineGwParameters.h"
 #include "DualLineIdentity.h"
 #include "DualLineSdkParameters.h"
-#include "TwoCameraApplets.h"
+#include "tables/TwoCameraApplets.h"
 
 namespace px5::dual_line::detail {
 

@@ -1,6 +1,6 @@
 // Morvek: dual Camera Link base line scan, gray. The family's base tables.
 #include "DualLineTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::dual_line {
 namespace {

@@ -3,8 +3,8 @@
 // table, LUT switch and bit alignment; its enumeration runs carry the RGB
 // camera and output formats and the tap geometries without 3X.
 #include "DualLineTableSet.h"
-#include "SorterEdits.h"
-#include "StandardIds.h"
+#include "design/SorterEdits.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::dual_line {
 namespace {

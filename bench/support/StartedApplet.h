@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
-#include "AppletEngine.h"
 #include "SdkLibraryBinding.h"
 #include "boardapi/cfgrun.h"
+#include "engine/AppletEngine.h"
 
 namespace px5::bench {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DesignKey.h"
+#include "design/DesignKey.h"
 
 namespace {
 

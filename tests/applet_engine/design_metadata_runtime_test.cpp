@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "AreaTrigger.h"
-#include "PortContext.h"
 #include "StartedWrapper.h"
+#include "handlers/AreaTrigger.h"
+#include "port/PortContext.h"
 
 namespace dual_area_test {
 namespace {

@@ -4,7 +4,7 @@
 // dual base area table sets. Counts are checked (a failed read, a non-digit
 // or a count above the table gives 0 entries); a text that a counted entry
 // needs ends the reading and the step.
-#include "DesignMetadata.h"
+#include "design/DesignMetadata.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardValues.h"
 #include "DualAreaAppletTables.h"
 #include "ErrorCodes.h"
 #include "ParameterInfoTree.h"
+#include "values/BoardValues.h"
 
 namespace {
 

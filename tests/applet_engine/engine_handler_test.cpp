@@ -3,8 +3,8 @@
 // board's journal, and the routes of the typed set and get to handlers.
 #include <string>
 
-#include "SetterConvention.h"
 #include "StartedWrapper.h"
+#include "port/SetterConvention.h"
 
 namespace dual_area_test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SetterConvention.h"
+#include "port/SetterConvention.h"
 
 namespace {
 

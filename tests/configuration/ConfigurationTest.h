@@ -16,7 +16,7 @@
 
 #include "AppletParam.h"
 #include "DualAreaAppletTables.h"
-#include "Handler.h"
+#include "port/Handler.h"
 #include "px5sim/testing.h"
 
 namespace configuration_test {

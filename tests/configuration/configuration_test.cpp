@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "AppletEngine.h"
-#include "ConfigurationCells.h"
 #include "ConfigurationTest.h"
+#include "configuration/ConfigurationCells.h"
+#include "engine/AppletEngine.h"
 
 namespace configuration_test {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "AppletParam.h"
-#include "AppletTables.h"
 #include "DualAreaAppletTables.h"
 #include "px5sim/testing.h"
+#include "tables/AppletTables.h"
 
 namespace dispatch_test {
 

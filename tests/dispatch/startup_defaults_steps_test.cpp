@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "AppletEngine.h"
 #include "DualAreaAppletTables.h"
-#include "PortContext.h"
+#include "engine/AppletEngine.h"
+#include "port/PortContext.h"
 
 namespace dispatch_test {
 namespace {

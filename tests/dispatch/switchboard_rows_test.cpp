@@ -3,8 +3,8 @@
 // library's own parameters keep its route, and every id is found by the index.
 #include <gtest/gtest.h>
 
-#include "AppletEngine.h"
 #include "DualAreaAppletTables.h"
+#include "engine/AppletEngine.h"
 
 namespace dispatch_test {
 namespace {

@@ -1,6 +1,6 @@
 // The "Direct Register Access" and "Direct GW Access" sections.
-#include "DirectAccessSections.h"
 #include "DualAreaAppletTables.h"
+#include "tree/DirectAccessSections.h"
 
 #include <gtest/gtest.h>
 

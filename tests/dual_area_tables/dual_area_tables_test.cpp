@@ -9,9 +9,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "AppletTables.h"
 #include "DualAreaAppletTables.h"
 #include "DualAreaTables.h"
+#include "tables/AppletTables.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "DebugNames.h"
-#include "DesignNodeSearch.h"
-#include "ImageSelectorRules.h"
-#include "TextRules.h"
+#include "handlers/DebugNames.h"
+#include "handlers/DesignNodeSearch.h"
+#include "handlers/ImageSelectorRules.h"
+#include "handlers/TextRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GammaLut.h"
+#include "handlers/GammaLut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LutChannel.h"
+#include "handlers/LutChannel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SimulatorTiming.h"
+#include "handlers/SimulatorTiming.h"
 
 #include <gtest/gtest.h>
 

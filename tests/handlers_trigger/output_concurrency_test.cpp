@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "OutputSignals.h"
 #include "TriggerTest.h"
+#include "handlers/OutputSignals.h"
 
 namespace dual_area_test {
 namespace {

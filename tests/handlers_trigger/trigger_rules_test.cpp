@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "BoardOutputSelections.h"
 #include "ExpectedTransitions.h"
-#include "OutputSignals.h"
-#include "TriggerQueueRules.h"
-#include "TriggerTiming.h"
-#include "TriggerTransitions.h"
+#include "handlers/BoardOutputSelections.h"
+#include "handlers/OutputSignals.h"
+#include "handlers/TriggerQueueRules.h"
+#include "handlers/TriggerTiming.h"
+#include "handlers/TriggerTransitions.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "DesignParameterBlocks.h"
-#include "StandardIds.h"
-#include "StandardParameters.h"
-#include "TableRows.h"
+#include "design/DesignParameterBlocks.h"
+#include "parameters/StandardIds.h"
+#include "parameters/StandardParameters.h"
+#include "rows/TableRows.h"
 
 namespace {
 

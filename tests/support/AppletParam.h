@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "AppletTables.h"
+#include "tables/AppletTables.h"
 
 namespace px5::testing {
 

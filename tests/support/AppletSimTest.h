@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "AppletParam.h"
-#include "AppletTables.h"
 #include "px5sim/testing.h"
+#include "tables/AppletTables.h"
 
 namespace px5::testing {
 

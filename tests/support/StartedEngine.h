@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "AppletEngine.h"
 #include "SdkLibraryBinding.h"
 #include "boardapi/cfgrun.h"
+#include "engine/AppletEngine.h"
 #include "px5sim/testing.h"
 
 namespace px5::testing {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CatalogueRows.h"
-#include "EnumRuns.h"
-#include "TableRows.h"
+#include "catalogue/CatalogueRows.h"
+#include "catalogue/EnumRuns.h"
+#include "rows/TableRows.h"
 
 namespace {
 

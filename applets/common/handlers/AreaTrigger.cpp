@@ -4,13 +4,13 @@
 // port's trigger parameters.
 #include "AreaTrigger.h"
 
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTiming.h"
 #include "TriggerTransitions.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

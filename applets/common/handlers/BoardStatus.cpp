@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "AppletEngine.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
 #include "TextRules.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 #include "px5/camera/CameraStatus.h"
 
 namespace px5::applet {

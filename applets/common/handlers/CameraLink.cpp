@@ -3,14 +3,14 @@
 
 #include <optional>
 
-#include "AppletEngine.h"
 #include "BoardStatus.h"
 #include "GeometrySorter.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
 #include "SimpleSetters.h"
-#include "StandardIds.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/CameraStatus.h"
 

@@ -1,7 +1,7 @@
 // The camera-side handlers' applet profile.
 #include "CameraProfile.h"
 
-#include "PortContext.h"
+#include "port/PortContext.h"
 
 namespace px5::applet {
 

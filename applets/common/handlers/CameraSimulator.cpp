@@ -14,10 +14,10 @@
 #include <limits>
 #include <optional>
 
-#include "PortContext.h"
-#include "SetterConvention.h"
 #include "SimulatorTiming.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

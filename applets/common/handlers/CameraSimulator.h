@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

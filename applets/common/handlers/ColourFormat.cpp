@@ -6,14 +6,14 @@
 #include <optional>
 #include <span>
 
-#include "AppletEngine.h"
 #include "CameraProfile.h"
 #include "GeometrySorter.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 #include "px5/camera/BayerPhase.h"
 #include "px5/camera/OutputFormat.h"
 

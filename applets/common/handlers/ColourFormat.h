@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Handler.h"
+#include "port/Handler.h"
 #include "px5/camera/OutputFormat.h"
 
 namespace px5::applet {

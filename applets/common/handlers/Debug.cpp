@@ -10,14 +10,14 @@
 #include <cstring>
 #include <string>
 
-#include "AppletEngine.h"
 #include "DebugNames.h"
 #include "DesignNodeSearch.h"
-#include "PortContext.h"
 #include "SdkLibraryBinding.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
 #include "TextRules.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

@@ -10,14 +10,14 @@
 #include <array>
 #include <optional>
 
-#include "AppletEngine.h"
 #include "CameraLink.h"
 #include "CameraProfile.h"
 #include "ColourFormat.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/RegionBounds.h"
 #include "px5/camera/TapGeometry.h"

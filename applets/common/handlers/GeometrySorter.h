@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Handler.h"
+#include "port/Handler.h"
 #include "px5/camera/SensorRegion.h"
 
 namespace px5::applet {

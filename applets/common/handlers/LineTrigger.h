@@ -3,7 +3,7 @@
 // handler rows and design keys in LineTrigger.cpp.
 #pragma once
 
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

@@ -19,10 +19,10 @@
 #include "LutChannel.h"
 #include "LutFileParser.h"
 #include "ParameterArrayForms.h"
-#include "PortContext.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
 #include "TextRules.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

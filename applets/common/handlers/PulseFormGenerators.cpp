@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "AreaTrigger.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
-#include "StandardIds.h"
 #include "TriggerTiming.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

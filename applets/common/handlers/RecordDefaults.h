@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "ErrorCodes.h"
-#include "PortContext.h"
+#include "port/PortContext.h"
 
 namespace px5::applet {
 

@@ -7,11 +7,11 @@
 #include <cstddef>
 
 #include "OutputSignals.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
 #include "SimpleSetters.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

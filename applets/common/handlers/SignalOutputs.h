@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "BoardOutputSelections.h"
-#include "Handler.h"
+#include "port/Handler.h"
 
 namespace px5::applet {
 

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "Handler.h"
-#include "PortContext.h"
-#include "SetterConvention.h"
+#include "port/Handler.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "FgGwWrapperImpl.h"
-#include "SetterConvention.h"
+#include "port/SetterConvention.h"
 
 namespace px5::image_path {
 

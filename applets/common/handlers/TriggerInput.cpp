@@ -5,12 +5,12 @@
 #include <cstddef>
 
 #include "AreaTrigger.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
 #include "SimpleSetters.h"
-#include "StandardIds.h"
 #include "TriggerTiming.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

@@ -4,14 +4,14 @@
 #include <cstddef>
 
 #include "AreaTrigger.h"
-#include "PortContext.h"
 #include "RecordDefaults.h"
-#include "SetterConvention.h"
 #include "SimpleSetters.h"
-#include "StandardIds.h"
 #include "TriggerQueueRules.h"
 #include "TriggerTransitions.h"
+#include "parameters/StandardIds.h"
 #include "platform.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
 
 namespace px5::applet {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::applet {
 

@@ -1,0 +1,161 @@
+// The cached fields of the configuration keys, by parameter name.
+#include "ConfigurationCells.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
+
+namespace px5::applet {
+namespace {
+
+struct CellRow {
+    std::string_view name;
+    CachedCell (*cell)(PortValues& values);
+};
+
+// The cell of a cached field, of element I of a cached array, and of field
+// `Field` of pulse-form generator I.
+template <auto Field>
+CachedCell cellOf(PortValues& v) {
+    return &fieldOf<Field>(v);
+}
+template <auto Array, std::size_t I>
+CachedCell elementOf(PortValues& v) {
+    return &fieldOf<Array>(v)[I];
+}
+template <std::size_t I, auto Field>
+CachedCell pulseForm(PortValues& v) {
+    return &(fieldOf<&AreaTriggerValues::pulseForms>(v)[I].*Field);
+}
+
+// clang-format off
+constexpr CellRow kCells[] = {
+    {"FG_TIMEOUT", cellOf<&BoardStatusValues::timeout>},
+    {"FG_CAMERA_LINK_CAMTYPE", cellOf<&CameraLinkValues::cameraType>},
+    {"FG_USEDVAL", cellOf<&CameraLinkValues::useDval>},
+    {"FG_DEBUGSOURCE", cellOf<&DebugValues::source>},
+    {"FG_DEBUGINENABLE", cellOf<&DebugValues::inEnable>},
+    {"FG_DEBUGFILE", cellOf<&DebugValues::file>},
+    {"FG_DEBUGOUTENABLE", cellOf<&DebugValues::outEnable>},
+    {"FG_TAPGEOMETRY", cellOf<&GeometryValues::tapGeometry>},
+    {"FG_SENSORWIDTH", cellOf<&GeometryValues::sensorWidth>},
+    {"FG_SENSORHEIGHT", cellOf<&GeometryValues::sensorHeight>},
+    {"FG_VANTAGEPOINT", cellOf<&GeometryValues::vantagePoint>},
+    {"FG_WIDTH", cellOf<&GeometryValues::width>},
+    {"FG_HEIGHT", cellOf<&GeometryValues::height>},
+    {"FG_XOFFSET", cellOf<&GeometryValues::xOffset>},
+    {"FG_YOFFSET", cellOf<&GeometryValues::yOffset>},
+    {"FG_FORMAT", cellOf<&ColourFormatValues::format>},
+    {"FG_BITALIGNMENT", cellOf<&ColourFormatValues::bitAlignment>},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", cellOf<&ColourFormatValues::customBitShift>},
+    {"FG_CAMERASIMULATOR_ENABLE", cellOf<&SimulatorValues::enable>},
+    {"FG_CAMERASIMULATOR_WIDTH", cellOf<&SimulatorValues::width>},
+    {"FG_CAMERASIMULATOR_LINE_GAP", cellOf<&SimulatorValues::lineGap>},
+    {"FG_CAMERASIMULATOR_HEIGHT", cellOf<&SimulatorValues::height>},
+    {"FG_CAMERASIMULATOR_FRAME_GAP", cellOf<&SimulatorValues::frameGap>},
+    {"FG_CAMERASIMULATOR_PATTERN", cellOf<&SimulatorValues::pattern>},
+    {"FG_CAMERASIMULATOR_PATTERN_OFFSET", cellOf<&SimulatorValues::patternOffset>},
+    {"FG_CAMERASIMULATOR_ROLL", cellOf<&SimulatorValues::roll>},
+    {"FG_CAMERASIMULATOR_SELECT_MODE", cellOf<&SimulatorValues::selectMode>},
+    {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", cellOf<&SimulatorValues::pixelFrequency>},
+    {"FG_CAMERASIMULATOR_LINERATE", cellOf<&SimulatorValues::lineRate>},
+    {"FG_CAMERASIMULATOR_FRAMERATE", cellOf<&SimulatorValues::frameRate>},
+    {"FG_CAMERASIMULATOR_TRIGGER_MODE", cellOf<&SimulatorValues::triggerMode>},
+    {"FG_IMG_SELECT_PERIOD", cellOf<&LookupTableValues::imageSelectPeriod>},
+    {"FG_IMG_SELECT", cellOf<&LookupTableValues::imageSelect>},
+    {"FG_LUT_TYPE", cellOf<&LookupTableValues::type>},
+    {"FG_LUT_CUSTOM_FILE", cellOf<&LookupTableValues::customFile>},
+    {"FG_PROCESSING_OFFSET", cellOf<&LookupTableValues::processingOffset>},
+    {"FG_PROCESSING_GAIN", cellOf<&LookupTableValues::processingGain>},
+    {"FG_PROCESSING_GAMMA", cellOf<&LookupTableValues::processingGamma>},
+    {"FG_PROCESSING_INVERT", cellOf<&LookupTableValues::processingInvert>},
+    {"FG_BAYERINIT", cellOf<&ColourFormatValues::bayerInit>},
+    {"FG_SCALINGFACTOR_GREEN", cellOf<&ColourFormatValues::scalingFactorGreen>},
+    {"FG_SCALINGFACTOR_RED", cellOf<&ColourFormatValues::scalingFactorRed>},
+    {"FG_SCALINGFACTOR_BLUE", cellOf<&ColourFormatValues::scalingFactorBlue>},
+    {"FG_TRIGGER_FRAMESPERSECOND", cellOf<&AreaTriggerValues::framesPerSecond>},
+    {"FG_TRIGGERIN_DEBOUNCE", cellOf<&AreaTriggerValues::inputDebounce>},
+    {"FG_TRIGGERIN_SRC", cellOf<&AreaTriggerValues::inputSource>},
+    {"FG_TRIGGERIN_POLARITY", cellOf<&AreaTriggerValues::inputPolarity>},
+    {"FG_TRIGGERIN_DOWNSCALE", cellOf<&AreaTriggerValues::inputDownscale>},
+    {"FG_TRIGGERIN_DOWNSCALE_PHASE", cellOf<&AreaTriggerValues::inputDownscalePhase>},
+    {"FG_TRIGGERIN_STATS_SOURCE", cellOf<&AreaTriggerValues::statisticsSource>},
+    {"FG_TRIGGERIN_STATS_POLARITY", cellOf<&AreaTriggerValues::statisticsPolarity>},
+    {"FG_TRIGGER_MULTIPLY_PULSES", cellOf<&AreaTriggerValues::multiplyPulses>},
+    {"FG_TRIGGERQUEUE_MODE", cellOf<&AreaTriggerValues::queueMode>},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", cellOf<&AreaTriggerValues::queueOnThreshold>},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", cellOf<&AreaTriggerValues::queueOffThreshold>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", pulseForm<0, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", pulseForm<0, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", pulseForm<0, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", pulseForm<0, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", pulseForm<1, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", pulseForm<1, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", pulseForm<1, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", pulseForm<1, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", pulseForm<2, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", pulseForm<2, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", pulseForm<2, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", pulseForm<2, &PulseFormValues::width>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", pulseForm<3, &PulseFormValues::downscale>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", pulseForm<3, &PulseFormValues::phase>},
+    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", pulseForm<3, &PulseFormValues::delay>},
+    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", pulseForm<3, &PulseFormValues::width>},
+    {"FG_TRIGGERCC_SELECT0", elementOf<&OutputValues::ccSelect, 0>},
+    {"FG_TRIGGERCC_SELECT1", elementOf<&OutputValues::ccSelect, 1>},
+    {"FG_TRIGGERCC_SELECT2", elementOf<&OutputValues::ccSelect, 2>},
+    {"FG_TRIGGERCC_SELECT3", elementOf<&OutputValues::ccSelect, 3>},
+    // The board-wide output selections as given through this port: the load
+    // stores a file's value here, the setter then selects it for the board.
+    {"FG_TRIGGEROUT_SELECT_GPO_0", elementOf<&OutputValues::outputSelect, 0>},
+    {"FG_TRIGGEROUT_SELECT_GPO_1", elementOf<&OutputValues::outputSelect, 1>},
+    {"FG_TRIGGEROUT_SELECT_GPO_2", elementOf<&OutputValues::outputSelect, 2>},
+    {"FG_TRIGGEROUT_SELECT_GPO_3", elementOf<&OutputValues::outputSelect, 3>},
+    {"FG_TRIGGEROUT_SELECT_GPO_4", elementOf<&OutputValues::outputSelect, 4>},
+    {"FG_TRIGGEROUT_SELECT_GPO_5", elementOf<&OutputValues::outputSelect, 5>},
+    {"FG_TRIGGEROUT_SELECT_GPO_6", elementOf<&OutputValues::outputSelect, 6>},
+    {"FG_TRIGGEROUT_SELECT_GPO_7", elementOf<&OutputValues::outputSelect, 7>},
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", elementOf<&OutputValues::outputSelect, 8>},
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", elementOf<&OutputValues::outputSelect, 9>},
+    {"FG_TRIGGEROUT_STATS_SOURCE", cellOf<&OutputValues::statisticsSource>},
+    {"FG_TRIGGER_OUTPUT_EVENT_SELECT", cellOf<&OutputValues::outputEventSelect>},
+};
+// clang-format on
+
+}  // namespace
+
+CachedCell cachedCell(PortContext& port, std::string_view name) {
+    const auto* row = std::find_if(std::begin(kCells), std::end(kCells),
+                                   [name](const CellRow& r) { return r.name == name; });
+    return row == std::end(kCells) ? CachedCell{} : row->cell(port.values());
+}
+
+ConfigValue cellValue(const CachedCell& cell) {
+    struct Read {
+        ConfigValue operator()(std::monostate) const { return std::int32_t{0}; }
+        ConfigValue operator()(std::int32_t* field) const { return *field; }
+        ConfigValue operator()(std::uint32_t* field) const {
+            return static_cast<std::int32_t>(*field);
+        }
+        ConfigValue operator()(double* field) const { return *field; }
+        ConfigValue operator()(std::string* field) const { return *field; }
+    };
+    return std::visit(Read{}, cell);
+}
+
+void storeInCell(const CachedCell& cell, const ConfigValue& value) {
+    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+        if (auto* const* field = std::get_if<std::int32_t*>(&cell)) **field = *integer;
+        if (auto* const* field = std::get_if<std::uint32_t*>(&cell))
+            **field = static_cast<std::uint32_t>(*integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        if (auto* const* field = std::get_if<double*>(&cell)) **field = *real;
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        if (auto* const* field = std::get_if<std::string*>(&cell)) **field = *text;
+    }
+}
+
+}  // namespace px5::applet

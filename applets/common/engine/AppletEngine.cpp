@@ -1,0 +1,252 @@
+// The shared applet engine: port contexts, handler registry, key slots, raw
+// accessors and the handler routes of the switchboards.
+#include "AppletEngine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+
+#include "ErrorCodes.h"
+#include "design/DesignMetadata.h"
+#include "tree/CatalogueBuilder.h"
+
+namespace px5::applet {
+namespace {
+
+// The raw accessors' common road: no call without a value, the SDK library's
+// answer thrown unchanged or dropped.
+template <typename Call>
+void callDesign(std::span<const std::int32_t> ids, std::size_t slot, const void* value,
+                bool throwOnError, Call&& call) {
+    if (slot >= ids.size() || value == nullptr) {
+        if (throwOnError) throw px5::error::kInvalidParameter;
+        return;
+    }
+    const std::int32_t result = call(ids[slot]);
+    if (result != 0 && throwOnError) throw result;
+}
+
+// The design-metadata step's view of an instance: texts through its SDK
+// binding, what it learns into the ports' cached-value blocks.
+class EngineMetadataHost : public DesignMetadataHost {
+public:
+    explicit EngineMetadataHost(AppletEngine& engine) : engine(engine) {}
+
+    std::int32_t lookupGwParameterId(const char* name) override {
+        return engine.lookupGwParameterId(name);
+    }
+    std::int32_t readDesignText(std::int32_t id, std::uint32_t dma,
+                                std::span<char> buffer) override {
+        return readWrapperDesignText(engine, id, dma, buffer);
+    }
+    std::int32_t portCount() override { return engine.tables().portCount(); }
+    PortValues& portValues(std::int32_t port) override { return engine.portContext(port).values(); }
+    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) override {
+        return engine.findNode(port, sdkId);
+    }
+    void startPortDesign(std::int32_t port) override {
+        for (const Feature* feature : engine.tables().features) {
+            if (feature->startDesign != nullptr) feature->startDesign(engine.portContext(port));
+        }
+    }
+
+private:
+    AppletEngine& engine;
+};
+
+}  // namespace
+
+AppletEngine::AppletEngine(const AppletTables& tables)
+    : FgGwWrapperImpl(tables.portCount(), tables.designParameters.size()), appletTables(tables) {
+    for (const DmaRoute& route : tables.layout.dmaMap) {
+        processOfDma[route.dma] = route.port;
+        if (route.dma < 0) continue;
+        const auto dma = static_cast<std::size_t>(route.dma);
+        if (dma >= portByDma.size()) portByDma.resize(dma + 1, -1);
+        portByDma[dma] = route.port;
+    }
+    ports.reserve(tables.layout.ports.size());
+    for (std::int32_t port = 0; port < tables.portCount(); ++port) {
+        ports.push_back(std::make_unique<PortContext>(*this, port));
+    }
+    collectHandlers();
+    switchRows.emplace(tables.standardParameters,
+                       [this](std::int32_t id) { return handlerRow(id); });
+    resolveKeySlots();
+    for (const Feature* feature : tables.features) {
+        if (feature->initPort == nullptr) continue;
+        for (auto& port : ports)
+            feature->initPort(*port);
+    }
+}
+
+AppletEngine::~AppletEngine() = default;
+
+PortContext& AppletEngine::portContext(std::int32_t port) {
+    if (port < 0 || static_cast<std::size_t>(port) >= ports.size()) {
+        throw px5::error::kInvalidParameter;
+    }
+    return *ports[static_cast<std::size_t>(port)];
+}
+
+void AppletEngine::collectHandlers() {
+    std::size_t count = 0;
+    for (const Feature* feature : appletTables.features)
+        count += feature->handlers.size();
+    handlers.reserve(count);
+    for (const Feature* feature : appletTables.features) {
+        for (const HandlerRow& row : feature->handlers) {
+            // A feature may serve parameters this applet does not have.
+            if (appletTables.standardParameter(row.id) != nullptr) handlers.push_back(row);
+        }
+    }
+    std::sort(handlers.begin(), handlers.end(),
+              [](const HandlerRow& a, const HandlerRow& b) { return a.id < b.id; });
+    // One handler row per id across all features.
+    assert(std::adjacent_find(handlers.begin(), handlers.end(),
+                              [](const HandlerRow& a, const HandlerRow& b) {
+                                  return a.id == b.id;
+                              }) == handlers.end());
+}
+
+const HandlerRow* AppletEngine::handlerRow(std::int32_t id) const {
+    const auto found =
+        std::lower_bound(handlers.begin(), handlers.end(), id,
+                         [](const HandlerRow& row, std::int32_t key) { return row.id < key; });
+    return found != handlers.end() && found->id == id ? &*found : nullptr;
+}
+
+void AppletEngine::resolveKeySlots() {
+    for (const Feature* feature : appletTables.features) {
+        if (feature->keys.empty()) continue;
+        keyRanges.push_back({feature->keys.data(), feature->keys.size(), keyCount});
+        keyCount += feature->keys.size();
+    }
+    std::sort(keyRanges.begin(), keyRanges.end(), [](const KeyRange& a, const KeyRange& b) {
+        return std::less<const DesignKey*>()(a.first, b.first);
+    });
+    const std::span<const GwParameter> table = appletTables.designParameters;
+    std::vector<std::size_t> slots(keyCount, table.size());
+    for (auto& port : ports) {
+        for (const KeyRange& range : keyRanges) {
+            for (std::size_t i = 0; i < range.count; ++i) {
+                const DesignKey& key = range.first[i];
+                std::size_t slot = 0;
+                while (slot < table.size() && !namesKey(table[slot].name, key, port->keyPlace())) {
+                    ++slot;
+                }
+                slots[range.base + i] = slot;
+            }
+        }
+        port->resolveKeys(slots);
+    }
+}
+
+std::size_t AppletEngine::keyIndex(const DesignKey& key) const {
+    const std::less<const DesignKey*> before;
+    for (const KeyRange& range : keyRanges) {
+        if (!before(&key, range.first) && before(&key, range.first + range.count)) {
+            return range.base + static_cast<std::size_t>(&key - range.first);
+        }
+    }
+    return npos;
+}
+
+ParameterInfoNode* AppletEngine::findNode(std::int32_t port, std::int32_t sdkId) const {
+    const auto nodes = parameterNodeIndex.find(port);
+    if (nodes == parameterNodeIndex.end()) return nullptr;
+    const auto node = nodes->second.find(sdkId);
+    return node == nodes->second.end() ? nullptr : node->second;
+}
+
+std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
+                                                             std::int32_t sdkId) const {
+    const CatalogueRow* row = catalogueRow(appletTables, sdkId);
+    if (row == nullptr) return std::nullopt;
+    ParameterLimits limits;
+    switch (row->kind) {
+        case RowKind::Integer:
+        case RowKind::Integer64:
+        case RowKind::IntegerArray:
+        case RowKind::SignedInteger:
+        case RowKind::SignedInteger64:
+            limits.kind = ParameterLimits::Kind::Integer;
+            limits.min = row->imin;
+            limits.max = row->imax;
+            break;
+        case RowKind::Double:
+            limits.kind = ParameterLimits::Kind::Double;
+            limits.dmin = row->dmin;
+            limits.dmax = row->dmax;
+            break;
+        case RowKind::Enumeration: {
+            limits.kind = ParameterLimits::Kind::Enumeration;
+            const EnumSlice slice = enumerationSlice(appletTables, *row, port);
+            limits.entries = appletTables.enumEntries.subspan(slice.first, slice.count);
+            break;
+        }
+        default:
+            break;
+    }
+    return limits;
+}
+
+void AppletEngine::initProcessMetadata() {
+    EngineMetadataHost host(*this);
+    runDesignMetadataStep(host, appletTables.metadata);
+}
+
+void AppletEngine::buildParameterTree() {
+    OptionalSections sections;
+    sections.registerAccess = directRegisterAccessEnabled;
+    sections.registers = registers;
+    if (!exposedGwParameterIdByName.empty()) {
+        sections.designRoot = getSdkParameterInfo();
+        sections.exposed = &exposedGwParameterIdByName;
+    }
+    buildParameterTrees(getParameterInfoTree(), parameterNodeIndex, appletTables,
+                        appletTables.portCount(), sections);
+}
+
+void AppletEngine::answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
+                              PortContext& port) {
+    getTextValue(value, type, [&](char* text) { getter(port, text); });
+}
+
+void detail::getText(PortContext& port, void* value, std::int32_t type,
+                     void (*getter)(PortContext&, char*)) {
+    port.engine().answerText(value, type, getter, port);
+}
+
+// ---- Handler entry points
+
+void AppletEngine::setHandler(std::int32_t port, std::int32_t id, const void* value,
+                              std::int32_t type, bool throwOnError) {
+    const HandlerRow* row = handlerRow(id);
+    if (row == nullptr || row->set == nullptr) throw px5::error::kInvalidParameter;
+    row->set(portContext(port), value, type, throwOnError);
+}
+
+void AppletEngine::getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) {
+    const HandlerRow* row = handlerRow(id);
+    if (row == nullptr || row->get == nullptr) throw px5::error::kInvalidParameter;
+    row->get(portContext(port), value, type);
+}
+
+// ---- Raw accessors
+
+void AppletEngine::writeGw(std::size_t slot, const void* value, std::uint32_t dma,
+                           std::int32_t type, bool throwOnError) const {
+    assert(slot >= gwParameterIds.size() || isWritable(appletTables.designParameters[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](std::int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
+}
+
+void AppletEngine::readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
+                          bool throwOnError) const {
+    assert(slot >= gwParameterIds.size() || isReadable(appletTables.designParameters[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](std::int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
+}
+
+}  // namespace px5::applet

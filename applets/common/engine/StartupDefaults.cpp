@@ -1,0 +1,73 @@
+// Applying an applet's start-up defaults through the setters of its ports.
+#include "tables/StartupDefaults.h"
+
+#include <string>
+#include <vector>
+
+#include "AppletEngine.h"
+
+namespace px5::applet {
+namespace {
+
+// One row resolved against the applet: its setter, form and value.
+struct ResolvedDefault {
+    SetEntry set;
+    ValueForm form;
+    DefaultValue value;
+};
+
+std::vector<ResolvedDefault> resolve(const AppletEngine& engine, std::span<const DefaultRow> rows) {
+    std::vector<ResolvedDefault> resolved;
+    resolved.reserve(rows.size());
+    for (const DefaultRow& row : rows) {
+        const SdkParameter* record = engine.tables().standardParameter(row.name);
+        if (record == nullptr) continue;
+        const SwitchRow* entry = engine.switchboard().find(record->id);
+        if (entry == nullptr || entry->set == nullptr) continue;
+        resolved.push_back({entry->set, record->form, row.value.value_or(record->initial)});
+    }
+    return resolved;
+}
+
+// The setter with the value in the parameter's form; its int code is ignored.
+void applyOne(PortContext& port, const ResolvedDefault& row) {
+    try {
+        switch (row.form) {
+            case ValueForm::Int32: {
+                const auto value = static_cast<std::int32_t>(row.value.integer);
+                row.set(port, &value, PX5_TYPE_INT, false);
+                break;
+            }
+            case ValueForm::Int64: {
+                const std::int64_t value = row.value.integer;
+                row.set(port, &value, PX5_TYPE_INT64, false);
+                break;
+            }
+            case ValueForm::Double:
+                row.set(port, &row.value.real, PX5_TYPE_DOUBLE, false);
+                break;
+            case ValueForm::Text: {
+                const std::string text(row.value.text);
+                row.set(port, text.c_str(), PX5_TYPE_CHAR_PTR, false);
+                break;
+            }
+            default:
+                break;  // no default form for lookup-table blocks
+        }
+    } catch (int) {
+        // A refused or failed default leaves its parameter as it was.
+    }
+}
+
+}  // namespace
+
+void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows) {
+    const std::vector<ResolvedDefault> resolved = resolve(engine, rows);
+    for (std::int32_t port = 0; port < engine.tables().portCount(); ++port) {
+        PortContext& context = engine.portContext(port);
+        for (const ResolvedDefault& row : resolved)
+            applyOne(context, row);
+    }
+}
+
+}  // namespace px5::applet

@@ -1,0 +1,33 @@
+// The SDK ids of the standard parameters, by name, as the handler files take
+// them (`standardId("FG_USEDVAL")`, checked when the program is built), and
+// the check that an applet's records carry the same ids
+// (recordsAgreeWithIds). Both read the one table of standard parameters
+// (StandardParameters.h), so a record and a handler cannot disagree.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "StandardParameters.h"
+#include "rows/TableRows.h"
+
+namespace px5::applet {
+
+// The id of the standard parameter `name`; a name not in the table stops the build.
+consteval std::int32_t standardId(std::string_view name) {
+    return standardParameter(name).id;
+}
+
+// Every record names a standard parameter of the table and carries its id.
+template <typename Records>
+consteval bool recordsAgreeWithIds(const Records& records) {
+    for (const SdkParameter& record : records) {
+        const std::size_t index = standardIndex(record.name);
+        if (index == kStandardParameters.size()) return false;
+        if (kStandardParameters[index].id != record.id) return false;
+    }
+    return true;
+}
+
+}  // namespace px5::applet

@@ -1,0 +1,85 @@
+// One port of an instance as its handlers see it.
+#include "PortContext.h"
+
+#include "ErrorCodes.h"
+#include "engine/AppletEngine.h"
+
+namespace px5::applet {
+namespace {
+
+// The DMA index the layout routes to `port`; the port number when none does.
+std::uint32_t dmaOfPort(const AppletTables& tables, std::int32_t port) {
+    for (const DmaRoute& route : tables.layout.dmaMap) {
+        if (route.port == port) return static_cast<std::uint32_t>(route.dma);
+    }
+    return static_cast<std::uint32_t>(port);
+}
+
+KeyPlace placeOfPort(const AppletTables& tables, std::int32_t port) {
+    const PortRow& row = tables.layout.ports[static_cast<std::size_t>(port)];
+    return {row.cameraProcess, tables.layout.triggerProcess, row.triggerCamera};
+}
+
+}  // namespace
+
+PortContext::PortContext(AppletEngine& engine, std::int32_t port)
+    : owner(engine),
+      portNumber(port),
+      dmaIndex(dmaOfPort(engine.tables(), port)),
+      place(placeOfPort(engine.tables(), port)) {}
+
+const AppletTables& PortContext::tables() const {
+    return owner.tables();
+}
+
+BoardValues& PortContext::board() const {
+    return owner.boardValues();
+}
+
+std::size_t PortContext::slot(const DesignKey& key) const {
+    const std::size_t index = owner.keyIndex(key);
+    if (index >= keySlots.size()) return tables().designParameters.size();
+    return keySlots[index];
+}
+
+bool PortContext::has(const DesignKey& key) const {
+    return slot(key) < tables().designParameters.size();
+}
+
+std::int32_t PortContext::designId(const DesignKey& key) const {
+    const std::size_t found = slot(key);
+    const auto ids = owner.designParameterIds();
+    return found < ids.size() ? ids[found] : 0;
+}
+
+void PortContext::write(const DesignKey& key, const void* value, std::int32_t type,
+                        bool throwOnError) const {
+    const std::size_t found = slot(key);
+    if (found >= tables().designParameters.size()) throw px5::error::kSdkUnavailable;
+    owner.writeGw(found, value, dmaIndex, type, throwOnError);
+}
+
+void PortContext::read(const DesignKey& key, void* value, std::int32_t type,
+                       bool throwOnError) const {
+    const std::size_t found = slot(key);
+    if (found >= tables().designParameters.size()) throw px5::error::kSdkUnavailable;
+    owner.readGw(found, value, dmaIndex, type, throwOnError);
+}
+
+void PortContext::setSdk(std::int32_t sdkId, const void* value, std::int32_t type) const {
+    if (value == nullptr) throw px5::error::kInvalidParameter;
+    const std::int32_t result = owner.setSdkParameterWithType(sdkId, value, dmaIndex, type);
+    if (result != 0) throw result;
+}
+
+void PortContext::getSdk(std::int32_t sdkId, void* value, std::int32_t type) const {
+    if (value == nullptr) throw px5::error::kInvalidParameter;
+    const std::int32_t result = owner.getSdkParameterWithType(sdkId, value, dmaIndex, type);
+    if (result != 0) throw result;
+}
+
+ParameterInfoNode* PortContext::node(std::int32_t sdkId) const {
+    return owner.findNode(portNumber, sdkId);
+}
+
+}  // namespace px5::applet

@@ -1,0 +1,89 @@
+// What a handler receives: one camera port of one instance. It knows the
+// port's number, DMA index, camera process and trigger camera, holds the
+// port's cached-value block, turns port-relative design keys into this port's
+// design parameters (slots resolved once at start-up, no name built on a
+// write) and reaches the raw accessors, the port's description nodes and the
+// applet's tables.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "boardapi/types.h"
+#include "design/DesignKey.h"
+#include "tables/AppletTables.h"
+#include "values/BoardValues.h"
+#include "values/PortValues.h"
+
+namespace px5::applet {
+
+class AppletEngine;
+
+class PortContext {
+public:
+    PortContext(AppletEngine& engine, std::int32_t port);
+
+    std::int32_t port() const { return portNumber; }
+    // The DMA index every design access and SDK forward of this port passes.
+    std::uint32_t dma() const { return dmaIndex; }
+    std::int32_t cameraProcess() const { return place.cameraProcess; }
+    std::int32_t triggerProcess() const { return place.triggerProcess; }
+    std::int32_t triggerCamera() const { return place.triggerCamera; }
+    const KeyPlace& keyPlace() const { return place; }
+
+    // The port's cached-value block: one block per feature (PortValues.h).
+    PortValues& values() { return cache; }
+    const PortValues& values() const { return cache; }
+    // The instance's values that every port shares (BoardValues.h).
+    BoardValues& board() const;
+
+    const AppletTables& tables() const;
+    AppletEngine& engine() const { return owner; }
+
+    // The slot of `key` on this port in the applet's design-parameter table;
+    // the table's size when the applet does not use it. `key` must be an
+    // element of a registered feature's key table.
+    std::size_t slot(const DesignKey& key) const;
+    bool has(const DesignKey& key) const;
+    // The design-parameter id resolved at start-up (below 1: not found).
+    std::int32_t designId(const DesignKey& key) const;
+
+    // Raw accessors on this port's design parameter: the SDK library's typed
+    // set or get on the inner handle with the resolved id and this port's DMA
+    // index. A missing value throws -2070; a non-zero SDK answer is thrown
+    // when throwOnError is set, else dropped; a key the applet does not use
+    // throws -2031.
+    void write(const DesignKey& key, const void* value, std::int32_t type,
+               bool throwOnError = true) const;
+    void read(const DesignKey& key, void* value, std::int32_t type, bool throwOnError = true) const;
+    template <typename T>
+    void writeValue(const DesignKey& key, const T& value, std::int32_t type) const {
+        write(key, &value, type, true);
+    }
+
+    // Forward to the SDK library under its own id (FG_TIMEOUT and the like):
+    // a non-zero answer is thrown.
+    void setSdk(std::int32_t sdkId, const void* value, std::int32_t type) const;
+    void getSdk(std::int32_t sdkId, void* value, std::int32_t type) const;
+
+    // This port's description node of an SDK id, or null.
+    ParameterInfoNode* node(std::int32_t sdkId) const;
+
+    // Called by the engine once the applet's design-parameter table is known.
+    void resolveKeys(std::span<const std::size_t> slots) {
+        keySlots.assign(slots.begin(), slots.end());
+    }
+    std::span<const std::size_t> resolvedKeys() const { return keySlots; }
+
+private:
+    AppletEngine& owner;
+    std::int32_t portNumber;
+    std::uint32_t dmaIndex;
+    KeyPlace place;
+    PortValues cache;
+    std::vector<std::size_t> keySlots;  // by engine-wide key index
+};
+
+}  // namespace px5::applet
