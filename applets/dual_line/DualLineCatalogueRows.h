@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "DualLineEnumEntries.h"
 #include "catalogue/CatalogueRows.h"
@@ -172,6 +173,20 @@ inline constexpr auto kLineImageRanges = px5::applet::joinRows(
         px5::applet::setMaximum("FG_DEBUGOUTYPOS", 16777216),
     },
     px5::applet::kSimulatorPartsFromOne);
+
+// An RGB applet's white balance (red, blue, green) and a lookup table per
+// colour of `elements` values up to `max`, in place of the gray lookup table
+// and its switch.
+consteval std::array<px5::applet::RowEdit, 11> rgbLookupRows(std::uint32_t elements,
+                                                             std::int64_t max) {
+    using namespace catalogue_detail;
+    return joinRows(
+        insertRowsBeforeCategory("Lookup Table", whiteBalanceRows()),
+        std::array<RowEdit, 2>{moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
+                               removeRow("FG_LUT_ENABLE")},
+        insertRowsBefore("FG_LUT_VALUE", colourLutValuesRows(elements, max)),
+        std::array<RowEdit, 1>{removeRow("FG_LUT_VALUE")});
+}
 
 inline constexpr std::array<px5::applet::CatalogueRow, 224> kMorvekCatalogue = [] {
     using namespace catalogue_detail;

@@ -129,10 +129,17 @@ inline constexpr std::array<EnumEntry, 12> kGpiSignals{{
     {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
 }};
-inline constexpr std::array<EnumEntry, 24> kOutputSources = joinRows(
-    kGndVcc, px5::applet::repeatedGroup<2, CameraSignals{}>(), kGpiSignals);
-inline constexpr std::array<EnumEntry, 32> kAnalyzerSources = joinRows(
-    kGndVcc, px5::applet::repeatedGroup<2, AnalyzedCameraSignals{}>(), kGpiSignals);
+// The signals of an applet of `Cameras` cameras.
+template <int Cameras>
+consteval auto outputSources() {
+    return joinRows(kGndVcc, px5::applet::repeatedGroup<Cameras, CameraSignals{}>(), kGpiSignals);
+}
+template <int Cameras>
+consteval auto analyzerSources() {
+    return joinRows(kGndVcc, px5::applet::repeatedGroup<Cameras, AnalyzedCameraSignals{}>(), kGpiSignals);
+}
+inline constexpr std::array<EnumEntry, 24> kOutputSources = outputSources<2>();
+inline constexpr std::array<EnumEntry, 32> kAnalyzerSources = analyzerSources<2>();
 inline constexpr std::array<EnumEntry, 2> kOutputPolarities{{
     {"Low Active", 0, "FG_LOW"},
     {"High Active", 1, "FG_HIGH"},

@@ -195,6 +195,21 @@ inline constexpr std::array<std::string_view, 171> kMorvekParameterNames{
 inline constexpr std::array<SdkParameter, 171> kMorvekSdkParameters = editedRows<171>(
     px5::applet::recordsNamed(kMorvekParameterNames),
     px5::applet::setDescription("FG_SENDSOFTWARETRIGGER", "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger."));
+
+// What an RGB line-scan applet carries in place of the gray lookup table and
+// its switch: the white-balance gains and a lookup table per colour.
+inline constexpr std::array<TableEdit<SdkParameter>, 11> kRgbLookupRecords = joinRows(
+    std::array<TableEdit<SdkParameter>, 8>{
+        removeRow("FG_LUT_ENABLE"),
+        insertBefore("FG_LUT_TYPE", px5::applet::record("FG_SCALINGFACTOR_RED")),
+        insertBefore("FG_LUT_TYPE", px5::applet::record("FG_SCALINGFACTOR_BLUE")),
+        insertBefore("FG_LUT_TYPE", px5::applet::record("FG_SCALINGFACTOR_GREEN")),
+        insertBefore("FG_LUT_VALUE", px5::applet::record("FG_LUT_VALUE_RED")),
+        insertBefore("FG_LUT_VALUE", px5::applet::record("FG_LUT_VALUE_GREEN")),
+        insertBefore("FG_LUT_VALUE", px5::applet::record("FG_LUT_VALUE_BLUE")),
+        removeRow("FG_LUT_VALUE"),
+    },
+    px5::applet::kRgbWhiteBalanceTexts);
 // clang-format on
 
 }  // namespace px5::dual_line::detail

@@ -1,6 +1,7 @@
 // What the two dual line-scan table sets share: the events, and the port
 // layout and Info constants of every two-camera applet; each applet file
-// names only its own tables.
+// names only its own tables. The single line-scan table sets are made the
+// same way (lineScanTables).
 #pragma once
 
 #include <array>
@@ -17,17 +18,21 @@
 
 namespace px5::dual_line::detail {
 
+// A line-scan applet's table set: its own tables with the port layout, the
+// events and the Info constants of its camera configuration.
 template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
           typename Icon>
-constexpr px5::applet::AppletTables dualLineTables(
+constexpr px5::applet::AppletTables lineScanTables(
+    const px5::applet::PortLayoutRows& layout, std::span<const px5::applet::SdkEvent> events,
+    std::span<const px5::applet::InfoConstant> infoConstants,
     const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
     const Enumerations& enumerations, const Catalogue& catalogue,
     const px5::applet::DesignMetadataProfile& metadata, const Icon& icon, std::string_view stamp) {
     return {identity,
-            px5::applet::kTwoCameraLayout,
+            layout,
             design,
             standard,
-            kDualLineEvents,
+            events,
             enumerations.entries,
             enumerations.slices,
             catalogue,
@@ -36,7 +41,13 @@ constexpr px5::applet::AppletTables dualLineTables(
             enumerations.symbols,
             icon,
             stamp,
-            px5::applet::kTwoCameraInfoConstants};
+            infoConstants};
+}
+
+template <typename... Tables>
+constexpr px5::applet::AppletTables dualLineTables(const Tables&... tables) {
+    return lineScanTables(px5::applet::kTwoCameraLayout, kDualLineEvents,
+                          px5::applet::kTwoCameraInfoConstants, tables...);
 }
 
 }  // namespace px5::dual_line::detail

@@ -12,21 +12,13 @@ namespace {
 using namespace px5::applet;
 
 // clang-format off
-// Standard-parameter records: without the bit alignment, bit shift, LUT switch
-// and gray LUT; with the white-balance gains and a lookup table per colour.
+// Standard-parameter records: without the bit alignment and bit shift; the RGB
+// lookup tables and white balance in place of the gray LUT and its switch.
 constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
     detail::kMorvekSdkParameters,
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    removeRow("FG_LUT_ENABLE"),
-    removeRow("FG_LUT_VALUE"),
-    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_RED")),
-    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_BLUE")),
-    insertBefore("FG_LUT_TYPE", record("FG_SCALINGFACTOR_GREEN")),
-    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_RED")),
-    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_GREEN")),
-    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE_BLUE")),
-    kRgbWhiteBalanceTexts);
+    detail::kRgbLookupRecords);
 // clang-format on
 
 // Design parameters. What Quenlo lacks on each port ('#' is the port's camera
@@ -83,11 +75,7 @@ constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
     setStep("FG_WIDTH", 1),
     setMaximum("FG_XOFFSET", 32760),
     setStep("FG_XOFFSET", 1),
-    insertRowsBeforeCategory("Lookup Table", whiteBalanceRows()),
-    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-    removeRow("FG_LUT_ENABLE"),
-    insertRowsBefore("FG_LUT_VALUE", colourLutValuesRows(256, 255)),
-    removeRow("FG_LUT_VALUE"),
+    rgbLookupRows(256, 255),
     setMaximum("FG_PROCESSING_GAIN", 256),
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),

@@ -24,6 +24,7 @@
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
 #include "SimBoardBench.h"
+#include "SingleLineAppletTables.h"
 
 namespace {
 
@@ -131,12 +132,14 @@ void BoardShare(benchmark::State& state, const AppletTables* tables) {
     report(state, before);
 }
 
-// One row set per applet table set of both families.
+// One row set per applet table set of the dual families, and the single
+// line-scan family's base.
 const bool registered = [] {
     std::vector<const AppletTables*> applets(px5::dual_area::kDualAreaApplets.begin(),
                                              px5::dual_area::kDualAreaApplets.end());
     applets.push_back(&px5::dual_line::kMorvek);
     applets.push_back(&px5::dual_line::kQuenlo);
+    applets.push_back(&px5::single_line::kOstrel);
     for (const AppletTables* tables : applets) {
         const std::string name(tables->identity.fixedName);
         benchmark::RegisterBenchmark(("StartAndFree/" + name + "/current").c_str(), StartAndFree,

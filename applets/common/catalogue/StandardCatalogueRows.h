@@ -47,6 +47,18 @@ consteval std::array<CatalogueRow, 18> cameraRows() {
     // clang-format on
 }
 
+// The pixel clocks of the Camera Link chips X, Y and Z of a medium or full
+// camera (in place of the one pixel clock of a base camera).
+consteval std::array<CatalogueRow, 3> chipPixelClockRows() {
+    // clang-format off
+    return std::array{
+        integer("Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", 0, 85, 1, "MHz", 1, 1),
+        integer("Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", 0, 85, 1, "MHz", 1, 1),
+        integer("Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 0, 85, 1, "MHz", 1, 1),
+    };
+    // clang-format on
+}
+
 // ---- The image path: the DMA buffer's fill level and the image selector,
 // the white balance, the lookup table, the processing stage and the output
 // format.

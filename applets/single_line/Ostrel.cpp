@@ -1,0 +1,22 @@
+// Ostrel: single Camera Link medium line scan, RGB. The family's base tables.
+#include "SingleLineTableSet.h"
+#include "StandardIds.h"
+
+namespace px5::single_line {
+namespace {
+
+constexpr auto kEnumerations =
+    px5::applet::buildEnumTable<175, 142, kLineRunCount>(detail::kOstrelRuns);
+constexpr auto kCatalogue =
+    px5::applet::withRecordIds(detail::kOstrelCatalogue, detail::kOstrelSdkParameters);
+
+// The records and the handlers' id list agree.
+static_assert(px5::applet::recordsAgreeWithIds(detail::kOstrelSdkParameters));
+
+}  // namespace
+
+constexpr px5::applet::AppletTables kOstrel = detail::singleLineTables(
+    detail::kOstrelIdentity, detail::kOstrelGwParameters, detail::kOstrelSdkParameters,
+    kEnumerations, kCatalogue, detail::kOstrelMetadata, detail::kOstrelIcon, detail::kOstrelStamp);
+
+}  // namespace px5::single_line
