@@ -3,8 +3,8 @@
 // geometries, a 4X2E resort in place of the sixteen resort selects, one lookup
 // table of 1024 values; lines of up to 52416 pixels in steps of 8.
 #include "SingleLineTableSet.h"
-#include "SorterEdits.h"
-#include "StandardIds.h"
+#include "design/SorterEdits.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::single_line {
 namespace {

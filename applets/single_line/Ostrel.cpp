@@ -1,6 +1,6 @@
 // Ostrel: single Camera Link medium line scan, RGB. The family's base tables.
 #include "SingleLineTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::single_line {
 namespace {

@@ -2,7 +2,7 @@
 // camera: its mode and formats, the third chip's pixel clock, lookup tables of
 // 1024 values and no 36-bit output.
 #include "SingleLineTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::single_line {
 namespace {

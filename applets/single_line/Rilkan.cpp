@@ -3,7 +3,7 @@
 // tap geometries, one lookup table, no white balance; lines of up to 49136
 // pixels in steps of 8.
 #include "SingleLineTableSet.h"
-#include "StandardIds.h"
+#include "parameters/StandardIds.h"
 
 namespace px5::single_line {
 namespace {

@@ -3,7 +3,7 @@
 // and Halvin (full gray), one file each.
 #pragma once
 
-#include "AppletTables.h"
+#include "tables/AppletTables.h"
 
 namespace px5::single_line {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "CatalogueRows.h"
 #include "DualLineCatalogueRows.h"
 #include "SingleLineEnumEntries.h"
-#include "StandardCatalogueRows.h"
+#include "catalogue/CatalogueRows.h"
+#include "catalogue/StandardCatalogueRows.h"
 
 namespace px5::single_line::detail {
 

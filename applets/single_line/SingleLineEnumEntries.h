@@ -9,9 +9,9 @@
 #include <span>
 
 #include "DualLineEnumEntries.h"
-#include "StandardEnumEntries.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "catalogue/StandardEnumEntries.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::single_line {
 

@@ -7,7 +7,7 @@
 
 #include "DualLineEvents.h"
 #include "OneCameraRows.h"
-#include "TableRows.h"
+#include "rows/TableRows.h"
 
 namespace px5::single_line::detail {
 

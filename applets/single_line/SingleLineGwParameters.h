@@ -11,8 +11,8 @@
 
 #include "DualLineGwParameters.h"
 #include "OneCameraRows.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::single_line::detail {
 

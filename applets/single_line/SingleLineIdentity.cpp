@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "AppletIcon.h"
+#include "info/AppletIcon.h"
 
 namespace px5::single_line::detail {
 namespace {

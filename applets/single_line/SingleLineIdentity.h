@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "TableRows.h"
-#include "TwoCameraApplets.h"
+#include "rows/TableRows.h"
+#include "tables/TwoCameraApplets.h"
 
 namespace px5::single_line::detail {
 

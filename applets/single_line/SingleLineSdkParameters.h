@@ -8,9 +8,9 @@
 #include <array>
 
 #include "DualLineSdkParameters.h"
-#include "StandardParameters.h"
-#include "TableEdits.h"
-#include "TableRows.h"
+#include "parameters/StandardParameters.h"
+#include "rows/TableEdits.h"
+#include "rows/TableRows.h"
 
 namespace px5::single_line::detail {
 

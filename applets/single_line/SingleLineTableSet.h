@@ -14,7 +14,7 @@
 #include "SingleLineGwParameters.h"
 #include "SingleLineIdentity.h"
 #include "SingleLineSdkParameters.h"
-#include "TwoCameraApplets.h"
+#include "tables/TwoCameraApplets.h"
 
 namespace px5::single_line::detail {
 
