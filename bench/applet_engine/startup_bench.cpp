@@ -1,30 +1,28 @@
-// Each applet's start-up and release (Std_entry, Fg_FreeGrabber) on the
-// simulated board with the journal off, one row set per applet table set,
-// counting the allocations of the whole process per iteration:
-//   StartAndFree/<applet>/current    this build's plug-in; beside it, in the
-//                                    same iterations, the board's floor (the
-//                                    rows' "floor_us", "applet_us" and
-//                                    "ratio" = applet / floor);
+// Each applet's start-up with its defaults and release (Std_entry,
+// Fg_FreeGrabber) on the simulated board with the journal off, one row set
+// per applet table set, against its floor in the same iterations: what the
+// board itself does for the same instance, open the HAP image, create the
+// inner handle, make the design writes that start-up made (recorded once
+// beforehand) directly through the SDK library's typed set, release the
+// handle and close the image.
+//   StartAndFree/<applet>/current    this build's plug-in;
 //   StartAndFree/<applet>/baseline   the plug-in in $PX5_BASELINE_APPLETS
 //                                    (another build's "px5sim/Hardware
-//                                    Applets"), when set;
-//   BoardShare/<applet>              what the simulated board itself does for
-//                                    one instance: open the HAP image, create
-//                                    and release the inner handle, close it.
-// The applet's own share is StartAndFree minus BoardShare; compare the rows'
-// times and "allocs" counters within one run.
+//                                    Applets"), when set, against the same
+//                                    floor.
+// Counters: "applet_us", "floor_us", "ratio" = applet / floor; the heap
+// allocations of the whole process per start-up and release ("allocs"), the
+// floor's ("floor_allocs") and the difference, the applet's own
+// ("own_allocs"); the design writes replayed ("writes").
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "DualAreaAppletTables.h"
-#include "DualLineAppletTables.h"
+#include "BenchApplets.h"
+#include "RecordedCalls.h"
 #include "SimBoardBench.h"
-#include "SingleLineAppletTables.h"
 
 namespace {
 
@@ -75,81 +73,51 @@ namespace {
 using px5::applet::AppletTables;
 using px5sim::host::AppletLibrary;
 using sim_bench::Clock;
-using sim_bench::installation;
 using sim_bench::QuietBoard;
 
-std::shared_ptr<AppletLibrary> plugin(const AppletTables& tables, bool baseline) {
-    const px5sim::host::Installation& board = installation();  // the board's libraries, preloaded
-    const std::string name(tables.identity.fixedName);
-    const char* folder = std::getenv("PX5_BASELINE_APPLETS");
-    if (baseline && folder == nullptr) return nullptr;
-    return AppletLibrary::load(baseline ? std::string(folder) + "/" + name + ".so"
-                                        : board.applet(name));
-}
-
-void report(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
-}
-
-void StartAndFree(benchmark::State& state, const AppletTables* tables, bool baseline) {
-    const auto library = plugin(*tables, baseline);
-    if (!library) {
-        state.SkipWithError("PX5_BASELINE_APPLETS is not set");
-        return;
-    }
-    // The current build's rows measure the board's floor in the same iterations.
-    const std::unique_ptr<sim_bench::BoardShare> floor =
-        baseline ? nullptr : std::make_unique<sim_bench::BoardShare>(*library);
-    const QuietBoard quiet;
+void StartAndFree(benchmark::State& state, const std::string& pluginPath) {
+    const auto library = AppletLibrary::load(pluginPath);
     const px5sim::host::PluginExports& px5 = library->exports();
-    Clock::duration applet{};
-    Clock::duration board{};
-    std::uint64_t appletAllocations = 0;  // the floor's are not counted
+    px5sim::Sim::get().reset();
+    bool started = false;
+    px5bench::RecordedCalls writes(
+        sim_bench::journalOf([&] { started = sim_bench::startAndFree(state, px5); }), false);
+    if (!started) return;
+    const sim_bench::BoardShare floor(*library);
+    const QuietBoard quiet;
+    Clock::duration applet{}, board{};
+    std::uint64_t appletAllocations = 0, floorAllocations = 0;
     for (auto _ : state) {
         const std::uint64_t a0 = allocations.load();
         const auto t0 = Clock::now();
         if (!sim_bench::startAndFree(state, px5)) break;
         const auto t1 = Clock::now();
-        appletAllocations += allocations.load() - a0;
-        if (floor && !floor->run(state)) break;
-        applet += t1 - t0;
+        const std::uint64_t a1 = allocations.load();
+        if (!floor.run(state, [&](Grablib5Handle* handle) { writes.replay(handle); })) break;
         board += Clock::now() - t1;
+        applet += t1 - t0;
+        appletAllocations += a1 - a0;
+        floorAllocations += allocations.load() - a1;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(appletAllocations),
-                                                  benchmark::Counter::kAvgIterations);
-    if (floor) sim_bench::reportRatio(state, applet, board, "applet", "floor");
+    const auto perIteration = [](std::uint64_t count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs"] = perIteration(appletAllocations);
+    state.counters["floor_allocs"] = perIteration(floorAllocations);
+    state.counters["own_allocs"] = perIteration(appletAllocations - floorAllocations);
+    state.counters["writes"] = static_cast<double>(writes.size());
+    sim_bench::reportRatio(state, applet, board, "applet", "floor");
 }
 
-void BoardShare(benchmark::State& state, const AppletTables* tables) {
-    const auto library = plugin(*tables, false);
-    const sim_bench::BoardShare floor(*library);
-    const QuietBoard quiet;
-    const std::uint64_t before = allocations.load();
-    for (auto _ : state) {
-        if (!floor.run(state)) break;
-    }
-    report(state, before);
-}
-
-// One row set per applet table set of the dual families, and the single
-// line-scan family's base.
+// One row set per applet table set of every family.
 const bool registered = [] {
-    std::vector<const AppletTables*> applets(px5::dual_area::kDualAreaApplets.begin(),
-                                             px5::dual_area::kDualAreaApplets.end());
-    applets.push_back(&px5::dual_line::kMorvek);
-    applets.push_back(&px5::dual_line::kQuenlo);
-    applets.push_back(&px5::single_line::kOstrel);
-    for (const AppletTables* tables : applets) {
+    for (const AppletTables* tables : px5bench::benchApplets()) {
         const std::string name(tables->identity.fixedName);
-        benchmark::RegisterBenchmark(("StartAndFree/" + name + "/current").c_str(), StartAndFree,
-                                     tables, false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("StartAndFree/" + name + "/baseline").c_str(), StartAndFree,
-                                     tables, true)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BoardShare/" + name).c_str(), BoardShare, tables)
-            ->Unit(benchmark::kMicrosecond);
+        for (const auto& [suffix, path] : sim_bench::pluginsOf(name)) {
+            benchmark::RegisterBenchmark(("StartAndFree/" + name + suffix).c_str(), StartAndFree,
+                                         path)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     return true;
 }();

@@ -1,14 +1,18 @@
 // What the benchmarks on the simulated board share: the installation and the
 // board libraries' entries (BoardLibraries.h), the journal switched off while
-// timing, and the counters of a measurement beside its baseline in the same
-// run.
+// timing, a step's calls from the journal, the plug-ins a row set measures,
+// and the counters of a measurement beside its floor in the same run.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BoardLibraries.h"
 #include "boardapi/cfgrun.h"
@@ -29,6 +33,34 @@ struct QuietBoard {
     QuietBoard(const QuietBoard&) = delete;
     QuietBoard& operator=(const QuietBoard&) = delete;
 };
+
+// The calls `step` makes on the board, from its journal (on while the step
+// runs, off again afterwards).
+template <typename Step>
+std::vector<px5sim::JournalEntry> journalOf(Step&& step) {
+    px5sim::Sim& sim = px5sim::Sim::get();
+    sim.setJournaling(true);
+    sim.takeJournal();
+    step();
+    std::vector<px5sim::JournalEntry> calls = sim.takeJournal();
+    sim.setJournaling(false);
+    return calls;
+}
+
+// The plug-ins of applet `name` a row set measures, each with the suffix of
+// its rows: this build's ("/current") and, when PX5_BASELINE_APPLETS names
+// another build's plug-in folder ("<build>/px5sim/Hardware Applets") that
+// holds the applet, that build's ("/baseline"), so that both are measured
+// against the same floor in the same run.
+inline std::vector<std::pair<std::string, std::string>> pluginsOf(const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> plugins{
+        {"/current", installation().applet(name)}};
+    if (const char* folder = std::getenv("PX5_BASELINE_APPLETS")) {
+        const std::string path = std::string(folder) + "/" + name + ".so";
+        if (std::filesystem::exists(path)) plugins.emplace_back("/baseline", path);
+    }
+    return plugins;
+}
 
 // Std_entry (with `flags`) and Fg_FreeGrabber of one instance; false, with
 // the benchmark marked failed, when no instance came back.
@@ -82,6 +114,37 @@ private:
         boardSymbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
     Fg_InitHandle_t init = boardSymbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
     Fg_FreeGrabber_t release = boardSymbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+};
+
+// An inner handle of `library`'s design on a board of its own, open for the
+// object's life: where a floor's calls are made again directly.
+class InnerHandle {
+public:
+    InnerHandle(const px5sim::host::AppletLibrary& library, std::uint32_t board) {
+        const char* image = nullptr;
+        std::int32_t size = 0;
+        library.info(0x412, 0, 0, &size, &image);
+        hap = open(image, static_cast<std::uint32_t>(size), CFGRUN_MODE);
+        const std::string hapName = library.name() + ".hap";
+        handle = init(hapName.c_str(), board, hap);
+    }
+    ~InnerHandle() {
+        if (handle != nullptr) release(handle);
+        if (hap != 0) close(hap);
+    }
+    InnerHandle(const InnerHandle&) = delete;
+    InnerHandle& operator=(const InnerHandle&) = delete;
+    Grablib5Handle* get() const { return handle; }
+
+private:
+    decltype(&cfgrun_open_memory) open =
+        boardSymbol<decltype(&cfgrun_open_memory)>("cfgrun.so", "cfgrun_open_memory");
+    decltype(&cfgrun_close) close =
+        boardSymbol<decltype(&cfgrun_close)>("cfgrun.so", "cfgrun_close");
+    Fg_InitHandle_t init = boardSymbol<Fg_InitHandle_t>("grablib5.so", "Fg_InitHandle");
+    Fg_FreeGrabber_t release = boardSymbol<Fg_FreeGrabber_t>("grablib5.so", "Fg_FreeGrabber");
+    std::uint32_t hap = 0;
+    Grablib5Handle* handle = nullptr;
 };
 
 // Counters `<name>_us` and `<baselineName>_us` (mean per iteration, each

@@ -1,0 +1,124 @@
+// Typed sets (and gets) an applet made on the simulated board, taken from the
+// board's journal and made again directly through the SDK library on another
+// inner handle: the floor of a benchmark, what the applet's step costs the
+// board itself.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BoardLibraries.h"
+#include "boardapi/grablib5.h"
+#include "px5sim/sim.h"
+
+namespace px5bench {
+
+class RecordedCalls {
+public:
+    // The typed sets of `journal` (and its typed gets when `withReads`), in order.
+    RecordedCalls(const std::vector<px5sim::JournalEntry>& journal, bool withReads) {
+        for (const px5sim::JournalEntry& entry : journal) {
+            const bool write = entry.call == "Fg_setParameterWithType";
+            if (entry.api != "grablib5") continue;
+            if (!write && !(withReads && entry.call == "Fg_getParameterWithType")) continue;
+            calls.push_back(recorded(entry, write));
+        }
+        for (Call& call : calls) {
+            call.run.values = call.elements.data();
+            if (call.run.count > scratch.size()) scratch.resize(call.run.count);
+        }
+    }
+
+    std::size_t size() const { return calls.size(); }
+    std::size_t writes() const {
+        std::size_t count = 0;
+        for (const Call& call : calls)
+            count += call.write;
+        return count;
+    }
+
+    // Makes every call again on `handle` (a read goes to scratch storage; a
+    // text read in the caller's buffer rather than allocated).
+    void replay(Grablib5Handle* handle) {
+        for (Call& call : calls) {
+            if (call.write) {
+                set(handle, call.id, call.value(), call.dma, call.type);
+                continue;
+            }
+            void* out = text;
+            std::int32_t type = call.type;
+            if (type == PX5_TYPE_CHAR_PTR_PTR) type = PX5_TYPE_CHAR_PTR;
+            if (type == PX5_TYPE_ARRAY_RUN) {
+                call.readRun = call.run;
+                call.readRun.values = scratch.data();
+                out = &call.readRun;
+            }
+            get(handle, call.id, out, call.dma, type);
+        }
+    }
+
+private:
+    struct Call {
+        bool write = false;
+        std::int32_t id = 0;
+        std::uint32_t dma = 0;
+        std::int32_t type = 0;
+        std::uint64_t word = 0;
+        double real = 0.0;
+        std::string text;
+        std::vector<std::uint32_t> elements;
+        ParameterArrayAccess run{};
+        ParameterArrayAccess readRun{};
+
+        const void* value() const {
+            switch (type) {
+                case PX5_TYPE_DOUBLE:
+                    return &real;
+                case PX5_TYPE_CHAR_PTR:
+                    return text.c_str();
+                case PX5_TYPE_ARRAY_RUN:
+                    return &run;
+                default:
+                    return &word;
+            }
+        }
+    };
+
+    static Call recorded(const px5sim::JournalEntry& entry, bool write) {
+        Call call;
+        call.write = write;
+        call.id = entry.id;
+        call.dma = entry.dma;
+        call.type = entry.type;
+        if (entry.type == PX5_TYPE_ARRAY_RUN) {
+            // The journal shows a run as "[start+count]" and its entries.
+            std::uint32_t start = 0, count = 0;
+            std::sscanf(entry.value.c_str(), "[%u+%u]", &start, &count);
+            call.elements.assign(entry.data.begin(), entry.data.end());
+            if (call.elements.size() < count) call.elements.resize(count);
+            call.run = {PX5_TYPE_UINT, start, count, nullptr};
+        } else if (write && entry.type == PX5_TYPE_DOUBLE) {
+            call.real = std::strtod(entry.value.c_str(), nullptr);
+        } else if (write && entry.type == PX5_TYPE_CHAR_PTR) {
+            // Texts are journaled quoted.
+            call.text = entry.value.size() >= 2 ? entry.value.substr(1, entry.value.size() - 2)
+                                                : std::string();
+        } else if (write) {
+            call.word = std::strtoull(entry.value.c_str(), nullptr, 10);
+        }
+        return call;
+    }
+
+    std::vector<Call> calls;
+    std::vector<std::uint32_t> scratch;
+    char text[4096] = {};
+    Fg_setParameterWithType_t set =
+        boardSymbol<Fg_setParameterWithType_t>("grablib5.so", "Fg_setParameterWithType");
+    Fg_getParameterWithType_t get =
+        boardSymbol<Fg_getParameterWithType_t>("grablib5.so", "Fg_getParameterWithType");
+};
+
+}  // namespace px5bench
