@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "rows/TableRows.h"
-#include "tables/TwoCameraApplets.h"
+#include "tables/CameraLayouts.h"
 
 namespace px5::dual_area {
 

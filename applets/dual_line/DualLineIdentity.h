@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "rows/TableRows.h"
-#include "tables/TwoCameraApplets.h"
+#include "tables/CameraLayouts.h"
 
 namespace px5::dual_line::detail {
 

@@ -14,7 +14,7 @@
 #include "DualLineGwParameters.h"
 #include "DualLineIdentity.h"
 #include "DualLineSdkParameters.h"
-#include "tables/TwoCameraApplets.h"
+#include "tables/CameraLayouts.h"
 
 namespace px5::dual_line::detail {
 

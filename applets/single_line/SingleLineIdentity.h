@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "rows/TableRows.h"
-#include "tables/TwoCameraApplets.h"
+#include "tables/CameraLayouts.h"
 
 namespace px5::single_line::detail {
 

@@ -67,16 +67,19 @@ TEST_F(DesignRuntime, ReadsTheDesignAndStopsEachPortsGenerators) {
     EXPECT_EQ(designWriteTexts(), expected);
 }
 
-TEST_F(DesignRuntime, TooLongDesignTextEndsTheStep) {
+TEST_F(DesignRuntime, TooLongDesignTextIsCut) {
     patchHap()
         .setAttribute("Device1_Process1_Debug_Name0", "maxlen=400")
         .setInitial("Device1_Process1_Debug_Name0", std::string(200, 'x'));
     StartedWrapper w(kTavrin);
     const px5::applet::PortValues& port1 = w->portContext(1).values();
     EXPECT_EQ(port1.debug.moduleCount, 1);
-    EXPECT_EQ(port1.debug.modules[0].name[0], '\0');
-    EXPECT_EQ(port1.colour.outputFormat.inputCount, 0u);
-    EXPECT_EQ(designWriteTexts(), generatorStops(0));
+    EXPECT_EQ(port1.debug.modules[0].name.data(), std::string(127, 'x'));
+    EXPECT_EQ(port1.colour.outputFormat.inputCount, 4u);
+    std::vector<std::string> expected = generatorStops(0);
+    const std::vector<std::string> port1Stops = generatorStops(1);
+    expected.insert(expected.end(), port1Stops.begin(), port1Stops.end());
+    EXPECT_EQ(designWriteTexts(), expected);
 }
 
 TEST_F(DesignRuntime, GeneratorOperationsWriteTheirSequencesInOrder) {

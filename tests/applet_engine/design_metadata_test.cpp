@@ -1,9 +1,10 @@
 // The design-metadata start-up step and its reading of a port's design
 // description, against a design double that answers texts by name and
 // journals each port's start-of-design hook, on the metadata profiles of the
-// dual base area table sets. Counts are checked (a failed read, a non-digit
-// or a count above the table gives 0 entries); a text that a counted entry
-// needs ends the reading and the step.
+// dual base area table sets. Counts are checked (a non-digit or a count
+// above the table gives 0 entries); a text that cannot be read, a count's
+// included, or that a counted entry needs and is malformed ends the reading
+// and the step; texts longer than 127 characters are cut.
 #include "design/DesignMetadata.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,7 @@ public:
         const std::string& name = names.at(id);
         reads.push_back(name);
         if (failingReads.count(name) != 0) return -7;
-        const std::string& text = texts.at(name);
-        if (text.size() >= buffer.size()) return px5::error::kNoMemory;
+        const std::string text = texts.at(name).substr(0, buffer.size() - 1);
         std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
         return 0;
     }
@@ -172,12 +172,12 @@ TEST(DesignDescription, ReadsDebugModulesAndOutputFormatInputs) {
     EXPECT_GT(stage.inputs[0].trashSwitchId, 0);
 }
 
-TEST(DesignDescription, UnreadableCountsGiveNoEntries) {
+TEST(DesignDescription, CountsThatAreNoDigitGiveNoEntries) {
     struct Case {
         const char* debugCount;
         const char* inputCount;
     };
-    // Non-digits (also a negative char), and a missing parameter.
+    // Non-digits (also a negative char) and empty texts.
     for (const Case& c : {Case{"x", "-"}, Case{"\xB5", ""}, Case{"", "?"}}) {
         FakeDesign f;
         describePort0(f, c.debugCount, c.inputCount);
@@ -186,10 +186,24 @@ TEST(DesignDescription, UnreadableCountsGiveNoEntries) {
         EXPECT_EQ(d.debug.moduleCount, 0) << c.debugCount;
         EXPECT_EQ(d.colour.outputFormat.inputCount, 0u) << c.inputCount;
     }
+}
+
+TEST(DesignDescription, ACountOrMaximumThatCannotBeReadEndsTheReading) {
     FakeDesign none;
     PortValues d;
-    EXPECT_TRUE(readDesignDescription(none, 1, true, d));
+    EXPECT_FALSE(readDesignDescription(none, 1, true, d));
     EXPECT_EQ(d.debug.moduleCount, 0);
+    for (const char* name : {"Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits"}) {
+        FakeDesign f;
+        describePort0(f, "1", "1");
+        f.failingReads.insert(name);
+        PortValues values;
+        EXPECT_FALSE(readDesignDescription(f, 0, true, values)) << name;
+        EXPECT_EQ(values.debug.moduleCount, 1) << name;  // read before
+        EXPECT_EQ(values.colour.outputFormat.maxBits, 0) << name;
+        EXPECT_EQ(values.colour.outputFormat.inputs[0].formatCode, 0) << name;  // not reached
+    }
 }
 
 TEST(DesignDescription, ACountedEntryThatIsMissingEndsTheReading) {
@@ -284,22 +298,27 @@ TEST(DesignMetadata, DebugEntryCountIsCheckedBeforeUse) {
         const char* text;  // null: the read fails
         int32_t count;
     };
-    for (const Case& c : {Case{nullptr, 0}, Case{"", 0}, Case{"x2", 0}, Case{"-1", 0}, Case{"0", 0},
-                          Case{"1abc", 1}}) {
-        SCOPED_TRACE(c.text != nullptr ? c.text : "(failed read)");
+    for (const Case& c :
+         {Case{"", 0}, Case{"x2", 0}, Case{"-1", 0}, Case{"0", 0}, Case{"1abc", 1}}) {
+        SCOPED_TRACE(c.text);
         FakeDesign design;
         design.describeBothPorts();
-        if (c.text != nullptr) {
-            design.texts["Device1_Process0_Debug_Entries"] = c.text;
-        } else {
-            design.failingReads.insert("Device1_Process0_Debug_Entries");
-        }
+        design.texts["Device1_Process0_Debug_Entries"] = c.text;
         runDesignMetadataStep(design, kTavrin.metadata);
         EXPECT_EQ(design.ports[0].debug.moduleCount, c.count);
-        // The count's own read is not a failure of the step: port 1 follows.
+        // A count read that is no number is not a failure of the step: port 1 follows.
         EXPECT_EQ(design.ports[1].debug.moduleCount, 2);
         EXPECT_EQ(design.ports[0].colour.outputFormat.inputCount, 3u);
     }
+    // A count whose read fails ends the step before anything else is read.
+    FakeDesign design;
+    design.describeBothPorts();
+    design.failingReads.insert("Device1_Process0_Debug_Entries");
+    runDesignMetadataStep(design, kTavrin.metadata);
+    EXPECT_EQ(design.ports[0].debug.moduleCount, 0);
+    EXPECT_EQ(design.ports[0].colour.outputFormat.inputCount, 0u);
+    EXPECT_EQ(design.ports[1].debug.moduleCount, 0);
+    EXPECT_TRUE(design.journal.empty());
 }
 
 TEST(DesignMetadata, OutputFormatTextsAndCounts) {
@@ -352,17 +371,19 @@ TEST(DesignMetadata, StepEndsAtBadOrMissingInputTexts) {
     }
 }
 
-TEST(DesignMetadata, TextThatDoesNotFitEndsTheStep) {
+TEST(DesignMetadata, TextsLongerThanTheirFieldsAreCut) {
     FakeDesign design;
     design.describeBothPorts();
     design.texts["Device1_Process0_Debug_Path1"] = std::string(127, 'p');  // fits exactly
     design.texts["Device1_Process1_Debug_Name0"] = std::string(128, 'n');
+    design.texts["Device1_Process1_Debug_Path0"] = std::string(300, 'q');
     runDesignMetadataStep(design, kTavrin.metadata);
-    EXPECT_EQ(std::strlen(design.ports[0].debug.modules[1].path.data()), 127u);
+    EXPECT_EQ(design.ports[0].debug.modules[1].path.data(), std::string(127, 'p'));
     EXPECT_EQ(design.ports[1].debug.moduleCount, 2);
-    EXPECT_EQ(design.ports[1].debug.modules[0].name[0], '\0');
-    EXPECT_EQ(design.nodes[1]->u.real.max, 4000.0);
-    EXPECT_EQ(design.journal, starts({0}));
+    EXPECT_EQ(design.ports[1].debug.modules[0].name.data(), std::string(127, 'n'));
+    EXPECT_EQ(design.ports[1].debug.modules[0].path.data(), std::string(127, 'q'));
+    EXPECT_EQ(design.nodes[1]->u.real.max, 499.99999999999994);
+    EXPECT_EQ(design.journal, starts({0, 1}));
 }
 
 TEST(DesignMetadata, RgbAppletReadsOnlyTheDebugModules) {

@@ -171,6 +171,32 @@ TEST_F(DesignTree, SearchEndsOnLinksBackToSeenCategories) {
     trigger->next = nullptr;
 }
 
+TEST_F(DesignTree, RecordsOnTheTopLevelChainDoNotHideLaterCategories) {
+    // "Camera" -> a record outside every category -> "Trigger".
+    ParameterInfoNode loose = *camera->u.category.children[0];
+    loose.sdkId = 77;
+    loose.next = trigger;
+    camera->next = &loose;
+    std::vector<const ParameterInfoNode*> chain;
+    const ParameterInfoNode* rate = findDesignNode(design.getRoot(0), 21, &chain);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_STREQ(rate->name, "Trigger_Rate");
+    EXPECT_EQ(chain, (std::vector<const ParameterInfoNode*>{trigger}));
+    EXPECT_EQ(findDesignNode(design.getRoot(0), 77), nullptr);  // top-level records are not held
+    std::vector<std::string> visited;
+    forEachDesignRecord(design.getRoot(0), [&](const ParameterInfoNode& record) {
+        visited.emplace_back(record.name);
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{
+                           "Camera_Top", "Camera_Sub_Width", "Camera_Sub_Wide", "Camera_Sub_Table",
+                           "Camera_Sub_Mode", "Trigger_Rate", "Trigger_File", "Shadow"}));
+    // A chain of records that loops on itself ends the walk (before "Trigger").
+    loose.next = &loose;
+    EXPECT_EQ(findDesignNode(design.getRoot(0), 22), nullptr);
+    EXPECT_NE(findDesignNode(design.getRoot(0), 14), nullptr);
+    camera->next = trigger;
+}
+
 TEST_F(DesignTree, MirrorsExposedRecordsUnderSharedCategoriesInNameOrder) {
     ParameterInfoTree tree(2);
     FgGwWrapper::ParameterNodeIndex index;

@@ -34,8 +34,8 @@ public:
           prefix("Device1_Process" + std::to_string(port) + "_") {}
 
     // Reads `suffix` (with `index` appended as one digit when given) into
-    // `text`; false when the parameter is unknown, the read fails or the text
-    // does not fit.
+    // `text`, cut to its size; false when the parameter is unknown or the
+    // read fails.
     bool read(const char* suffix, int index, Text& text) {
         name.assign(prefix).append(suffix);
         if (index >= 0) name.push_back(static_cast<char>('0' + index));
@@ -52,20 +52,23 @@ public:
         if (!read(suffix, index, text)) throw DescriptionEnded{};
     }
 
-    // A count of table entries given as one decimal digit: 0 when the read
-    // fails, the text does not start with a digit or the count exceeds `limit`.
+    // A count of table entries given as one decimal digit: 0 when the text
+    // does not start with a digit or the count exceeds `limit`. A failed read
+    // ends the reading.
     int32_t readCount(const char* suffix, size_t limit) {
         Text text;
-        if (!read(suffix, -1, text) || !isDigit(text[0])) return 0;
+        require(suffix, -1, text);
+        if (!isDigit(text[0])) return 0;
         const int32_t count = text[0] - '0';
         return static_cast<size_t>(count) <= limit ? count : 0;
     }
 
-    // A number of one or two leading decimal digits; 0 when the read fails or
-    // the text does not start with a digit.
+    // A number of one or two leading decimal digits; 0 when the text does not
+    // start with a digit. A failed read ends the reading.
     int32_t readSmallNumber(const char* suffix) {
         Text text;
-        if (!read(suffix, -1, text) || !isDigit(text[0])) return 0;
+        require(suffix, -1, text);
+        if (!isDigit(text[0])) return 0;
         int32_t value = text[0] - '0';
         if (isDigit(text[1])) value = value * 10 + (text[1] - '0');
         return value;
@@ -144,11 +147,11 @@ std::int32_t readWrapperDesignText(const FgGwWrapper& wrapper, std::int32_t id, 
         wrapper.getSdkParameterWithType(id, &text, dma, PX5_TYPE_CHAR_PTR_PTR);
     if (result != 0) return result;
     if (text == nullptr) return px5::error::kSdkUnavailable;
-    const std::size_t length = strnlen(text, buffer.size());
-    const bool fits = length < buffer.size();
-    if (fits) std::memcpy(buffer.data(), text, length + 1);
+    const std::size_t length = strnlen(text, buffer.size() - 1);
+    std::memcpy(buffer.data(), text, length);
+    buffer[length] = '\0';
     wrapper.freeSdkParameterStringWithType(id, text, dma, PX5_TYPE_CHAR_PTR_PTR);
-    return fits ? 0 : px5::error::kNoMemory;
+    return 0;
 }
 
 bool readDesignDescription(DesignTextSource& source, std::int32_t port, bool outputFormat,

@@ -37,24 +37,26 @@ public:
     // design has no such parameter.
     virtual std::int32_t lookupGwParameterId(const char* name) = 0;
     // Reads the text of design parameter `id` for DMA index `dma` into
-    // `buffer`, NUL-terminated. 0 on success; px5::error::kNoMemory when the
-    // text does not fit the buffer; else the SDK library's error code.
+    // `buffer`, NUL-terminated and cut to the buffer (a longer text keeps its
+    // first size - 1 characters). 0 on success, else the SDK library's error
+    // code; an empty buffer answers px5::error::kNoMemory.
     virtual std::int32_t readDesignText(std::int32_t id, std::uint32_t dma,
                                         std::span<char> buffer) = 0;
 };
 
 // readDesignText over an instance's SDK binding: the text is taken as an
-// SDK-allocated string (type 22), copied with a bound and given back, so a
-// design text of any length is read safely.
+// SDK-allocated string (type 22), copied with a bound (cut to the buffer) and
+// given back, so a design text of any length is read safely.
 std::int32_t readWrapperDesignText(const FgGwWrapper& wrapper, std::int32_t id, std::uint32_t dma,
                                    std::span<char> buffer);
 
 // Reads port `port`'s debug modules into `values.debug` and, with
 // `outputFormat`, its output-format inputs into `values.colour.outputFormat`.
-// A count that cannot be read, is no digit or exceeds its table gives 0
-// entries; a count is stored before its entries are read. False when a text
-// that a counted entry needs is missing or malformed; what was read before
-// stays.
+// Every text is checked before it is used: a count that is no digit or
+// exceeds its table gives 0 entries, and a count is stored before its entries
+// are read; texts longer than their fields (127 characters) are cut. False
+// when a text cannot be read (a count or maximum among them) or an entry's
+// text is malformed; what was read before stays.
 bool readDesignDescription(DesignTextSource& source, std::int32_t port, bool outputFormat,
                            PortValues& values);
 

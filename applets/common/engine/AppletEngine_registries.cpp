@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <unordered_set>
 
 #include "AppletEngine.h"
 #include "Fg_ConfigFileParser.h"
@@ -72,30 +71,12 @@ void AppletEngine::buildParameterAndEventRegistries() {
 
 void AppletEngine::markAllDesignParameters() {
     if (!isSwitchedOn(std::getenv("ORVA_ENABLE_DGWA"))) return;
-    const ParameterInfoNode* first = getSdkParameterInfo();
-    if (first == nullptr) return;
-    // Depth-first over the categories; each category is opened once, so a
-    // description whose links lead back to a category seen before ends there.
-    std::vector<const ParameterInfoNode*> stack{first};
-    std::unordered_set<const ParameterInfoNode*> seen;
     const std::string prefix = appletName + "::";
-    while (!stack.empty()) {
-        const ParameterInfoNode* node = stack.back();
-        stack.pop_back();
-        if (node->kind != PX5_KIND_CATEGORY || !seen.insert(node).second) continue;
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            const ParameterInfoNode* child = node->u.category.children[i];
-            if (child == nullptr) continue;
-            if (child->kind == PX5_KIND_CATEGORY) {
-                stack.push_back(child);
-            } else if (isMirroredKind(child->kind) && child->name != nullptr) {
-                inspectionConfig.set(prefix + child->name, "On");
-            }
+    forEachDesignRecord(getSdkParameterInfo(), [&](const ParameterInfoNode& record) {
+        if (isMirroredKind(record.kind) && record.name != nullptr) {
+            inspectionConfig.set(prefix + record.name, "On");
         }
-        if (node->next != nullptr && node->next->kind == PX5_KIND_CATEGORY) {
-            stack.push_back(node->next);
-        }
-    }
+    });
 }
 
 void AppletEngine::addRegisterNames() {

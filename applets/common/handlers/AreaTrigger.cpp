@@ -173,6 +173,8 @@ void reapplyFramesPerSecond(PortContext& port) {
     setFramesPerSecond(port, rate, true);
 }
 
-constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys, initPort, startGeneratorDesign};
+constexpr Feature kAreaTriggerFeature{"AreaTrigger", kRows, kKeys, initPort};
+constexpr Feature kAreaTriggerStartFeature{
+    "AreaTriggerStart", {}, kKeys, nullptr, startGeneratorDesign};
 
 }  // namespace px5::applet

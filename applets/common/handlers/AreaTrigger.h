@@ -52,6 +52,10 @@ struct AreaTriggerValues {
 };
 
 extern const Feature kAreaTriggerFeature;
+// The generators' start state of every area-scan port (startGeneratorDesign),
+// run by the design-metadata step; no handler rows, so that an applet whose
+// trigger parameters are not served still starts its trigger block.
+extern const Feature kAreaTriggerStartFeature;
 extern const Feature kTriggerInputFeature;
 extern const Feature kTriggerQueueFeature;
 extern const Feature kPulseFormGeneratorsFeature;

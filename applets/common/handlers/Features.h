@@ -9,11 +9,20 @@
 namespace px5::applet {
 
 // Area-scan applets: every feature but the line trigger.
-inline constexpr std::array<const Feature*, 13> kAreaScanFeatures{
-    &kCameraLinkFeature,        &kGeometryFeature,      &kColourFormatFeature,
-    &kCameraSimulatorFeature,   &kLookupTablesFeature,  &kAreaTriggerFeature,
-    &kTriggerInputFeature,      &kTriggerQueueFeature,  &kPulseFormGeneratorsFeature,
-    &kTriggerMonitoringFeature, &kSignalOutputsFeature, &kDebugFeature,
+inline constexpr std::array<const Feature*, 14> kAreaScanFeatures{
+    &kCameraLinkFeature,
+    &kGeometryFeature,
+    &kColourFormatFeature,
+    &kCameraSimulatorFeature,
+    &kLookupTablesFeature,
+    &kAreaTriggerFeature,
+    &kAreaTriggerStartFeature,
+    &kTriggerInputFeature,
+    &kTriggerQueueFeature,
+    &kPulseFormGeneratorsFeature,
+    &kTriggerMonitoringFeature,
+    &kSignalOutputsFeature,
+    &kDebugFeature,
     &kBoardStatusFeature,
 };
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "ParameterInfoTree.h"
@@ -103,17 +104,20 @@ ParameterInfoNode* copyDescriptor(ParameterInfoTree& tree, ParameterInfoNode* pa
 }
 
 // Breadth-first walk of a design description tree: a first-in first-out
-// queue starts with the first top-level category; each category taken from it
-// has its children scanned in order (categories are queued with it as their
-// parent, other records are visited), then its next sibling, when that is a
-// category, is queued with its own parent. Each category is queued once, so
-// records that link back to a category already seen cannot loop the walk.
+// queue starts with the root (the first top-level node); each category taken
+// from it has its children scanned in order (categories are queued with it as
+// their parent, other records are visited), then the first category further
+// along its sibling chain is queued with its own parent: records on the chain
+// do not hide the categories after them. Each category is queued once and each
+// node of a sibling chain passed once, so records that link back to a node
+// already seen cannot loop the walk.
 class DesignTreeWalk {
 public:
     // visit(record, category) for every non-category child; true stops the walk.
     template <class Visit>
     void run(const ParameterInfoNode* root, Visit&& visit) {
         parentOf.clear();
+        passed.clear();
         std::deque<const ParameterInfoNode*> queue;
         const auto enqueue = [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
             if (parentOf.emplace(node, parent).second) queue.push_back(node);
@@ -122,7 +126,6 @@ public:
         while (!queue.empty()) {
             const ParameterInfoNode* scanned = queue.front();
             queue.pop_front();
-            if (scanned->kind != PX5_KIND_CATEGORY) continue;
             for (const ParameterInfoNode* child : childrenOf(scanned)) {
                 if (child == nullptr) continue;
                 if (child->kind == PX5_KIND_CATEGORY) {
@@ -131,9 +134,12 @@ public:
                     return;
                 }
             }
-            const ParameterInfoNode* sibling = scanned->next;
-            if (sibling != nullptr && sibling->kind == PX5_KIND_CATEGORY) {
-                enqueue(sibling, parentOf.at(scanned));
+            for (const ParameterInfoNode* sibling = scanned->next;
+                 sibling != nullptr && passed.insert(sibling).second; sibling = sibling->next) {
+                if (sibling->kind == PX5_KIND_CATEGORY) {
+                    enqueue(sibling, parentOf.at(scanned));
+                    break;
+                }
             }
         }
     }
@@ -150,9 +156,11 @@ public:
     }
 
 private:
-    // Every category queued, with the category it was found under. A parent
-    // is always queued before its children, so the chains end.
+    // Every node queued, with the category it was found under. A parent is
+    // always queued before its children, so the chains end.
     std::unordered_map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf;
+    // The nodes of sibling chains passed so far.
+    std::unordered_set<const ParameterInfoNode*> passed;
 };
 
 }  // namespace
@@ -200,6 +208,15 @@ void buildRegisterSection(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeInd
                                                 kExported, nullptr, sdkId, port);
         if (node != nullptr) portIndex[sdkId] = node;
     }
+}
+
+void forEachDesignRecord(const ParameterInfoNode* root,
+                         const std::function<void(const ParameterInfoNode&)>& visit) {
+    DesignTreeWalk walk;
+    walk.run(root, [&](const ParameterInfoNode* record, const ParameterInfoNode*) {
+        visit(*record);
+        return false;
+    });
 }
 
 const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, int32_t gwId,

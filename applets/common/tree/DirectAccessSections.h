@@ -68,12 +68,20 @@ bool isMirroredKind(int32_t kind);
 // DGWA_ name -> kDesignSdkIdBase + design-parameter id, in byte-wise name order.
 using ExposedGwParameters = std::map<std::string, int32_t, std::less<>>;
 
-// Searches the design's description tree breadth-first from `root` (its first
-// top-level category) for the first non-category record with SDK id `gwId`.
-// Each category is scanned once, however the records link (a tree whose
-// children or top-level list lead back to a category already seen ends the
-// walk there). When found and `chain` is given, it receives the source
-// categories from the outermost down to the record's parent.
+// Calls `visit` for every non-category record that a category of the
+// design's description tree holds, breadth-first from `root` (its first
+// top-level node) along the whole top-level chain: a record on the chain does
+// not hide the categories after it, and records at the top level outside
+// every category are not visited. Each category is scanned once, however the
+// records link (a tree whose children or top-level list lead back to a node
+// already seen ends the walk there).
+void forEachDesignRecord(const ParameterInfoNode* root,
+                         const std::function<void(const ParameterInfoNode&)>& visit);
+
+// Searches the design's description tree as forEachDesignRecord walks it for
+// the first non-category record with SDK id `gwId`. When found and `chain` is
+// given, it receives the source categories from the outermost down to the
+// record's parent.
 const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, int32_t gwId,
                                         std::vector<const ParameterInfoNode*>* chain = nullptr);
 
