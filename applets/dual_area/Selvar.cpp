@@ -29,11 +29,11 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
 // clang-format off
 constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
     detail::kTavrinSdkParameters,
-    insertBefore("FG_LUT_TYPE", record("FG_LUT_ENABLE")),
+    insertBefore("FG_LUT_TYPE", record("FG_LUT_ENABLE", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded)),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),
     removeRow("FG_LUT_VALUE_BLUE"),
-    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE")),
+    insertBefore("FG_LUT_CUSTOM_FILE", record("FG_LUT_VALUE", ValueForm::Array, {}, kSettable | kGettable)),
     removeRow("FG_BAYERINIT"),
     removeRow("FG_SCALINGFACTOR_GREEN"),
     removeRow("FG_SCALINGFACTOR_RED"),

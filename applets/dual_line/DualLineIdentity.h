@@ -36,12 +36,13 @@ inline constexpr px5::applet::AppletIdentityRow kQuenloIdentity{
 inline constexpr std::string_view kMorvekStamp = "2.1.0.3.20180718.115808";
 inline constexpr std::string_view kQuenloStamp = "2.1.0.3.20180718.120150";
 
-// The simulator runs at 375 MHz in both applets; only the gray applet's design
-// describes output-format inputs.
+// The gray applet's simulator moves three pixels per 8 ns tick (375 MHz), the
+// RGB applet's one (the largest double below 125 MHz, 1 / 8 ns); only the gray
+// applet's design describes output-format inputs.
 inline constexpr px5::applet::DesignMetadataProfile kMorvekMetadata{true, false, 375000000.0,
                                                                     375.0};
-inline constexpr px5::applet::DesignMetadataProfile kQuenloMetadata{false, false, 375000000.0,
-                                                                    375.0};
+inline constexpr px5::applet::DesignMetadataProfile kQuenloMetadata{
+    false, false, 124999999.99999999, 124.99999999999999};
 
 // The applets' icons (PNG images of the identity's icon size), DualLineIdentity.cpp.
 extern const std::array<unsigned char, kMorvekIdentity.iconSize> kMorvekIcon;

@@ -210,6 +210,60 @@ inline constexpr std::array<TableEdit<SdkParameter>, 11> kRgbLookupRecords = joi
         removeRow("FG_LUT_VALUE"),
     },
     px5::applet::kRgbWhiteBalanceTexts);
+
+// What the dual line-scan applets' handlers serve of the image path: camera
+// format, geometry, output format, camera simulator, image selector and
+// lookup table; value form and start value of each, and whether the set and
+// get dispatch reach a handler (Morvek's values; each applet file applies
+// them).
+using px5::applet::stated;
+inline constexpr std::uint8_t kSetGet = kSettable | kGettable;
+inline constexpr std::array<TableEdit<SdkParameter>, 44> kMorvekImagePathRecords{
+    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {108}, kSetGet),
+    stated("FG_TAPGEOMETRY", ValueForm::Int32, {0x1100000}, kSetGet),
+    stated("FG_SENSORWIDTH", ValueForm::Int32, {1024}, kSetGet),
+    stated("FG_VANTAGEPOINT", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_WIDTH", ValueForm::Int32, {1024}, kSetGet),
+    stated("FG_HEIGHT", ValueForm::Int32, {1024}, kSetGet),
+    stated("FG_XOFFSET", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_YOFFSET", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_FORMAT", ValueForm::Int32, {3}, kSetGet),
+    stated("FG_BITALIGNMENT", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_PIXELDEPTH", ValueForm::Int32, {16}, kGettable),
+    stated("FG_CUSTOM_BIT_SHIFT_RIGHT", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_ENABLE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_WIDTH", ValueForm::Int32, {1024}, kSetGet),
+    stated("FG_CAMERASIMULATOR_LINE_GAP", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_HEIGHT", ValueForm::Int32, {1024}, kSetGet),
+    stated("FG_CAMERASIMULATOR_FRAME_GAP", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_PATTERN", ValueForm::Int32, {3}, kSetGet),
+    stated("FG_CAMERASIMULATOR_PATTERN_OFFSET", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_ROLL", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_CAMERASIMULATOR_SELECT_MODE", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_CAMERASIMULATOR_PIXEL_FREQUENCY", ValueForm::Double, {0, 40.0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_LINERATE", ValueForm::Double, {0, 10240.0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_FRAMERATE", ValueForm::Double, {0, 10.0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_TRIGGER_MODE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERASIMULATOR_ACTIVE", ValueForm::Int32, {0}, kGettable),
+    stated("FG_CAMERASIMULATOR_PASSIVE", ValueForm::Int32, {0}, kGettable),
+    stated("FG_IMG_SELECT_PERIOD", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_IMG_SELECT", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_LUT_ENABLE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_LUT_TYPE", ValueForm::Int32, {3}, kSetGet),
+    stated("FG_LUT_IMPLEMENTATION_TYPE", ValueForm::Int32, {0}, kGettable),
+    stated("FG_LUT_IN_BITS", ValueForm::Int32, {}, kGettable),
+    stated("FG_LUT_OUT_BITS", ValueForm::Int32, {}, kGettable),
+    stated("FG_LUT_VALUE", ValueForm::Array, {}, kSetGet),
+    stated("FG_LUT_CUSTOM_FILE", ValueForm::Text, {}, kSetGet),
+    stated("FG_LUT_SAVE_FILE", ValueForm::Text, {}, kSetGet),
+    stated("FG_PROCESSING_OFFSET", ValueForm::Double, {0, 0.0}, kSetGet),
+    stated("FG_PROCESSING_GAIN", ValueForm::Double, {0, 1.0}, kSetGet),
+    stated("FG_PROCESSING_GAMMA", ValueForm::Double, {0, 1.0}, kSetGet),
+    stated("FG_PROCESSING_INVERT", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_USEDVAL", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_CAMERA_LINK_CORE_RESET", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_CAMERA_LINK_PIXEL_CLOCK", ValueForm::Int32, {}, kGettable),
+};
 // clang-format on
 
 }  // namespace px5::dual_line::detail

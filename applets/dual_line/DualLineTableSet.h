@@ -1,7 +1,7 @@
-// What the two dual line-scan table sets share: the events, and the port
-// layout and Info constants of every two-camera applet; each applet file
-// names only its own tables. The single line-scan table sets are made the
-// same way (lineScanTables).
+// What the two dual line-scan table sets share: the events, the line-scan
+// features, and the port layout and Info constants of every two-camera
+// applet; each applet file names only its own tables. The single line-scan
+// table sets are made the same way (lineScanTables).
 #pragma once
 
 #include <array>
@@ -14,12 +14,15 @@
 #include "DualLineGwParameters.h"
 #include "DualLineIdentity.h"
 #include "DualLineSdkParameters.h"
+#include "handlers/CameraProfile.h"
+#include "handlers/Features.h"
 #include "tables/CameraLayouts.h"
 
 namespace px5::dual_line::detail {
 
 // A line-scan applet's table set: its own tables with the port layout, the
-// events and the Info constants of its camera configuration.
+// events and the Info constants of its camera configuration, and the handler
+// features it carries with their camera profile (none: no handlers yet).
 template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
           typename Icon>
 constexpr px5::applet::AppletTables lineScanTables(
@@ -27,7 +30,9 @@ constexpr px5::applet::AppletTables lineScanTables(
     std::span<const px5::applet::InfoConstant> infoConstants,
     const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
     const Enumerations& enumerations, const Catalogue& catalogue,
-    const px5::applet::DesignMetadataProfile& metadata, const Icon& icon, std::string_view stamp) {
+    const px5::applet::DesignMetadataProfile& metadata, const Icon& icon, std::string_view stamp,
+    std::span<const px5::applet::Feature* const> features = {},
+    const px5::applet::CameraProfile* camera = nullptr) {
     return {identity,
             layout,
             design,
@@ -37,17 +42,22 @@ constexpr px5::applet::AppletTables lineScanTables(
             enumerations.slices,
             catalogue,
             metadata,
-            {},  // the handlers come with their own features
+            features,
             enumerations.symbols,
             icon,
             stamp,
-            infoConstants};
+            infoConstants,
+            camera};
 }
 
+// A dual line-scan applet's table set, with the line-scan features on the
+// applet's camera profile.
 template <typename... Tables>
-constexpr px5::applet::AppletTables dualLineTables(const Tables&... tables) {
+constexpr px5::applet::AppletTables dualLineTables(const px5::applet::CameraProfile& camera,
+                                                   const Tables&... tables) {
     return lineScanTables(px5::applet::kTwoCameraLayout, kDualLineEvents,
-                          px5::applet::kTwoCameraInfoConstants, tables...);
+                          px5::applet::kTwoCameraInfoConstants, tables...,
+                          px5::applet::kLineScanFeatures, &camera);
 }
 
 }  // namespace px5::dual_line::detail

@@ -13,12 +13,22 @@ using namespace px5::applet;
 
 // clang-format off
 // Standard-parameter records: without the bit alignment and bit shift; the RGB
-// lookup tables and white balance in place of the gray LUT and its switch.
+// lookup tables and white balance in place of the gray LUT and its switch; the
+// RGB camera and output format at start.
 constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
     detail::kMorvekSdkParameters,
+    detail::kMorvekImagePathRecords,
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    detail::kRgbLookupRecords);
+    detail::kRgbLookupRecords,
+    stated("FG_SCALINGFACTOR_RED", ValueForm::Double, {0, 1.0}, detail::kSetGet),
+    stated("FG_SCALINGFACTOR_BLUE", ValueForm::Double, {0, 1.0}, detail::kSetGet),
+    stated("FG_SCALINGFACTOR_GREEN", ValueForm::Double, {0, 1.0}, detail::kSetGet),
+    stated("FG_LUT_VALUE_RED", ValueForm::Array, {}, detail::kSetGet),
+    stated("FG_LUT_VALUE_GREEN", ValueForm::Array, {}, detail::kSetGet),
+    stated("FG_LUT_VALUE_BLUE", ValueForm::Array, {}, detail::kSetGet),
+    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {500}, detail::kSetGet),
+    stated("FG_FORMAT", ValueForm::Int32, {2}, detail::kSetGet));
 // clang-format on
 
 // Design parameters. What Quenlo lacks on each port ('#' is the port's camera
@@ -86,10 +96,19 @@ constexpr auto kCatalogue = withRecordIds(editedRows<228>(kMorvekCatalogue,
 // The records and the handlers' id list agree.
 static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
+// The sorter: Morvek's geometries without 3X, the tap width not rounded, four
+// fixed resort selects.
+constexpr auto kGeometries =
+    px5::camera::geometriesWithout<11>(px5::camera::kBaseLineGeometries, px5::camera::kGeometry3X);
+constexpr CameraProfile kCamera{.cameraFormatUpdaters = kLineCameraFormatUpdaters,
+                                .lineSorter = {.geometries = kGeometries,
+                                               .widthMultiple = 1,
+                                               .selects = px5::camera::ResortSelects::FixedFour}};
+
 }  // namespace
 
-constexpr px5::applet::AppletTables kQuenlo =
-    detail::dualLineTables(detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
-                           detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
+constexpr px5::applet::AppletTables kQuenlo = detail::dualLineTables(
+    kCamera, detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
+    detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
 
 }  // namespace px5::dual_line

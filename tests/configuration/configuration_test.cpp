@@ -92,6 +92,7 @@ TEST_P(Configuration, EveryStoredKeyHasItsCachedField) {
 
 TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
     EXPECT_EQ(keys().size(), applet() == "Tavrin" ? 91u : 88u);
+    EXPECT_EQ(writtenKeys().size(), keys().size());  // every key has its getter
     auto& instance = start();
     ASSERT_EQ(instance.save(path("saved")), 0);
     const std::string text = readText(path("saved"));

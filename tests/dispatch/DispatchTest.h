@@ -99,20 +99,18 @@ inline constexpr ReadOnlyId kReadOnly[] = {
 // What an applet's ports know differently from Tavrin's.
 struct WritableSet {
     std::string_view applet;
-    std::vector<std::int32_t> lacks;    // unknown there
-    std::vector<WritableId> adds;       // writable there only
-    std::vector<std::int32_t> pending;  // writable, but not served yet (no handler)
+    std::vector<std::int32_t> lacks;  // unknown there
+    std::vector<WritableId> adds;     // writable there only
 };
 
 inline const WritableSet& writableSetOf(std::string_view applet) {
     static const WritableSet sets[] = {
-        {"Tavrin", {}, {}, {}},
-        // The gray lookup table and its switch arrive with their handlers.
+        {"Tavrin", {}, {}},
+        // The gray lookup table and its switch in place of the colour tables.
         {"Selvar",
          {13000, 13010, 13020, 13030, 300009, 300010, 300011},
-         {{12030, Form::I32}, {300001, Form::Lut}},
-         {12030, 300001}},
-        {"Dravos", {4010, 13020, 200396}, {}, {}},
+         {{12030, Form::I32}, {300001, Form::Lut}}},
+        {"Dravos", {4010, 13020, 200396}, {}},
     };
     for (const WritableSet& set : sets) {
         if (set.applet == applet) return set;

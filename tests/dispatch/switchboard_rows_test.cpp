@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DualAreaAppletTables.h"
+#include "DualLineAppletTables.h"
 #include "engine/AppletEngine.h"
 
 namespace dispatch_test {
@@ -51,6 +52,11 @@ TEST_P(SwitchboardRows, AgreeWithTheParameterRecords) {
 INSTANTIATE_TEST_SUITE_P(DualArea, SwitchboardRows,
                          ::testing::ValuesIn(px5::dual_area::kDualAreaApplets.begin(),
                                              px5::dual_area::kDualAreaApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+INSTANTIATE_TEST_SUITE_P(DualLine, SwitchboardRows,
+                         ::testing::Values(&px5::dual_line::kMorvek, &px5::dual_line::kQuenlo),
                          [](const auto& info) {
                              return std::string(info.param->identity.fixedName);
                          });

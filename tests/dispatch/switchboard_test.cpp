@@ -69,11 +69,7 @@ TEST_P(Switchboard, TheTestListsHoldThePortTablesOfTheApplet) {
 
 TEST_P(Switchboard, EveryWritableIdOfBothPortsReachesItsSetter) {
     auto& a = start(1);
-    const WritableSet& set = writableSetOf(applet());
     for (const WritableId& row : writableIds(applet())) {
-        if (std::find(set.pending.begin(), set.pending.end(), row.id) != set.pending.end()) {
-            continue;
-        }
         for (const std::uint32_t dma : {0u, 1u}) {
             const std::size_t from = warningCount();
             const std::int32_t result = setToCurrent(a, row, dma);

@@ -1,6 +1,8 @@
 // Each port's catalogue compared node by node with the published rows
 // (morvek_catalogue.txt, quenlo_catalogue.txt): labels byte for byte, kinds,
 // ranges, steps, units, access, flags and enumeration entries in their order.
+#include <cstdio>
+
 #include "CatalogueFile.h"
 #include "DualLineAppletTest.h"
 
@@ -17,10 +19,13 @@ TEST_P(Catalogue, EveryPortPublishesTheRowsInOrder) {
     for (auto& row : dataFileRows(std::string(PX5_DUAL_LINE_TEST_DATA) + "/" +
                                   (is(kMorvek) ? "morvek" : "quenlo") + "_catalogue.txt")) {
         // The metadata step after the catalogue lowers the simulator's
-        // pixel-frequency maximum to its 375 MHz clock.
+        // pixel-frequency maximum to what its clock can do (375 MHz with three
+        // pixels per tick, just below 125 MHz with one).
         if (row.size() > 7 && row[4] == "FG_CAMERASIMULATOR_PIXEL_FREQUENCY") {
             EXPECT_EQ(row[7], "4000");
-            row[7] = "375";
+            char fastest[64];
+            std::snprintf(fastest, sizeof fastest, "%.17g", tables().metadata.pixelFrequencyMax);
+            row[7] = fastest;
         }
         expected.push_back(normalisedRow(row));
     }

@@ -77,23 +77,41 @@ protected:
         return names;
     }
 
-    static int32_t set(StartedWrapper& w, int32_t port, int32_t sdkId, int32_t value) {
+    static int32_t set(px5::testing::StartedEngine& w, int32_t port, int32_t sdkId, int32_t value) {
         return thrown([&] { w->setHandler(port, sdkId, value, true); });
     }
-    static int32_t setReal(StartedWrapper& w, int32_t port, int32_t sdkId, double value) {
+    static int32_t setReal(px5::testing::StartedEngine& w, int32_t port, int32_t sdkId,
+                           double value) {
         return thrown([&] { w->setHandler(port, sdkId, value, true); });
     }
-    static int32_t get(StartedWrapper& w, int32_t port, int32_t sdkId) {
+    static int32_t get(px5::testing::StartedEngine& w, int32_t port, int32_t sdkId) {
         int32_t value = -12345;
         w->getHandler(port, sdkId, value);
         return value;
     }
-    static int32_t nodeMaximum(StartedWrapper& w, int32_t port, int32_t sdkId) {
+    static int32_t nodeMaximum(px5::testing::StartedEngine& w, int32_t port, int32_t sdkId) {
         const ParameterInfoNode* node = w->findNode(port, sdkId);
         return node == nullptr ? -1 : node->u.integer.max;
     }
+    // A set of `value` on port 0 answers `code`: a refused value changes
+    // nothing and writes nothing (without throwOnError it is answered 0, and
+    // still changes nothing); a taken one reads back.
+    void expectSet(px5::testing::StartedEngine& w, int32_t sdkId, int32_t value, int32_t code) {
+        const int32_t old = get(w, 0, sdkId);
+        const uint64_t before = lastSeq();
+        EXPECT_EQ(set(w, 0, sdkId, value), code);
+        if (code != 0) {
+            EXPECT_EQ(get(w, 0, sdkId), old);
+            EXPECT_TRUE(writesSince(before).empty());
+            EXPECT_EQ(px5::testing::thrown([&] { w->setHandler(0, sdkId, value, false); }), 0);
+            EXPECT_EQ(get(w, 0, sdkId), old);
+        } else {
+            EXPECT_EQ(get(w, 0, sdkId), value);
+        }
+    }
     // The <Max> of an integer in the port's GenICam XML.
-    static std::string xmlMaximum(StartedWrapper& w, int32_t port, const std::string& name) {
+    static std::string xmlMaximum(px5::testing::StartedEngine& w, int32_t port,
+                                  const std::string& name) {
         uint32_t length = 0;
         if (w->getParameterInfoXML(nullptr, port, nullptr, &length) != 0) return "no XML";
         std::string xml(length, '\0');

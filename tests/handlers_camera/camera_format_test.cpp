@@ -10,17 +10,18 @@ struct FormatCase {
     std::int32_t code;
     std::uint32_t bits;
     bool three;
-    std::uint32_t mode;
+    std::int32_t mode;  // -1: none
 };
 
-// Every code with its component width, three-component flag and camera mode.
+// Every code with its component width, three-component flag and camera mode
+// (the parallel RGB camera has none).
 constexpr FormatCase kFormatCases[] = {
     {8, 8, false, 0},    {10, 10, false, 1}, {12, 12, false, 2},  {14, 14, false, 3},
     {16, 16, false, 4},  {108, 8, false, 5}, {110, 10, false, 6}, {112, 12, false, 7},
     {120, 8, false, 8},  {208, 8, false, 2}, {210, 10, false, 3}, {212, 12, false, 4},
     {214, 8, true, 2},   {216, 10, true, 0}, {218, 12, true, 1},  {219, 10, false, 0},
     {220, 12, false, 1}, {308, 8, false, 0}, {310, 8, false, 1},  {311, 10, false, 3},
-    {320, 8, true, 0},   {321, 8, true, 1},  {322, 10, true, 3},  {500, 8, true, 0},
+    {320, 8, true, 0},   {321, 8, true, 1},  {322, 10, true, 3},  {500, 8, true, -1},
 };
 
 TEST(CameraFormat, EveryCodeDecodesToItsWidthFlagAndMode) {
@@ -31,7 +32,7 @@ TEST(CameraFormat, EveryCodeDecodesToItsWidthFlagAndMode) {
         ASSERT_TRUE(row.has_value());
         EXPECT_EQ(row->bitsPerComponent, c.bits);
         EXPECT_EQ(row->threeComponents, c.three);
-        EXPECT_EQ(row->mode, c.mode);
+        EXPECT_EQ(row->mode ? static_cast<std::int32_t>(*row->mode) : -1, c.mode);
         EXPECT_EQ(row->bitsPerPixel(), c.three ? 3 * c.bits : c.bits);
     }
 }

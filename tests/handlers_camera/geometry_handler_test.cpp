@@ -106,18 +106,7 @@ TEST_P(GeometryHandlers, ValidationAgainstRangesBoundsAndMultiples) {
     for (const ValidationCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sdkId << " := " << c.value);
         StartedWrapper w(tables());
-        const int32_t old = get(w, 0, c.sdkId);
-        const uint64_t before = lastSeq();
-        EXPECT_EQ(set(w, 0, c.sdkId, c.value), c.code);
-        if (c.code != 0) {
-            EXPECT_EQ(get(w, 0, c.sdkId), old);
-            EXPECT_TRUE(writesSince(before).empty());
-            // throwOnError false: a normal return, nothing changed either.
-            EXPECT_EQ(thrown([&] { w->setHandler(0, c.sdkId, c.value, false); }), 0);
-            EXPECT_EQ(get(w, 0, c.sdkId), old);
-        } else {
-            EXPECT_EQ(get(w, 0, c.sdkId), c.value);
-        }
+        expectSet(w, c.sdkId, c.value, c.code);
     }
 }
 

@@ -1,23 +1,26 @@
-// Fixture of the image-path handler tests: a dual area applet started in the
-// test's process (start-up defaults skipped unless a test asks for them), the
-// design writes a step made, and the description nodes of a port.
+// Fixture of the image-path handler tests: a two-camera applet (dual area or
+// dual line scan) started in the test's process (start-up defaults skipped
+// unless a test asks for them), the design writes a step made, and the
+// description nodes of a port.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "StartedWrapper.h"
+#include "StartedTwoCameraApplet.h"
 
 namespace image_path_test {
 
-using dual_area_test::kDravos;
-using dual_area_test::kSelvar;
-using dual_area_test::kTavrin;
-using dual_area_test::StartedWrapper;
-using dual_area_test::thrown;
+using px5::dual_area::kDravos;
+using px5::dual_area::kSelvar;
+using px5::dual_area::kTavrin;
+using px5::dual_line::kMorvek;
+using px5::dual_line::kQuenlo;
+using px5::testing::thrown;
+using StartedWrapper = px5::testing::StartedTwoCameraApplet;
 
-class HandlerTest : public dual_area_test::DualAreaAppletTest {
+class HandlerTest : public px5::testing::AppletSimTest {
 protected:
     // Everything journaled from here on counts for writesSinceMark().
     void mark() {
@@ -53,5 +56,9 @@ protected:
 
     uint64_t markSeq = 0;
 };
+
+#define TWO_CAMERA_APPLETS(suite) \
+    PX5_APPLET_TESTS(TwoCamera, suite, ::px5::testing::kTwoCameraApplets)
+#define TWO_CAMERA_APPLETS_OF(suite, ...) PX5_APPLET_TESTS_OF(TwoCamera, suite, __VA_ARGS__)
 
 }  // namespace image_path_test

@@ -231,7 +231,7 @@ TEST_P(DebugHandler, SaveConfigReportsTheLibrarysAnswer) {
     EXPECT_EQ(getText(without, 0, kSaveConfig), "");
 }
 
-DUAL_AREA_APPLETS(DebugHandler);
+PX5_APPLET_TESTS(DualArea, DebugHandler, ::px5::dual_area::kDualAreaApplets);
 
 }  // namespace
 }  // namespace image_path_test

@@ -1,10 +1,15 @@
 // Lookup-table, processing and image-selector handlers on a started applet:
 // tables against the design's, entries and runs, the type with its files and
 // access flags, LUT files saved and loaded, and refusals that change nothing.
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <numeric>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HandlerTest.h"
@@ -13,6 +18,8 @@ namespace image_path_test {
 namespace {
 
 constexpr int32_t kLutType = 110017;
+constexpr int32_t kEnable = 12030;
+constexpr int32_t kGrayValues = 300001;
 constexpr int32_t kInBits = 300007;
 constexpr int32_t kOutBits = 300008;
 constexpr int32_t kRed = 300009;
@@ -32,14 +39,42 @@ constexpr int32_t kProcessing = 3;
 
 class LutHandler : public HandlerTest {
 protected:
-    bool hasColourTables() const { return !is(kSelvar); }
-    uint32_t entries() const { return is(kDravos) ? 256 : 4096; }
-    uint32_t largest() const { return entries() - 1; }
+    // The applet's tables: one gray table, or red, green and blue.
+    bool gray() const { return tables().standardParameter(kGrayValues) != nullptr; }
+    std::vector<int32_t> channels() const {
+        return gray() ? std::vector<int32_t>{kGrayValues}
+                      : std::vector<int32_t>{kRed, kGreen, kBlue};
+    }
+    const px5::applet::CatalogueRow& valuesRow() const {
+        for (const px5::applet::CatalogueRow& row : tables().catalogue) {
+            if (row.id == channels()[0]) return row;
+        }
+        throw std::logic_error("no lookup-table row");
+    }
+    uint32_t entries() const { return valuesRow().elementCount; }
+    uint32_t largest() const { return static_cast<uint32_t>(valuesRow().imax); }
+    // The gray applets switch their table on and off.
+    bool hasSwitch() const { return tables().standardParameter(kEnable) != nullptr; }
     std::string table(int32_t port, char colour) {
         return process(port) + "LookupTable_" + colour + "_LUTcontent";
     }
+    std::string tableOf(int32_t port, int32_t id) {
+        switch (id) {
+            case kRed:
+                return table(port, 'R');
+            case kGreen:
+                return table(port, 'G');
+            case kBlue:
+                return table(port, 'B');
+            default:
+                return process(port) + "LookupTable_LookupTable_LUTcontent";
+        }
+    }
     std::vector<uint32_t> designTable(int32_t port, char colour) {
         return sim().design(1).array(table(port, colour));
+    }
+    std::vector<uint32_t> designTableOf(int32_t port, int32_t id) {
+        return sim().design(1).array(tableOf(port, id));
     }
     std::vector<uint32_t> cachedTable(StartedWrapper& w, int32_t port, int32_t id) {
         std::vector<uint32_t> values(entries(), 0xDEAD);
@@ -53,22 +88,29 @@ protected:
     int32_t setText(StartedWrapper& w, int32_t port, int32_t id, const std::string& text) {
         return thrown([&] { w->setHandler(port, id, text.c_str(), PX5_TYPE_CHAR_PTR, true); });
     }
-    std::vector<uint32_t> identity() const {
+    // The table of the construction values: entry i = i × largest / (entries - 1)
+    // + 0.5, truncated (the identity where both are the same).
+    std::vector<uint32_t> defaultTable() const {
+        const uint64_t n = entries() - 1;
         std::vector<uint32_t> values(entries());
-        std::iota(values.begin(), values.end(), 0u);
+        for (uint64_t i = 0; i < values.size(); ++i)
+            values[i] = static_cast<uint32_t>((2 * i * largest() + n) / (2 * n));
         return values;
     }
 };
 
-// The applets with colour tables (the gray applet has none), and the one whose
-// tables have 4096 entries of 12 bits.
+// The applets with colour tables, and the one whose tables have 4096 entries of
+// 12 bits; the gray applets.
 class ColourLutHandler : public LutHandler {};
 class TwelveBitColourLutHandler : public LutHandler {};
+class GrayLutHandler : public LutHandler {};
 
-// Type 3 builds the identity table from the construction values and writes
-// all three tables; the descriptions switch to processing.
-TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
+// Type 3 builds the table of the construction values and writes every table;
+// the descriptions switch to processing (writable where no switch keeps the
+// table off).
+TEST_P(LutHandler, ProcessingTypeWritesTheDefaultTables) {
     StartedWrapper w(tables());
+    const int32_t processingAccess = hasSwitch() ? 1 : 7;
     for (int32_t port : {0, 1}) {
         ASSERT_EQ(thrown([&] { w->setHandler(port, kLutType, kCustom, true); }), 0);
         EXPECT_EQ(w->findNode(port, kCustomFile)->access, 7);
@@ -77,22 +119,21 @@ TEST_P(LutHandler, ProcessingTypeWritesTheIdentityTables) {
         ASSERT_EQ(thrown([&] { w->setHandler(port, kLutType, kProcessing, true); }), 0);
         EXPECT_EQ(w->findNode(port, kCustomFile)->access, 1);
         for (int32_t id : {kGain, kGamma, kOffset, kInvert}) {
-            EXPECT_EQ(w->findNode(port, id)->access, 7) << id;
-        }
-        if (!hasColourTables()) {
-            EXPECT_TRUE(writesSinceMark().empty());
-            continue;
+            EXPECT_EQ(w->findNode(port, id)->access, processingAccess) << id;
         }
         const std::string run = "[0+" + std::to_string(entries()) + "]";
-        EXPECT_EQ(writesSinceMark(), (std::vector<std::string>{table(port, 'R') + "=" + run,
-                                                               table(port, 'G') + "=" + run,
-                                                               table(port, 'B') + "=" + run}));
+        std::vector<std::string> expected;
+        for (int32_t id : channels())
+            expected.push_back(tableOf(port, id) + "=" + run);
+        EXPECT_EQ(writesSinceMark(), expected);
         for (const px5sim::JournalEntry& entry : entriesSinceMark()) {
             EXPECT_EQ(entry.dma, static_cast<uint32_t>(port));
             EXPECT_EQ(entry.type, PX5_TYPE_ARRAY_RUN);
         }
-        for (char colour : {'R', 'G', 'B'})
-            EXPECT_EQ(designTable(port, colour), identity());
+        for (int32_t id : channels()) {
+            EXPECT_EQ(designTableOf(port, id), defaultTable()) << id;
+            EXPECT_EQ(cachedTable(w, port, id), defaultTable()) << id;
+        }
     }
 }
 
@@ -235,9 +276,9 @@ TEST_P(LutHandler, BitsFollowTheTable) {
     int32_t in = 0, out = 0;
     w->getHandler(0, kInBits, in);
     w->getHandler(1, kOutBits, out);
-    const int32_t expectedOut = is(kSelvar) ? 16 : (entries() == 256 ? 8 : 12);
+    EXPECT_EQ(in, std::countr_zero(entries()));
+    EXPECT_EQ(out, std::bit_width(largest()));
     EXPECT_EQ(in, entries() == 256 ? 8 : 12);
-    EXPECT_EQ(out, expectedOut);
 }
 
 // A file saved and loaded again gives the same tables, in the cache and in
@@ -314,7 +355,6 @@ TEST_P(LutHandler, MissingFiles) {
     ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
     const std::string missing = scratchPath("missing.lut");
     ASSERT_EQ(setText(w, 0, kCustomFile, missing), 0);  // type 3: stored only
-    if (!hasColourTables()) return;
     EXPECT_EQ(thrown([&] { w->setHandler(0, kLutType, kCustom, true); }), -2076);
     int32_t type = -1;
     w->getHandler(0, kLutType, type);
@@ -374,9 +414,216 @@ TEST_P(LutHandler, ImageSelector) {
     }
 }
 
-DUAL_AREA_APPLETS(LutHandler);
-DUAL_AREA_APPLETS_OF(ColourLutHandler, &kTavrin, &kDravos);
-DUAL_AREA_APPLETS_OF(TwelveBitColourLutHandler, &kTavrin);
+// The gray table's switch: written to its design parameter; the processing
+// descriptions are writable only while it is on and the type is processing.
+TEST_P(GrayLutHandler, SwitchAndTypeDecideTheProcessingAccess) {
+    StartedWrapper w(tables());
+    struct Step {
+        int32_t id, value;
+        int32_t processing, customFile;  // access after the step
+    };
+    // From the construction values: type processing, switch off.
+    const Step steps[] = {
+        {kEnable, 1, 7, 0},
+        {kLutType, kCustom, 1, 7},
+        {kEnable, 0, 1, 7},
+        {kEnable, 1, 1, 7},
+        {kLutType, kProcessing, 7, 1},
+        {kEnable, 0, 1, 1},
+        {kLutType, kProcessing, 1, 1},
+        {kEnable, 1, 7, 1},
+    };
+    for (int32_t port : {0, 1}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message()
+                         << "port " << port << ": " << step.id << " := " << step.value);
+            mark();
+            ASSERT_EQ(thrown([&] { w->setHandler(port, step.id, step.value, true); }), 0);
+            for (int32_t id : {kGain, kGamma, kOffset, kInvert})
+                EXPECT_EQ(w->findNode(port, id)->access, step.processing) << id;
+            if (step.customFile != 0) {
+                EXPECT_EQ(w->findNode(port, kCustomFile)->access, step.customFile);
+            }
+            if (step.id == kEnable) {
+                // The switch only: the table is not written again.
+                EXPECT_EQ(writesSinceMark(),
+                          std::vector<std::string>{process(port) + "LookupTable_EnableLUT_Value=" +
+                                                   std::to_string(step.value)});
+            }
+        }
+    }
+    int32_t enable = -1;
+    w->getHandler(0, kEnable, enable);
+    EXPECT_EQ(enable, 1);
+    mark();
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kEnable, 2, true); }), -6000);
+    EXPECT_TRUE(writesSinceMark().empty());
+    // A switch that cannot be written keeps the cached value.
+    failWrite(process(1) + "LookupTable_EnableLUT_Value");
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kEnable, 0, true); }), -7);
+    w->getHandler(1, kEnable, enable);
+    EXPECT_EQ(enable, 1);
+}
+
+// Processing values set while the type is custom are only stored; the type
+// builds the table from them. An infinite power gives 0 in a gray table.
+TEST_P(GrayLutHandler, ProcessingTablesOfTheStoredValues) {
+    StartedWrapper w(tables());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kCustom, true); }), 0);
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kGain, 2.0, true); }), 0);
+    EXPECT_TRUE(writesSinceMark().empty());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    std::vector<uint32_t> doubled = defaultTable();
+    for (uint32_t i = 0; i < entries(); ++i) {
+        const uint64_t n = entries() - 1;
+        doubled[i] = static_cast<uint32_t>(
+            std::min<uint64_t>(largest(), (4 * uint64_t{i} * largest() + n) / (2 * n)));
+    }
+    EXPECT_EQ(designTableOf(0, kGrayValues), doubled);
+
+    struct Case {
+        const char* what;
+        double offset, gain, gamma;
+        int32_t invert;
+        uint32_t first, second, last;  // entries 0, 1 and the last
+    };
+    const uint32_t m = largest();
+    const Case cases[] = {
+        {"offset -1", -1, 1, 1, 0, 0, 0, 0},
+        {"offset -1 inverted", -1, 1, 1, 1, m, m, m},
+        {"gamma -1", 0, 1, -1, 0, 0, m, m},  // entry 0: an infinite power
+        {"gamma -1 inverted", 0, 1, -1, 1, 0, 0, 0},
+        {"gamma 0", 0, 1, 0, 0, 0, 0, m},
+        {"gain 4096, gamma 0.5", 0, 4096, 0.5, 0, 0, m, m},
+        {"gain 4096, gamma 0.5 inverted", 0, 4096, 0.5, 1, m, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [id, value] :
+             {std::pair{kOffset, c.offset}, std::pair{kGain, c.gain}, std::pair{kGamma, c.gamma}}) {
+            ASSERT_EQ(thrown([&] { w->setHandler(1, id, value, true); }), 0) << c.what;
+        }
+        ASSERT_EQ(thrown([&] { w->setHandler(1, kInvert, c.invert, true); }), 0);
+        ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kProcessing, true); }), 0);
+        const std::vector<uint32_t> table = designTableOf(1, kGrayValues);
+        EXPECT_EQ(table[0], c.first) << c.what;
+        EXPECT_EQ(table[1], c.second) << c.what;
+        EXPECT_EQ(table.back(), c.last) << c.what;
+        if (c.offset == -1) {
+            EXPECT_EQ(table, std::vector<uint32_t>(entries(), c.first)) << c.what;
+        }
+    }
+}
+
+TEST_P(GrayLutHandler, RunsAndEntries) {
+    StartedWrapper w(tables());
+    const uint32_t n = entries();
+    std::vector<uint32_t> values(n, largest());
+    struct Case {
+        int32_t elementType;
+        uint32_t start, count;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {2, n - 96, 96, 0}, {2, n - 96, 97, -6000}, {3, 0, 1, -2070},
+        {2, n, 0, -6000},   {1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "{" << c.elementType << ", " << c.start << ", " << c.count << "}");
+        mark();
+        EXPECT_EQ(setRun(w, 1, kGrayValues, {c.elementType, c.start, c.count, values.data()}),
+                  c.result);
+        EXPECT_EQ(writesSinceMark().size(), c.result == 0 ? 1u : 0u);
+    }
+    EXPECT_EQ(cachedTable(w, 1, kGrayValues)[n - 1], largest());
+    EXPECT_EQ(designTableOf(1, kGrayValues)[n - 1], largest());
+    // A run whose last value is one too large changes nothing.
+    std::vector<uint32_t> tooLarge(4, 1);
+    tooLarge[3] = largest() + 1;
+    mark();
+    EXPECT_EQ(setRun(w, 1, kGrayValues, {2, 0, 4, tooLarge.data()}), -6000);
+    EXPECT_TRUE(writesSinceMark().empty());
+    EXPECT_EQ(cachedTable(w, 1, kGrayValues)[0], 0u);
+
+    ParameterArrayElement entry{largest(), n - 1};
+    mark();
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kGrayValues, &entry, PX5_TYPE_ARRAY_ELEMENT, true); }),
+              0);
+    EXPECT_EQ(writesSinceMark(),
+              std::vector<std::string>{tableOf(0, kGrayValues) + "=[" + std::to_string(n - 1) +
+                                       "]=" + std::to_string(largest())});
+    for (ParameterArrayElement refused :
+         {ParameterArrayElement{largest() + 1, 0}, ParameterArrayElement{0, n}}) {
+        EXPECT_EQ(
+            thrown([&] { w->setHandler(0, kGrayValues, &refused, PX5_TYPE_ARRAY_ELEMENT, true); }),
+            -6000);
+    }
+    // Through the typed set and get as well.
+    entry = {5, 7};
+    EXPECT_EQ(w->setParameterWithType(kGrayValues, &entry, 1, PX5_TYPE_ARRAY_ELEMENT), 0);
+    ParameterArrayElement read{0, 7};
+    EXPECT_EQ(w->getParameterWithType(kGrayValues, &read, 1, PX5_TYPE_ARRAY_ELEMENT), 0);
+    EXPECT_EQ(read.value, 5u);
+}
+
+// A gray file of 256 entries replaces those and the design gets the whole
+// table; a save loads back identical; a missing file keeps path and type.
+TEST_P(GrayLutHandler, Files) {
+    StartedWrapper w(tables());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kProcessing, true); }), 0);
+    const std::string shortFile = scratchPath("short.lut");
+    {
+        std::ofstream file(shortFile, std::ios::binary);
+        file << "# Lut data file v1.1\r\n\r\n[gray]\r\n\r\nid=3;\r\nnrOfElements=256;\r\n"
+                "format=0;\r\nnumber=0;\r\n";
+        for (int i = 0; i < 256; ++i)
+            file << i << "," << 1000 + i << ";\r\n";
+    }
+    ASSERT_EQ(setText(w, 0, kCustomFile, shortFile), 0);  // type 3: stored only
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kLutType, kCustom, true); }), 0);
+    EXPECT_EQ(writesSinceMark(), std::vector<std::string>{tableOf(0, kGrayValues) + "=[0+" +
+                                                          std::to_string(entries()) + "]"});
+    std::vector<uint32_t> expected = defaultTable();
+    for (uint32_t i = 0; i < 256; ++i)
+        expected[i] = 1000 + i;
+    EXPECT_EQ(cachedTable(w, 0, kGrayValues), expected);
+    EXPECT_EQ(designTableOf(0, kGrayValues), expected);
+
+    const std::string saved = scratchPath("saved.lut");
+    ASSERT_EQ(setText(w, 0, kSaveFile, saved), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kCustom, true); }), 0);
+    ASSERT_EQ(setText(w, 1, kCustomFile, saved), 0);
+    EXPECT_EQ(cachedTable(w, 1, kGrayValues), expected);
+    EXPECT_EQ(designTableOf(1, kGrayValues), expected);
+    std::ifstream file(saved, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[gray]\r\n\r\nid=3;\r\nnrOfElements=" + std::to_string(entries()) +
+                        ";\r\nformat=0;\r\nnumber=0;\r\n0,1000;\r\n"),
+              std::string::npos);
+
+    // Type 0: a missing file is refused and the path stays.
+    mark();
+    EXPECT_EQ(setText(w, 1, kCustomFile, scratchPath("missing.lut")), -2076);
+    EXPECT_TRUE(writesSinceMark().empty());
+    char stored[1100] = {};
+    w->getHandler(1, kCustomFile, stored, PX5_TYPE_CHAR_PTR);
+    EXPECT_EQ(std::string(stored), saved);
+    // Type 3 with a stored path that is missing: switching to 0 keeps type 3.
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLutType, kProcessing, true); }), 0);
+    ASSERT_EQ(setText(w, 1, kCustomFile, scratchPath("missing.lut")), 0);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kLutType, kCustom, true); }), -2076);
+    int32_t type = -1;
+    w->getHandler(1, kLutType, type);
+    EXPECT_EQ(type, kProcessing);
+}
+
+TWO_CAMERA_APPLETS(LutHandler);
+TWO_CAMERA_APPLETS_OF(ColourLutHandler, &kTavrin, &kDravos, &kQuenlo);
+TWO_CAMERA_APPLETS_OF(TwelveBitColourLutHandler, &kTavrin);
+TWO_CAMERA_APPLETS_OF(GrayLutHandler, &kSelvar, &kMorvek);
 
 }  // namespace
 }  // namespace image_path_test

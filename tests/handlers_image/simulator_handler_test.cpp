@@ -1,6 +1,7 @@
 // Camera simulator handlers on a started applet: the figures of each select
 // mode against the design writes, access flags per mode, limits, refusals,
 // port twins and the restore after failed writes.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -35,8 +36,21 @@ const std::string kSim = "CameraSimulator_";
 
 class SimulatorHandler : public HandlerTest {
 protected:
-    // Pixels per tick of the applet's simulator.
-    uint32_t pixelStep() const { return is(kDravos) ? 1 : 4; }
+    // Pixels per tick of the applet's simulator (its clock over 125 MHz).
+    uint32_t pixelStep() const {
+        return static_cast<uint32_t>(std::lround(tables().metadata.simulatorPixelClock * 8e-9));
+    }
+    uint32_t roundedUp(uint32_t value) const {
+        return (value + pixelStep() - 1) / pixelStep() * pixelStep();
+    }
+    // The active-pixel count of a frequency: MHz × 16 / P + 0.5, truncated,
+    // and the frequency it gives back.
+    uint32_t activePixels(double megahertz) const {
+        return static_cast<uint32_t>(megahertz * 16 / pixelStep() + 0.5);
+    }
+    double readBack(double megahertz) const {
+        return static_cast<double>(activePixels(megahertz) * pixelStep()) / 2000 / 8e-9 / 1e6;
+    }
     int32_t getInt(StartedWrapper& w, int32_t port, int32_t id) {
         int32_t value = -1;
         w->getHandler(port, id, value);
@@ -58,7 +72,7 @@ TEST_P(SimulatorHandler, FrameRateModeAtStartUp) {
     for (int32_t port : {0, 1}) {
         mark();
         ASSERT_EQ(thrown([&] { w->setHandler(port, kSelectMode, kFrameRateMode, true); }), 0);
-        const std::string lineWords = std::to_string(1024 / pixelStep());
+        const std::string lineWords = std::to_string(roundedUp(1024) / pixelStep());
         const std::vector<std::string> expected = {
             simName(port, "ControlPixelClock_Mode=1"),
             simName(port, "Size_ImageWidth=" + lineWords),
@@ -93,19 +107,21 @@ TEST_P(SimulatorHandler, SelectModeProgramsTheProgrammedWidthAndCachedGaps) {
     mark();
     ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kPixelFrequencyMode, true); }), 0);
     const uint32_t p = pixelStep();
+    const uint32_t width = roundedUp(1024);
+    const uint32_t gap = roundedUp(8);
     const std::vector<std::string> expected = {
         simName(1, "ControlPixelClock_Mode=0"),
-        simName(1, "Size_ImageWidth=" + std::to_string((1024 + 8) / p)),
-        simName(1, "LineGap_Number=" + std::to_string(1024 / p)),
+        simName(1, "Size_ImageWidth=" + std::to_string((width + gap) / p)),
+        simName(1, "LineGap_Number=" + std::to_string(width / p)),
         simName(1, "Size_ImageHeight=610"),
         simName(1, "FrameGap_Number=600"),
-        simName(1, "PixelFrequency_ActivePixel_Number=" + std::to_string(640 / p)),
-        simName(1, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(2000 / (640 / p))),
+        simName(1, "PixelFrequency_ActivePixel_Number=" + std::to_string(activePixels(40))),
+        simName(1, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(2000 / activePixels(40))),
         simName(1, "PixelFrequency_SequenceLength_ImageWidth=2000"),
     };
     EXPECT_EQ(writesSinceMark(), expected);
-    EXPECT_EQ(getInt(w, 1, kWidth), 1024);
-    EXPECT_EQ(getInt(w, 1, kLineGap), 8);
+    EXPECT_EQ(getInt(w, 1, kWidth), static_cast<int32_t>(width));
+    EXPECT_EQ(getInt(w, 1, kLineGap), static_cast<int32_t>(gap));
     EXPECT_EQ(getInt(w, 1, kFrameGap), 10);
 }
 
@@ -135,8 +151,10 @@ TEST_P(SimulatorHandler, AccessFlagsFollowTheSelectMode) {
 }
 
 // Pixel-frequency figures of the four-pixel applets.
-// The figures of the simulator that moves four pixels per tick.
+// The figures of the simulator that moves four pixels per tick, and those of
+// the line-scan applets.
 class FourPixelSimulatorHandler : public SimulatorHandler {};
+class LineSimulatorHandler : public SimulatorHandler {};
 
 TEST_P(FourPixelSimulatorHandler, PixelFrequencyFigures) {
     StartedWrapper w(tables());
@@ -203,7 +221,7 @@ TEST_P(SimulatorHandler, RefusedPixelFrequenciesChangeNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     // Below one active pixel per sequence (0.1 MHz with four pixels per tick);
     // 600 MHz lies above the description's maximum (it would write a divisor of 0).
-    const double belowOnePixel = pixelStep() == 4 ? 0.1 : 0.9 * pixelStep() / 32;
+    const double belowOnePixel = 0.9 * pixelStep() / 32;
     for (double refused : {belowOnePixel, -1.0, 600.0, 4000.5, nan, inf, -inf}) {
         EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, refused, true); }), -6000)
             << refused;
@@ -215,11 +233,11 @@ TEST_P(SimulatorHandler, RefusedPixelFrequenciesChangeNothing) {
         }
     }
     EXPECT_TRUE(writesSinceMark().empty());
-    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);
-    // The smallest frequency: one active pixel per four-pixel tick.
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), readBack(40.0));
+    // The smallest frequency of four pixels per tick: one active pixel there.
     ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 0.125, true); }), 0);
     EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_RepeatPat_Divisor")),
-              pixelStep() == 4 ? 2000 : 1000);
+              2000 / activePixels(0.125));
 }
 
 // ACTIVE and PASSIVE have meaning in pixel-frequency mode only; elsewhere
@@ -252,11 +270,13 @@ TEST_P(SimulatorHandler, LineGeometryRoundsToThePixelStep) {
     EXPECT_EQ(sim().design(1).integer(simName(0, "Size_ImageWidth")), (width + gap) / p);
     EXPECT_EQ(sim().design(1).integer(simName(0, "LineGap_Number")), width / p);
 
-    // Width and gap share 65536 pixels.
+    // Width and gap share 65536 pixels; the limit is taken before the width is
+    // rounded, so with three pixels per tick its own value rounds past it.
     EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, 65536, true); }), -6000);
+    EXPECT_EQ(getInt(w, 0, kWidth), static_cast<int32_t>(width));
     EXPECT_EQ(w->findNode(0, kWidth)->u.integer.max, static_cast<int32_t>(65536 - gap));
     EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, static_cast<int32_t>(65536 - gap), true); }),
-              0);
+              roundedUp(65536 - gap) + gap <= 65536 ? 0 : -6000);
     EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, -1, true); }), -6000);
 }
 
@@ -285,9 +305,10 @@ TEST_P(SimulatorHandler, AFailedWriteRestoresOnlyItsOwnValue) {
     EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 20.0, false); }), 0);
     // The active-pixel count went to the design before the failure and stays.
     EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_ActivePixel_Number")),
-              320 / pixelStep());
+              activePixels(20));
     ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
-    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);  // the cached 40 MHz programmed again
+    // The cached 40 MHz programmed again.
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), readBack(40.0));
 }
 
 TEST_P(SimulatorHandler, SimpleSettersWriteTheirDesignValues) {
@@ -341,8 +362,86 @@ TEST_P(SimulatorHandler, TriggerModeFailingOnItsSecondWrite) {
     EXPECT_EQ(sim().design(1).integer(simName(0, "TriggerValve_FreeRun_Select")), 0);
 }
 
-DUAL_AREA_APPLETS(SimulatorHandler);
-DUAL_AREA_APPLETS_OF(FourPixelSimulatorHandler, &kTavrin, &kSelvar);
+// The figures of the line-scan simulators: three pixels per tick in the gray
+// applet, one in the RGB applet, whose widths are neither rounded nor divided.
+TEST_P(LineSimulatorHandler, Figures) {
+    struct Figures {
+        const px5::applet::AppletTables* applet;
+        uint32_t width1000;  // programmed for a width of 1000
+        uint32_t active40, divisor40;
+        double readBack40;  // MHz
+        double fastest;     // the largest accepted frequency, MHz
+        double tooSlow;     // less than one active pixel
+    };
+    const Figures table[] = {
+        {&kMorvek, 1002, 213, 9, 39.9375, 375.0, 0.05},
+        {&kQuenlo, 1000, 640, 3, 40.0, 124.99999999999999, 0.03},
+    };
+    const Figures& f = *std::find_if(std::begin(table), std::end(table),
+                                     [&](const Figures& row) { return is(*row.applet); });
+    StartedWrapper w(tables());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kWidth, 1000, true); }), 0);
+    const std::string words = std::to_string(f.width1000 / pixelStep());
+    EXPECT_EQ(writesSinceMark(), (std::vector<std::string>{simName(0, "Size_ImageWidth=" + words),
+                                                           simName(0, "LineGap_Number=" + words)}));
+    EXPECT_EQ(getInt(w, 0, kWidth), static_cast<int32_t>(f.width1000));
+    mark();
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, 65536 + 1, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(0, kWidth, 65536, true); }), pixelStep() == 3 ? -6000 : 0);
+    EXPECT_EQ(getInt(w, 0, kWidth), static_cast<int32_t>(pixelStep() == 3 ? f.width1000 : 65536));
+
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 40.0, true); }), 0);
+    EXPECT_EQ(writesSinceMark(),
+              (std::vector<std::string>{
+                  simName(0, "PixelFrequency_ActivePixel_Number=" + std::to_string(f.active40)),
+                  simName(0, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(f.divisor40)),
+                  simName(0, "PixelFrequency_SequenceLength_ImageWidth=2000")}));
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), f.readBack40);
+    EXPECT_EQ(w->findNode(0, kPixelFrequency)->u.real.max, f.fastest);
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, f.fastest, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_ActivePixel_Number")), 2000);
+    EXPECT_EQ(sim().design(1).integer(simName(0, "PixelFrequency_RepeatPat_Divisor")), 1);
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), f.fastest);
+    const double above = std::nextafter(f.fastest, 1e9);
+    for (double refused : {above, 4000.0, f.tooSlow}) {
+        EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, refused, true); }), -6000)
+            << refused;
+    }
+
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kSelectMode, kLineRateMode, true); }), 0);
+    ASSERT_EQ(thrown([&] { w->setHandler(1, kLineRate, 10240.0, true); }), 0);
+    EXPECT_EQ(sim().design(1).integer(simName(1, "PixelFrequency_SequenceLength_ImageWidth")),
+              12207);
+    EXPECT_EQ(getReal(w, 1, kLineRate), 1 / (12207 * 8e-9));
+}
+
+// The construction values of the line-scan applets: line-rate mode.
+TEST_P(LineSimulatorHandler, StartsInLineRateMode) {
+    StartedWrapper w(tables());
+    EXPECT_EQ(getInt(w, 0, kSelectMode), kLineRateMode);
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kLineRateMode, true); }), 0);
+    const std::string words = std::to_string(roundedUp(1024) / pixelStep());
+    const std::vector<std::string> expected = {
+        simName(0, "ControlPixelClock_Mode=1"),
+        simName(0, "Size_ImageWidth=" + words),
+        simName(0, "LineGap_Number=" + words),
+        simName(0, "Size_ImageHeight=1024"),
+        simName(0, "FrameGap_Number=1024"),
+        simName(0, "PixelFrequency_SequenceLength_ImageWidth=12207"),
+        simName(0, "PixelFrequency_ActivePixel_Number=1"),
+        simName(0, "Size_ImageWidth=" + words),
+        simName(0, "LineGap_Number=" + words),
+    };
+    EXPECT_EQ(writesSinceMark(), expected);
+}
+
+TWO_CAMERA_APPLETS(SimulatorHandler);
+TWO_CAMERA_APPLETS_OF(FourPixelSimulatorHandler, &kTavrin, &kSelvar);
+TWO_CAMERA_APPLETS_OF(LineSimulatorHandler, &kMorvek, &kQuenlo);
 
 }  // namespace
 }  // namespace image_path_test

@@ -31,7 +31,7 @@ constexpr std::array<CameraFormat, 24> kFormats{{
     {320, 8, true, 0},    // full 8 tap RGB 24
     {321, 8, true, 1},    // full 10 tap RGB 24
     {322, 10, true, 3},   // full 8 tap RGB 30
-    {500, 8, true, 0},    // RGB, parallel 8 bit
+    {500, 8, true, std::nullopt},  // RGB, parallel 8 bit: no camera mode
 }};
 // clang-format on
 

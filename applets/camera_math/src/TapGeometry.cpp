@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "px5/camera/LineTapGeometry.h"
+
 namespace px5::camera {
 namespace {
 
@@ -182,10 +184,8 @@ std::optional<TapGeometryPlan> planTapGeometry(const SorterProfile& profile,
         plan.selectCount = 16;
     } else {
         // A design with four selects only swaps the middle pair for paired taps.
-        plan.selects[0] = 0;
-        plan.selects[1] = isPaired(row->x) ? 2 : 1;
-        plan.selects[2] = isPaired(row->x) ? 1 : 2;
-        plan.selects[3] = 3;
+        const std::array<std::uint32_t, 4> four = fixedFourSelects(isPaired(row->x));
+        std::copy(four.begin(), four.end(), plan.selects.begin());
         plan.selectCount = 4;
     }
     return plan;

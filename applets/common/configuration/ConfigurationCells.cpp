@@ -66,6 +66,7 @@ constexpr CellRow kCells[] = {
     {"FG_CAMERASIMULATOR_TRIGGER_MODE", cellOf<&SimulatorValues::triggerMode>},
     {"FG_IMG_SELECT_PERIOD", cellOf<&LookupTableValues::imageSelectPeriod>},
     {"FG_IMG_SELECT", cellOf<&LookupTableValues::imageSelect>},
+    {"FG_LUT_ENABLE", cellOf<&LookupTableValues::enable>},
     {"FG_LUT_TYPE", cellOf<&LookupTableValues::type>},
     {"FG_LUT_CUSTOM_FILE", cellOf<&LookupTableValues::customFile>},
     {"FG_PROCESSING_OFFSET", cellOf<&LookupTableValues::processingOffset>},

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "BoardStatus.h"
-#include "GeometrySorter.h"
+#include "CameraProfile.h"
 #include "RecordDefaults.h"
 #include "SimpleSetters.h"
 #include "engine/AppletEngine.h"
@@ -35,23 +35,28 @@ constexpr DesignKey kKeys[] = {
 
 // FG_CAMERA_LINK_CAMTYPE: one of the applet's camera formats; its camera mode
 // goes to the port's receiver (the base or the medium one, whichever the design
-// has; a design without either only caches). The sensor-size maxima follow,
-// since the bits per pixel size the frame buffer.
+// has; a design without either only caches, and a format without a camera mode
+// is refused where a mode must be written). The maxima that depend on the
+// format follow (the applet profile's updaters): in the area geometry the
+// sensor size, since the bits per pixel size the frame buffer.
 void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
-        throwOnError, [&] { checkEnumeration(port, kCameraTypeId, value); },
+        throwOnError,
+        [&] {
+            checkEnumeration(port, kCameraTypeId, value);
+            if (!camera::findCameraFormat(value)) throw px5::error::kSdkUnavailable;
+        },
         port.values().cameraLink.cameraType, value,
         [&] {
-            const std::optional<camera::CameraFormat> format = camera::findCameraFormat(value);
-            if (!format) throw px5::error::kSdkUnavailable;
-            for (Key mode : {kBaseMode, kMediumMode}) {
-                if (port.has(kKeys[mode])) {
-                    port.writeValue(kKeys[mode], format->mode, PX5_TYPE_INT);
-                    break;
-                }
+            const std::optional<std::uint32_t> mode = camera::findCameraFormat(value)->mode;
+            for (Key switchKey : {kBaseMode, kMediumMode}) {
+                if (!port.has(kKeys[switchKey])) continue;
+                if (!mode) throw px5::error::kValueNotAccepted;
+                port.writeValue(kKeys[switchKey], *mode, PX5_TYPE_INT);
+                break;
             }
         });
-    runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum);
+    runUpdaters(port, cameraProfile(port).cameraFormatUpdaters);
 }
 
 // FG_CAMERA_LINK_CORE_RESET: 0 or 1, written again on every set.

@@ -3,17 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "GeometrySorter.h"
+#include "px5/camera/LineTapGeometry.h"
 #include "px5/camera/TapGeometry.h"
 
 namespace px5::applet {
 
 class PortContext;
 
+using CameraFormatUpdater = void (*)(PortContext& port);
+
+// The maxima a new camera format moves in the area geometry: the sensor size,
+// which the frame buffer bounds by the bits per pixel.
+inline constexpr CameraFormatUpdater kAreaCameraFormatUpdaters[] = {updateSensorWidthMaximum,
+                                                                    updateSensorHeightMaximum};
+
 struct CameraProfile {
     std::uint32_t dramBanks = 2;      // memory banks behind one port's frame buffer
-    camera::SorterProfile sorter{};   // sorter-width rounding, resort selects
+    camera::SorterProfile sorter{};   // area sorter: sorter-width rounding, resort selects
     std::int32_t rightAlignCap = 12;  // right alignment moves the top bit to at most this
+    // The descriptor updaters a camera-format change runs (each swallows its errors).
+    std::span<const CameraFormatUpdater> cameraFormatUpdaters = kAreaCameraFormatUpdaters;
+    // Line geometry: the sorter configuration (its geometry table, rounding,
+    // arrays and resort selects).
+    camera::LineSorterConfiguration lineSorter{};
 };
 
 // The reference applet's profile: two banks, rounded sorter width, 16 selects,

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 
+#include "RecordDefaults.h"
 #include "SimulatorTiming.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
@@ -457,6 +458,25 @@ void setTriggerMode(PortContext& port, std::int32_t value, bool throwOnError) {
               });
 }
 
+// The requested values from the applet's records; what is programmed starts
+// as the design-metadata step leaves it.
+void initPort(PortContext& port) {
+    SimulatorValues& values = simulator(port);
+    initialFromRecord(port, kEnableId, values.enable);
+    initialFromRecord(port, kPatternId, values.pattern);
+    initialFromRecord(port, kPatternOffsetId, values.patternOffset);
+    initialFromRecord(port, kRollId, values.roll);
+    initialFromRecord(port, kTriggerModeId, values.triggerMode);
+    initialFromRecord(port, kWidthId, values.width);
+    initialFromRecord(port, kLineGapId, values.lineGap);
+    initialFromRecord(port, kHeightId, values.height);
+    initialFromRecord(port, kFrameGapId, values.frameGap);
+    initialFromRecord(port, kSelectModeId, values.selectMode);
+    initialFromRecord(port, kPixelFrequencyId, values.pixelFrequency);
+    initialFromRecord(port, kLineRateId, values.lineRate);
+    initialFromRecord(port, kFrameRateId, values.frameRate);
+}
+
 constexpr HandlerRow kRows[] = {
     handler<setEnable, getCached<&SimulatorValues::enable>>(kEnableId),
     handler<setWidth, getWidth>(kWidthId),
@@ -477,6 +497,6 @@ constexpr HandlerRow kRows[] = {
 
 }  // namespace
 
-constexpr Feature kCameraSimulatorFeature{"CameraSimulator", kRows, kKeys};
+constexpr Feature kCameraSimulatorFeature{"CameraSimulator", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

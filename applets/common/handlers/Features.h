@@ -3,13 +3,16 @@
 
 #include <array>
 
+#include "ImageHeightWindow.h"
+#include "LineGeometry.h"
+#include "TapSorter.h"
 #include "port/Handler.h"
 #include "values/PortValues.h"
 
 namespace px5::applet {
 
 // Area-scan applets: every feature but the line trigger.
-inline constexpr std::array<const Feature*, 14> kAreaScanFeatures{
+inline constexpr std::array<const Feature*, 15> kAreaScanFeatures{
     &kCameraLinkFeature,
     &kGeometryFeature,
     &kColourFormatFeature,
@@ -24,6 +27,15 @@ inline constexpr std::array<const Feature*, 14> kAreaScanFeatures{
     &kSignalOutputsFeature,
     &kDebugFeature,
     &kBoardStatusFeature,
+    &kTapSorterFeature,
+};
+
+// Line-scan applets: the line geometry, its image-height window and the line
+// trigger in place of the area geometry and trigger.
+inline constexpr std::array<const Feature*, 8> kLineScanFeatures{
+    &kCameraLinkFeature,        &kLineGeometryFeature, &kTapSorterFeature,
+    &kImageHeightWindowFeature, &kColourFormatFeature, &kCameraSimulatorFeature,
+    &kLookupTablesFeature,      &kLineTriggerFeature,
 };
 
 }  // namespace px5::applet

@@ -5,7 +5,7 @@
 namespace px5::image_path {
 
 void buildGammaLut(std::span<uint32_t> values, uint32_t inBits, uint32_t outBits, double gain,
-                   double gamma, double offset, int32_t invert) {
+                   double gamma, double offset, int32_t invert, InfinitePower infinitePower) {
     if (inBits == 0 || inBits > 24 || outBits == 0 || outBits > 31) return;
     const uint32_t count = 1u << inBits;
     const uint32_t max = (1u << outBits) - 1u;
@@ -18,7 +18,8 @@ void buildGammaLut(std::span<uint32_t> values, uint32_t inBits, uint32_t outBits
         if (!(base < 0.0)) {
             const double power = std::pow(base, exponent);
             const double x = power * maxValue + 0.5;
-            if (std::isnan(power) || std::isnan(x)) {
+            if (std::isnan(power) || std::isnan(x) ||
+                (std::isinf(power) && infinitePower == InfinitePower::Zero)) {
                 values[i] = 0;
                 continue;
             }

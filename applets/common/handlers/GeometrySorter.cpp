@@ -14,6 +14,8 @@
 #include "CameraProfile.h"
 #include "ColourFormat.h"
 #include "RecordDefaults.h"
+#include "RegionChecks.h"
+#include "TapSorter.h"
 #include "engine/AppletEngine.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
@@ -34,69 +36,19 @@ constexpr std::int32_t kSensorHeightId = standardId("FG_SENSORHEIGHT");
 constexpr std::int32_t kTapGeometryId = standardId("FG_TAPGEOMETRY");
 constexpr std::int32_t kVantagePointId = standardId("FG_VANTAGEPOINT");
 
+// The memory's widths; the sorter and window keys are the buffer's (TapSorter.h).
 enum Key : std::size_t {
-    kSorterSensorWidth,
-    kTranslateVantagePoint,
-    kTapWidth,
-    kTapCount,
-    kLineAddressTaps,
-    kOperationMode,
-    kYLength,
-    kYOffset,
-    kInputFrameHeight,
-    kInterleaveLineLength,
-    kTapOrder,
-    kReferenceTapMirror,
-    kStartLine,
-    kStepLine,
-    kFirstSelect,
-    kXLength = kFirstSelect + 16,
-    kXOffset,
     kAddressWidth,
     kDataWidth,
     kSingleBankAddressWidth,
     kSingleBankDataWidth,
 };
-// clang-format off
 constexpr DesignKey kKeys[] = {
-    cameraKey("Buffer_0_TapGeometrySorter_SensorWidth"),
-    cameraKey("Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_TapWidth"),
-    cameraKey("Buffer_0_TapGeometrySorter_TapCount"),
-    cameraKey("Buffer_0_LineAddrGen_Taps"),
-    cameraKey("Buffer_0_DRAM_A_0_OperationMode"),
-    cameraKey("Buffer_0_DRAM_A_0_YLength"),
-    cameraKey("Buffer_0_DRAM_A_0_YOffset"),
-    cameraKey("Buffer_0_DRAM_A_0_InputFrameHeight"),
-    cameraKey("Buffer_0_InterleaveLines_LineLength"),
-    cameraKey("Buffer_0_TapGeometrySorter_TapOrder"),
-    cameraKey("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field"),
-    cameraKey("Buffer_0_LineAddrGen_StartLine"),
-    cameraKey("Buffer_0_LineAddrGen_StepLine"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value"),
-    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value"),
-    cameraKey("Buffer_0_DRAM_A_0_XLength"),
-    cameraKey("Buffer_0_DRAM_A_0_XOffset"),
     cameraKey("Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"),
     cameraKey("Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth"),
     cameraKey("Buffer_0_DRAM_A_0_RamAddressWidth"),
     cameraKey("Buffer_0_DRAM_A_0_RamDataWidth"),
 };
-// clang-format on
 static_assert(std::size(kKeys) == kSingleBankDataWidth + 1);
 
 GeometryValues& cached(PortContext& port) {
@@ -104,13 +56,6 @@ GeometryValues& cached(PortContext& port) {
 }
 std::uint32_t u32(std::int32_t value) {
     return static_cast<std::uint32_t>(value);
-}
-
-// The multiple FG_WIDTH and FG_XOFFSET must keep: the step of the width's
-// description row (1: no rule).
-std::uint32_t widthStep(const PortContext& port) {
-    const ParameterInfoNode* node = port.node(kWidthId);
-    return node != nullptr && node->u.integer.inc > 1 ? u32(node->u.integer.inc) : 1;
 }
 
 // ---- Bounds
@@ -168,12 +113,6 @@ std::uint32_t sensorHeightBound(PortContext& port, std::uint32_t vantagePoint) {
 
 // ---- Programming
 
-void writeRun(PortContext& port, Key key, std::int32_t elementType, void* values,
-              std::uint32_t count) {
-    ParameterArrayAccess run{elementType, 0, count, values};
-    port.write(kKeys[key], &run, PX5_TYPE_ARRAY_RUN);
-}
-
 // The port's tap-geometry programming from its cached values: 31 design writes
 // in a fixed order (19 with a four-select sorter). Returns the plan written.
 camera::TapGeometryPlan programTapGeometry(PortContext& port) {
@@ -182,27 +121,24 @@ camera::TapGeometryPlan programTapGeometry(PortContext& port) {
     const std::optional<camera::TapGeometryPlan> planned = camera::planTapGeometry(
         profile.sorter, {g.tapGeometry, u32(g.vantagePoint), sensorRegion(g)});
     if (!planned) throw px5::error::kValueNotAccepted;
-    camera::TapGeometryPlan plan = *planned;
-    auto write = [&](Key key, std::uint32_t value) {
-        port.writeValue(kKeys[key], value, PX5_TYPE_INT);
-    };
-    write(kSorterSensorWidth, plan.sorterWidth);
-    write(kTranslateVantagePoint, plan.translateVantagePoint);
-    write(kTapWidth, plan.tapWidth);
-    write(kTapCount, plan.tapCount);
-    write(kLineAddressTaps, plan.yZones);
-    write(kOperationMode, 1);
-    write(kYLength, plan.windowLength);
-    write(kYOffset, plan.windowOffset);
-    write(kInputFrameHeight, plan.frameHeight);
-    write(kOperationMode, plan.operationMode);
-    write(kInterleaveLineLength, plan.interleaveLineLength);
-    writeRun(port, kTapOrder, PX5_TYPE_INT, plan.tapOrder.data(), 4);
-    writeRun(port, kReferenceTapMirror, PX5_TYPE_INT, plan.tapMirror.data(), 4);
-    writeRun(port, kStartLine, PX5_TYPE_INT, plan.startLine.data(), 2);
-    writeRun(port, kStepLine, PX5_TYPE_UINT, plan.stepLine.data(), 2);
-    for (std::uint32_t k = 0; k < plan.selectCount; ++k)
-        write(static_cast<Key>(kFirstSelect + k), plan.selects[k]);
+    const camera::TapGeometryPlan& plan = *planned;
+    using B = BufferKey;
+    writeBufferWord(port, B::SensorWidth, plan.sorterWidth);
+    writeBufferWord(port, B::TranslateVantagePoint, plan.translateVantagePoint);
+    writeBufferWord(port, B::TapWidth, plan.tapWidth);
+    writeBufferWord(port, B::TapCount, plan.tapCount);
+    writeBufferWord(port, B::LineAddressTaps, plan.yZones);
+    writeBufferWord(port, B::OperationMode, 1);
+    writeBufferWord(port, B::YLength, plan.windowLength);
+    writeBufferWord(port, B::YOffset, plan.windowOffset);
+    writeBufferWord(port, B::InputFrameHeight, plan.frameHeight);
+    writeBufferWord(port, B::OperationMode, plan.operationMode);
+    writeBufferWord(port, B::InterleaveLineLength, plan.interleaveLineLength);
+    writeBufferRun(port, B::TapOrder, PX5_TYPE_INT, plan.tapOrder.data(), 4);
+    writeBufferRun(port, B::ReferenceTapMirror, PX5_TYPE_INT, plan.tapMirror.data(), 4);
+    writeBufferRun(port, B::StartLine, PX5_TYPE_INT, plan.startLine.data(), 2);
+    writeBufferRun(port, B::StepLine, PX5_TYPE_UINT, plan.stepLine.data(), 2);
+    writeResortSelects(port, std::span(plan.selects).first(plan.selectCount));
     return plan;
 }
 
@@ -258,33 +194,20 @@ void programRegion(PortContext& port, Check check, Window window) {
     const GeometryValues& g = cached(port);
     switch (window) {
         case Window::XLength:
-            port.writeValue(kKeys[kXLength], u32(g.width), PX5_TYPE_INT);
+            writeBufferWord(port, BufferKey::XLength, u32(g.width));
             break;
         case Window::XOffset:
-            port.writeValue(kKeys[kXOffset], u32(g.xOffset), PX5_TYPE_INT);
+            writeBufferWord(port, BufferKey::XOffset, u32(g.xOffset));
             break;
         case Window::YLength:
-            port.writeValue(kKeys[kYLength], plan.windowLength, PX5_TYPE_INT);
+            writeBufferWord(port, BufferKey::YLength, plan.windowLength);
             break;
         case Window::YOffset:
-            port.writeValue(kKeys[kYOffset], plan.windowOffset, PX5_TYPE_INT);
+            writeBufferWord(port, BufferKey::YOffset, plan.windowOffset);
             break;
         case Window::None:
             break;
     }
-}
-
-// value within the row's range (unsigned, so negative values fail), then at most
-// the bound, which is computed only once the range holds.
-template <typename Bound>
-void checkAtMost(const PortContext& port, std::int32_t id, std::int32_t value, Bound&& bound) {
-    checkIntegerRange(port, id, u32(value), Signedness::Unsigned);
-    checkIntegerBounds(std::int64_t{u32(value)}, 0, std::int64_t{bound()});
-}
-// The multiple rule of FG_WIDTH and FG_XOFFSET (the row's step), after the range.
-void checkStep(const PortContext& port, std::int32_t value) {
-    const std::uint32_t step = widthStep(port);
-    if (step > 1 && u32(value) % step != 0) throw px5::error::kNotMultipleOfFour;
 }
 
 void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
@@ -292,8 +215,8 @@ void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError,
         [&] {
-            checkAtMost(port, kSensorWidthId, value,
-                        [&] { return sensorWidthBound(port, u32(g.vantagePoint)); });
+            checkRangeThenBound(port, kSensorWidthId, value,
+                                [&] { return sensorWidthBound(port, u32(g.vantagePoint)); });
         },
         g.sensorWidth, value, [&] { programRegion(port, Check::X, Window::None); });
     runUpdaters(port, updateSensorHeightMaximum, updateWidthMaximum, updateHeightMaximum,
@@ -305,8 +228,8 @@ void setSensorHeight(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError,
         [&] {
-            checkAtMost(port, kSensorHeightId, value,
-                        [&] { return sensorHeightBound(port, u32(g.vantagePoint)); });
+            checkRangeThenBound(port, kSensorHeightId, value,
+                                [&] { return sensorHeightBound(port, u32(g.vantagePoint)); });
         },
         g.sensorHeight, value, [&] { programRegion(port, Check::Y, Window::None); });
     runUpdaters(port, updateSensorWidthMaximum, updateWidthMaximum, updateHeightMaximum,
@@ -338,8 +261,8 @@ void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError,
         [&] {
-            checkAtMost(port, kWidthId, value, [&] { return xRoom(port, g.xOffset); });
-            checkStep(port, value);
+            checkRangeThenBound(port, kWidthId, value, [&] { return xRoom(port, g.xOffset); });
+            checkWidthStep(port, value);
         },
         g.width, value, [&] { programRegion(port, Check::X, Window::XLength); });
     runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum, updateHeightMaximum,
@@ -350,7 +273,9 @@ void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
     GeometryValues& g = cached(port);
     applySetting(
         throwOnError,
-        [&] { checkAtMost(port, kHeightId, value, [&] { return yRoom(port, g.yOffset); }); },
+        [&] {
+            checkRangeThenBound(port, kHeightId, value, [&] { return yRoom(port, g.yOffset); });
+        },
         g.height, value, [&] { programRegion(port, Check::Y, Window::YLength); });
     runUpdaters(port, updateWidthMaximum, updateXOffsetMaximum, updateYOffsetMaximum);
 }
@@ -360,8 +285,8 @@ void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError,
         [&] {
-            checkAtMost(port, kXOffsetId, value, [&] { return xRoom(port, g.width); });
-            checkStep(port, value);
+            checkRangeThenBound(port, kXOffsetId, value, [&] { return xRoom(port, g.width); });
+            checkWidthStep(port, value);
         },
         g.xOffset, value, [&] { programRegion(port, Check::X, Window::XOffset); });
     runUpdaters(port, updateSensorWidthMaximum, updateSensorHeightMaximum, updateWidthMaximum);
@@ -371,7 +296,9 @@ void setYOffset(PortContext& port, std::int32_t value, bool throwOnError) {
     GeometryValues& g = cached(port);
     applySetting(
         throwOnError,
-        [&] { checkAtMost(port, kYOffsetId, value, [&] { return yRoom(port, g.height); }); },
+        [&] {
+            checkRangeThenBound(port, kYOffsetId, value, [&] { return yRoom(port, g.height); });
+        },
         g.yOffset, value, [&] { programRegion(port, Check::Y, Window::YOffset); });
     runUpdaters(port, updateSensorHeightMaximum, updateHeightMaximum);
 }
@@ -381,18 +308,6 @@ void setTapGeometry(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, kTapGeometryId, value); },
         cached(port).tapGeometry, value, [&] { programTapGeometry(port); });
-}
-
-void initPort(PortContext& port) {
-    GeometryValues& g = cached(port);
-    initialFromRecord(port, kTapGeometryId, g.tapGeometry);
-    initialFromRecord(port, kSensorWidthId, g.sensorWidth);
-    initialFromRecord(port, kSensorHeightId, g.sensorHeight);
-    initialFromRecord(port, kVantagePointId, g.vantagePoint);
-    initialFromRecord(port, kWidthId, g.width);
-    initialFromRecord(port, kHeightId, g.height);
-    initialFromRecord(port, kXOffsetId, g.xOffset);
-    initialFromRecord(port, kYOffsetId, g.yOffset);
 }
 
 constexpr HandlerRow kRows[] = {
@@ -426,6 +341,18 @@ void reprogramGeometry(PortContext& port) {
     rerunBayerPhase(port);
 }
 
-constexpr Feature kGeometryFeature{"GeometrySorter", kRows, kKeys, initPort};
+void initGeometryValues(PortContext& port) {
+    GeometryValues& g = cached(port);
+    initialFromRecord(port, kTapGeometryId, g.tapGeometry);
+    initialFromRecord(port, kSensorWidthId, g.sensorWidth);
+    initialFromRecord(port, kSensorHeightId, g.sensorHeight);
+    initialFromRecord(port, kVantagePointId, g.vantagePoint);
+    initialFromRecord(port, kWidthId, g.width);
+    initialFromRecord(port, kHeightId, g.height);
+    initialFromRecord(port, kXOffsetId, g.xOffset);
+    initialFromRecord(port, kYOffsetId, g.yOffset);
+}
+
+constexpr Feature kGeometryFeature{"GeometrySorter", kRows, kKeys, initGeometryValues};
 
 }  // namespace px5::applet

@@ -24,6 +24,10 @@ struct GeometryValues {
     std::int32_t yOffset = 0;               // FG_YOFFSET
 };
 
+// The construction values of the block from the applet's records (every
+// geometry feature's start).
+void initGeometryValues(PortContext& port);
+
 // The cached sensor and region as the computations take them.
 camera::SensorRegion sensorRegion(const GeometryValues& values);
 

@@ -2,11 +2,13 @@
 // rows and design keys.
 //
 // A port keeps a copy of each table of its applet's channel set (red, green
-// and blue in the colour applets) and fills them from single entries or runs,
-// from a LUT file (type 0, custom) or from the processing values (type 3).
-// Every table change goes to the design; the table's size and largest value
-// are those its description shows, so one implementation serves tables of
-// 4096, 1024 or 256 entries.
+// and blue in the colour applets, one gray table in the gray applets) and
+// fills them from single entries or runs, from a LUT file (type 0, custom) or
+// from the processing values (type 3). Every table change goes to the design;
+// the table's size and largest value are those its description shows, so one
+// implementation serves tables of 4096, 1024 or 256 entries. A gray applet
+// also switches its table on and off (FG_LUT_ENABLE); its processing values
+// are writable only while the table is on and built from them.
 #include "LookupTables.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "LutChannel.h"
 #include "LutFileParser.h"
 #include "ParameterArrayForms.h"
+#include "RecordDefaults.h"
 #include "TextRules.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
@@ -37,6 +40,7 @@ constexpr std::int32_t kLutRedId = standardId("FG_LUT_VALUE_RED");
 constexpr std::int32_t kLutGreenId = standardId("FG_LUT_VALUE_GREEN");
 constexpr std::int32_t kLutBlueId = standardId("FG_LUT_VALUE_BLUE");
 constexpr std::int32_t kLutGrayId = standardId("FG_LUT_VALUE");  // (gray applets)
+constexpr std::int32_t kLutEnableId = standardId("FG_LUT_ENABLE");
 constexpr std::int32_t kCustomFileId = standardId("FG_LUT_CUSTOM_FILE");
 constexpr std::int32_t kSaveFileId = standardId("FG_LUT_SAVE_FILE");
 constexpr std::int32_t kOffsetId = standardId("FG_PROCESSING_OFFSET");
@@ -49,27 +53,42 @@ constexpr std::int32_t kImageSelectId = standardId("FG_IMG_SELECT");
 constexpr std::int32_t kLutTypeCustom = 0;
 constexpr std::int32_t kLutTypeProcessing = 3;
 
-enum Key : std::size_t { kRedTable, kGreenTable, kBlueTable, kSelectPeriod, kSelectPhase };
+enum Key : std::size_t {
+    kRedTable,
+    kGreenTable,
+    kBlueTable,
+    kGrayTable,
+    kEnableTable,
+    kSelectPeriod,
+    kSelectPhase,
+};
 constexpr DesignKey kKeys[] = {
     cameraKey("LookupTable_R_LUTcontent"),
     cameraKey("LookupTable_G_LUTcontent"),
     cameraKey("LookupTable_B_LUTcontent"),
+    cameraKey("LookupTable_LookupTable_LUTcontent"),
+    cameraKey("LookupTable_EnableLUT_Value"),
     cameraKey("ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"),
     cameraKey("ImageSelector_FG_IMG_SELECT_PHASE_Number"),
 };
 
-// One table of a channel set: its value parameter, its design table and its
-// section and number in a LUT file.
+// One table of a channel set: its value parameter, its design table, its
+// section and number in a LUT file, and what an infinite power of the
+// processing table gives in it.
 struct LutChannelRow {
     std::int32_t valueId;
     Key table;
     const char* fileSection;
     std::int32_t fileId;
+    InfinitePower infinitePower;
 };
 constexpr LutChannelRow kColourChannels[] = {
-    {kLutRedId, kRedTable, "[red]", 0},
-    {kLutGreenId, kGreenTable, "[green]", 1},
-    {kLutBlueId, kBlueTable, "[blue]", 2},
+    {kLutRedId, kRedTable, "[red]", 0, InfinitePower::Maximum},
+    {kLutGreenId, kGreenTable, "[green]", 1, InfinitePower::Maximum},
+    {kLutBlueId, kBlueTable, "[blue]", 2, InfinitePower::Maximum},
+};
+constexpr LutChannelRow kGrayChannel[] = {
+    {kLutGrayId, kGrayTable, "[gray]", 3, InfinitePower::Zero},
 };
 static_assert(std::size(kColourChannels) <= kMaxLutChannels);
 
@@ -77,16 +96,34 @@ LookupTableValues& lut(PortContext& port) {
     return port.values().lookupTables;
 }
 
-// The channels of the port's applet: the colour channels whose value
-// parameter the applet has (none in the gray applets, whose table is served
-// elsewhere).
+bool hasParameter(const PortContext& port, std::int32_t id) {
+    return port.tables().standardParameter(id) != nullptr;
+}
+
+// The channels of the port's applet: the gray table where the applet has
+// one, else the colour channels whose value parameter the applet has.
 std::span<const LutChannelRow> channels(const PortContext& port) {
+    if (hasParameter(port, kLutGrayId)) return kGrayChannel;
     std::size_t count = 0;
     while (count < std::size(kColourChannels) &&
-           port.tables().standardParameter(kColourChannels[count].valueId) != nullptr) {
+           hasParameter(port, kColourChannels[count].valueId)) {
         ++count;
     }
     return std::span(kColourChannels, count);
+}
+
+// Whether the table is applied: always in an applet without a LUT switch.
+bool lutApplied(PortContext& port) {
+    return !hasParameter(port, kLutEnableId) || lut(port).enable == 1;
+}
+
+// The four processing descriptions are writable while the table is applied
+// and built from them.
+void setProcessingAccess(PortContext& port, std::int32_t type) {
+    const bool writable = type == kLutTypeProcessing && lutApplied(port);
+    for (const std::int32_t id : {kGainId, kGammaId, kOffsetId, kInvertId}) {
+        setNodeAccess(port, id, writable ? kReadWrite : kReadOnly);
+    }
 }
 
 // The table shape its description shows (entries and largest value of the
@@ -126,10 +163,11 @@ void programProcessingLut(PortContext& port) {
     const LookupTableValues& values = lut(port);
     if (values.type != kLutTypeProcessing) return;
     const LutShape shape = shapeOf(port);
-    const ProcessingValues processing{values.processingOffset, values.processingGain,
-                                      values.processingGamma, values.processingInvert};
     const std::span<const LutChannelRow> rows = channels(port);
     for (std::size_t channel = 0; channel < rows.size(); ++channel) {
+        const ProcessingValues processing{values.processingOffset, values.processingGain,
+                                          values.processingGamma, values.processingInvert,
+                                          rows[channel].infinitePower};
         buildProcessingTable(shape, processing, tableOf(port, channel, shape));
     }
     for (std::size_t channel = 0; channel < rows.size(); ++channel) {
@@ -178,18 +216,21 @@ void loadCustomLutFile(PortContext& port, const std::string& path) {
     }
 }
 
-// Writes the port's tables to a LUT file (nothing for an empty path).
+// Writes the port's tables to a LUT file (nothing for an empty path): a gray
+// file of one table or a colour file of three.
 void saveLutFile(PortContext& port, const std::string& path) {
     if (path.empty()) return;
     const std::span<const LutChannelRow> rows = channels(port);
-    if (rows.size() != std::size(kColourChannels)) throw px5::error::kNotSupported;
+    const bool gray = rows.size() == 1 && rows[0].valueId == kLutGrayId;
+    if (!gray && rows.size() != std::size(kColourChannels)) throw px5::error::kNotSupported;
     const LutShape shape = shapeOf(port);
     std::array<LutTable, kMaxLutChannels> records;
     for (std::size_t channel = 0; channel < rows.size(); ++channel) {
         records[channel] = lutFileRecord(rows[channel].fileId, tableOf(port, channel, shape));
     }
     LutFileParser parser;
-    const int written = parser.writeRgbLut(path.c_str(), records[0], records[1], records[2]);
+    const int written = gray ? parser.writeGrayLut(path.c_str(), records[0])
+                             : parser.writeRgbLut(path.c_str(), records[0], records[1], records[2]);
     if (parser.closeFile() != 0 || written != 0) throw px5::error::kFileNotWritable;
 }
 
@@ -203,13 +244,20 @@ void setLutType(PortContext& port, std::int32_t value, bool throwOnError) {
             } else {
                 programProcessingLut(port);
             }
-            const std::int32_t fileAccess = value == kLutTypeCustom ? kReadWrite : kReadOnly;
-            const std::int32_t processingAccess =
-                value == kLutTypeProcessing ? kReadWrite : kReadOnly;
-            setNodeAccess(port, kCustomFileId, fileAccess);
-            for (const std::int32_t id : {kGainId, kGammaId, kOffsetId, kInvertId}) {
-                setNodeAccess(port, id, processingAccess);
-            }
+            setNodeAccess(port, kCustomFileId, value == kLutTypeCustom ? kReadWrite : kReadOnly);
+            setProcessingAccess(port, value);
+        });
+}
+
+// FG_LUT_ENABLE: the processing descriptions follow (they stay as set when the
+// switch cannot be written), then the design's switch; the table itself is
+// not written again.
+void setLutEnable(PortContext& port, std::int32_t value, bool throwOnError) {
+    applySetting(
+        throwOnError, [&] { checkEnumeration(port, kLutEnableId, value); }, lut(port).enable, value,
+        [&] {
+            setProcessingAccess(port, lut(port).type);
+            port.writeValue(kKeys[kEnableTable], static_cast<std::uint32_t>(value), PX5_TYPE_INT);
         });
 }
 
@@ -310,7 +358,20 @@ void setImageSelector(PortContext& port, std::int32_t value, bool throwOnError) 
         });
 }
 
+void initPort(PortContext& port) {
+    LookupTableValues& values = lut(port);
+    initialFromRecord(port, kLutEnableId, values.enable);
+    initialFromRecord(port, kLutTypeId, values.type);
+    initialFromRecord(port, kOffsetId, values.processingOffset);
+    initialFromRecord(port, kGainId, values.processingGain);
+    initialFromRecord(port, kGammaId, values.processingGamma);
+    initialFromRecord(port, kInvertId, values.processingInvert);
+    initialFromRecord(port, kImageSelectPeriodId, values.imageSelectPeriod);
+    initialFromRecord(port, kImageSelectId, values.imageSelect);
+}
+
 constexpr HandlerRow kRows[] = {
+    handler<setLutEnable, getCached<&LookupTableValues::enable>>(kLutEnableId),
     handler<setLutType, getCached<&LookupTableValues::type>>(kLutTypeId),
     handler<nullptr, getImplementationType>(kLutImplementationTypeId),
     handler<nullptr, getInBits>(kLutInBitsId),
@@ -318,6 +379,7 @@ constexpr HandlerRow kRows[] = {
     handler<setLutValue<0>, getLutValue<0>>(kLutRedId),
     handler<setLutValue<1>, getLutValue<1>>(kLutGreenId),
     handler<setLutValue<2>, getLutValue<2>>(kLutBlueId),
+    handler<setLutValue<0>, getLutValue<0>>(kLutGrayId),
     handler<setCustomFile, getCachedText<&LookupTableValues::customFile>>(kCustomFileId),
     handler<setSaveFile, getCachedText<&LookupTableValues::saveFile>>(kSaveFileId),
     handler<setProcessingValue<&LookupTableValues::processingOffset, kOffsetId>,
@@ -337,6 +399,6 @@ constexpr HandlerRow kRows[] = {
 
 }  // namespace
 
-constexpr Feature kLookupTablesFeature{"LookupTables", kRows, kKeys};
+constexpr Feature kLookupTablesFeature{"LookupTables", kRows, kKeys, initPort};
 
 }  // namespace px5::applet

@@ -339,6 +339,19 @@ consteval SdkParameter record(std::string_view name, ValueForm form = ValueForm:
     return {row.name, row.id, row.description, form, initial, flags};
 }
 
+// The value form, start value and flags of a record that a family names only
+// (recordsNamed below), as the handlers that serve it state them; its text
+// stays as it is.
+consteval table::TableEdit<SdkParameter> stated(std::string_view name, ValueForm form,
+                                                DefaultValue initial = {}, std::uint8_t flags = 0) {
+    return table::patchRow<SdkParameter>(name, record(name, form, initial, flags),
+                                         [](SdkParameter& row, const SdkParameter& w) {
+                                             row.form = w.form;
+                                             row.initial = w.initial;
+                                             row.flags = w.flags;
+                                         });
+}
+
 // The records of `names` in their order, with the table's ids and texts only
 // (a family whose handlers do not state value form and flags yet).
 template <std::size_t N>

@@ -1,6 +1,6 @@
 // Camera Link camera-format codes: how wide one colour component is, whether a
 // pixel carries three components, and the value the design's camera-mode
-// parameter takes for the code. One table serves every applet; each applet
+// parameter takes for the code (if any). One table serves every applet; each applet
 // accepts only its own codes (its enumeration run).
 #pragma once
 
@@ -14,7 +14,9 @@ struct CameraFormat {
     std::int32_t code = 0;
     std::uint32_t bitsPerComponent = 8;
     bool threeComponents = false;
-    std::uint32_t mode = 0;
+    // The receiver's camera mode; none for a camera whose port has no mode
+    // switch (the parallel RGB camera).
+    std::optional<std::uint32_t> mode = 0;
 
     std::uint32_t bitsPerPixel() const {
         return threeComponents ? 3 * bitsPerComponent : bitsPerComponent;

@@ -1,0 +1,143 @@
+// The tap-geometry sorter of a line camera: from the camera's tap geometry, the
+// vantage point and the sensor or region width, every setting of the port's
+// sorter. One computation serves every line configuration; what differs between
+// configurations is data: the geometry table (which codes, how many taps, mirror
+// presets, resort selects), the multiple the tap width is rounded up to, the
+// length of the tap arrays and the form of the resort selects.
+//
+// A line camera sends `zones` pixels at once (its taps); the sorter may handle
+// more taps than the camera sends (`tapCount`, with dummy taps). With
+// `widthFromRegion` the line the sorter takes is the region of interest
+// (x offset + width) while the line is not mirrored, else the whole sensor.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace px5::camera {
+
+// The most taps a sorter array holds, and the most resort selects.
+inline constexpr std::size_t kMaxSorterTaps = 10;
+inline constexpr std::size_t kMaxResortSelects = 16;
+
+struct LineGeometryRow {
+    std::int32_t code = 0;
+    std::uint32_t zones = 1;         // taps of the camera
+    std::uint32_t tapCount = 1;      // taps of the sorter (more than zones: dummy taps)
+    bool dummyTaps = false;          // the sorter's dummy-taps switch
+    bool pairedTaps = false;         // neighbouring taps come in pairs (X2 geometries)
+    bool widthFromRegion = false;    // line = x offset + width unless mirrored
+    std::uint16_t mirrorPreset = 0;  // bit i: reference-tap mirror entry i starts at 1
+    std::uint64_t resort = 0;        // 16 selects of 4 bits, select 0 the most significant
+};
+
+// How the sorter's parallel-resort selects are set.
+enum class ResortSelects : std::uint8_t {
+    None,       // the sorter has none
+    Sixteen,    // the row's 16 selects, each group of four reversed when the line is mirrored
+    FixedFour,  // four selects: 0 2 1 3 for paired taps, else 0 1 2 3, at either vantage point
+};
+
+struct LineSorterConfiguration {
+    std::span<const LineGeometryRow> geometries;
+    std::uint32_t widthMultiple = 4;  // tap width rounded up to it in the sorter width (1: not)
+    std::uint32_t arrayLength = 4;    // entries of the tap-order and mirror arrays
+    // Start values of the tap-order array (entries from the zone count on keep them).
+    std::array<std::uint32_t, kMaxSorterTaps> tapOrderPreset{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ResortSelects selects = ResortSelects::Sixteen;
+};
+
+// The vantage points a line sorter takes: top-left, and top-right, which mirrors
+// the line.
+inline constexpr std::uint32_t kTopLeft = 0;
+inline constexpr std::uint32_t kTopRight = 1;
+
+struct LineSorterInputs {
+    std::int32_t geometry = 0;
+    std::uint32_t vantagePoint = kTopLeft;
+    std::uint32_t sensorWidth = 0;
+    std::uint32_t xOffset = 0;
+    std::uint32_t width = 0;
+};
+
+// Every value one programming run writes.
+struct LineSorterPlan {
+    std::uint32_t sorterWidth = 0;  // the line the sorter stores
+    std::uint32_t translateVantagePoint = 0;
+    std::uint32_t tapWidth = 0;
+    std::uint32_t tapCount = 0;
+    std::uint32_t dummyTaps = 0;
+    std::uint32_t arrayLength = 0;
+    std::array<std::uint32_t, kMaxSorterTaps> tapOrder{};
+    std::array<std::uint32_t, kMaxSorterTaps> tapMirror{};
+    std::uint32_t selectCount = 0;
+    std::array<std::uint32_t, kMaxResortSelects> selects{};
+};
+
+// The row of `code` in the configuration, or null.
+const LineGeometryRow* findLineGeometry(const LineSorterConfiguration& configuration,
+                                        std::int32_t code);
+
+// The four selects of a sorter that has four: the middle pair swapped for
+// paired taps.
+constexpr std::array<std::uint32_t, 4> fixedFourSelects(bool pairedTaps) {
+    return pairedTaps ? std::array<std::uint32_t, 4>{0, 2, 1, 3}
+                      : std::array<std::uint32_t, 4>{0, 1, 2, 3};
+}
+
+// The plan of one run, or nothing (-6000, nothing written) for a code outside
+// the configuration's table, a vantage point other than top-left and top-right,
+// or a line whose sorter width does not fit 32 bits (the sums are formed in 64
+// bits, so stored values that no setter checked cannot wrap).
+std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& configuration,
+                                             const LineSorterInputs& in);
+
+// ---- The geometries of the Camera Link base configuration
+
+inline constexpr std::int32_t kGeometry1X = 0x1100000;
+inline constexpr std::int32_t kGeometry3X = 0x3100000;
+
+// clang-format off
+// code, zones, taps, dummy taps, paired, width from region, mirror preset, selects.
+inline constexpr std::array<LineGeometryRow, 12> kBaseLineGeometries{{
+    {0x1100000, 1, 1, false, false, true,  0b00, 0x0123456789abcdefULL},  // 1X
+    {0x1200000, 1, 1, false, false, true,  0b00, 0x0123456789abcdefULL},  // 1X2
+    {0x1300000, 1, 1, false, false, true,  0b00, 0x0123456789abcdefULL},  // 1X3
+    {0x1400000, 1, 1, false, false, true,  0b00, 0x0123456789abcdefULL},  // 1X4
+    {0x2100000, 2, 2, false, false, false, 0b00, 0x024613578ace9bdfULL},  // 2X
+    {0x2110000, 2, 2, false, false, false, 0b10, 0x024675318acefdb9ULL},  // 2XE
+    {0x2120000, 2, 2, false, false, false, 0b01, 0x64201357eca89bdfULL},  // 2XM
+    {0x2200000, 2, 2, false, true,  false, 0b00, 0x0145236789cdabefULL},  // 2X2
+    {0x2210000, 2, 2, false, true,  false, 0b10, 0x0145763289cdfebaULL},  // 2X2E
+    {0x2220000, 2, 2, false, true,  false, 0b01, 0x54102367dc98abefULL},  // 2X2M
+    {0x3100000, 3, 4, true,  false, false, 0b00, 0x048c159d26ae37bfULL},  // 3X
+    {0x4100000, 4, 4, false, false, false, 0b00, 0x048c159d26ae37bfULL},  // 4X
+}};
+// clang-format on
+
+// Reached only in constant evaluation: a call turns a malformed table edit into
+// a compile error.
+inline void geometryTableError(const char*) {}
+
+// `rows` without the row of `code` (N is one less than the rows).
+template <std::size_t N, std::size_t M>
+consteval std::array<LineGeometryRow, N> geometriesWithout(
+    const std::array<LineGeometryRow, M>& rows, std::int32_t code) {
+    static_assert(N + 1 == M);
+    std::array<LineGeometryRow, N> out{};
+    std::size_t next = 0;
+    for (const LineGeometryRow& row : rows) {
+        if (row.code == code) continue;
+        if (next == N) {
+            geometryTableError("the code is not in the table");
+            return out;
+        }
+        out[next++] = row;
+    }
+    return out;
+}
+
+}  // namespace px5::camera

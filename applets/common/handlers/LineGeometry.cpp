@@ -1,0 +1,311 @@
+// Handlers of the line-scan geometry: rows, checks, programming and the
+// maxima of the region descriptions.
+//
+// Every setter checks the new value and the region it makes before anything
+// changes: its catalogue row, the line limit L (the sensor width while the
+// line is mirrored, else the applet's line maximum, its FG_SENSORWIDTH row's
+// maximum), the multiple of widths and x offsets, the tap-geometry plan and,
+// for the height and y offset, the image-height window. Only then is the value
+// stored and the design written: the sorter, the setter's memory-window
+// parameter and the image-height window. Sums of offsets and widths are formed
+// in 64 bits, so values a configuration load stored unchecked cannot wrap.
+//
+// When a design write fails part-way, the cached value goes back and the same
+// writes are made again from it, so that cache and design agree; what that
+// second programming meets is dropped, and the first failure is the answer.
+#include "LineGeometry.h"
+
+#include <optional>
+
+#include "GeometrySorter.h"
+#include "ImageHeightWindow.h"
+#include "RegionChecks.h"
+#include "TapSorter.h"
+#include "engine/AppletEngine.h"
+#include "parameters/StandardIds.h"
+#include "port/PortContext.h"
+#include "port/SetterConvention.h"
+#include "px5/camera/CameraFormat.h"
+#include "px5/camera/LineTapGeometry.h"
+
+namespace px5::applet {
+namespace {
+
+constexpr std::int32_t kWidthId = standardId("FG_WIDTH");
+constexpr std::int32_t kHeightId = standardId("FG_HEIGHT");
+constexpr std::int32_t kXOffsetId = standardId("FG_XOFFSET");
+constexpr std::int32_t kYOffsetId = standardId("FG_YOFFSET");
+constexpr std::int32_t kSensorWidthId = standardId("FG_SENSORWIDTH");
+constexpr std::int32_t kTapGeometryId = standardId("FG_TAPGEOMETRY");
+constexpr std::int32_t kVantagePointId = standardId("FG_VANTAGEPOINT");
+
+using Field = std::int32_t GeometryValues::*;
+
+GeometryValues& cached(PortContext& port) {
+    return port.values().geometry;
+}
+std::uint32_t u32(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+// ---- Limits
+
+// The maximum of a parameter's catalogue row, as an unsigned 32-bit word.
+std::uint64_t rowMaximum(const PortContext& port, std::int32_t id) {
+    const std::optional<ParameterLimits> limits = port.engine().parameterLimits(port.port(), id);
+    if (!limits || limits->kind != ParameterLimits::Kind::Integer) {
+        throw px5::error::kSdkUnavailable;
+    }
+    return static_cast<std::uint32_t>(limits->max);
+}
+
+// Vantage points 1 and 3 mirror the line.
+bool mirrorsLine(std::int32_t vantagePoint) {
+    return vantagePoint == 1 || vantagePoint == 3;
+}
+
+// L: the sensor width while the line is mirrored, else the applet's maximum
+// (at top-left whatever the sensor width).
+std::uint64_t lineLimit(const PortContext& port, const GeometryValues& g) {
+    return mirrorsLine(g.vantagePoint) ? u32(g.sensorWidth) : rowMaximum(port, kSensorWidthId);
+}
+
+// What L leaves beside `used` (an offset or a width); 0 when nothing.
+std::uint64_t lineRoom(const PortContext& port, const GeometryValues& g, std::int32_t used) {
+    const std::uint64_t limit = lineLimit(port, g);
+    return u32(used) > limit ? 0 : limit - u32(used);
+}
+
+// The region checks: the line within L; the height within the vertical limit
+// (at a bottom vantage point nothing fits).
+void checkLine(const PortContext& port, const GeometryValues& g) {
+    if (std::uint64_t{u32(g.xOffset)} + u32(g.width) > lineLimit(port, g)) {
+        throw px5::error::kValueNotAccepted;
+    }
+}
+void checkLines(const PortContext& port, const GeometryValues& g) {
+    const std::uint64_t limit =
+        g.vantagePoint == 2 || g.vantagePoint == 3 ? 0 : rowMaximum(port, kHeightId);
+    if (u32(g.height) > limit) throw px5::error::kValueNotAccepted;
+}
+
+// ---- Programming
+
+camera::LineSorterPlan planOf(const PortContext& port, const GeometryValues& g) {
+    const std::optional<camera::LineSorterPlan> plan = camera::planLineSorter(
+        cameraProfile(port).lineSorter,
+        {g.tapGeometry, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset), u32(g.width)});
+    if (!plan) throw px5::error::kValueNotAccepted;
+    return *plan;
+}
+
+// What a setter writes after the sorter.
+enum class After : std::uint8_t { Nothing, XLength, XOffset, HeightAndWindow, Window };
+
+void checkWindow(const PortContext& port, const GeometryValues& g, After after) {
+    if (after != After::HeightAndWindow && after != After::Window) return;
+    const LineTriggerValues& trigger = port.values().lineTrigger;
+    if (!imageWindowLength(trigger.imgTriggerMode, u32(g.height), trigger.imgTriggerAsyncHeight)) {
+        throw px5::error::kValueNotAccepted;
+    }
+}
+
+// The design writes of a setter from the cached values.
+void program(PortContext& port, const camera::LineSorterPlan& plan, After after) {
+    const GeometryValues& g = cached(port);
+    writeLineSorter(port, plan);
+    switch (after) {
+        case After::XLength:
+            writeBufferWord(port, BufferKey::XLength, u32(g.width));
+            break;
+        case After::XOffset:
+            writeBufferWord(port, BufferKey::XOffset, u32(g.xOffset));
+            break;
+        case After::HeightAndWindow:
+            writeBufferWord(port, BufferKey::YLength, u32(g.height));
+            programImageHeightWindow(port);
+            break;
+        case After::Window:
+            programImageHeightWindow(port);
+            break;
+        case After::Nothing:
+            break;
+    }
+}
+
+// After a failed write: the same writes from the restored cache (errors dropped).
+void programAgain(PortContext& port, After after) {
+    try {
+        program(port, planOf(port, cached(port)), after);
+    } catch (int) {
+    }
+}
+
+// The setter steps: `check` refuses the new region (the cache holding the new
+// value in `next`), then the plan and the window are checked, the value
+// stored and the design written. True when the value was taken.
+template <typename Check>
+bool setRegionValue(PortContext& port, Field field, std::int32_t value, bool throwOnError,
+                    After after, Check&& check) {
+    GeometryValues& g = cached(port);
+    camera::LineSorterPlan plan;
+    bool writing = false;
+    try {
+        applySetting(
+            true,
+            [&] {
+                GeometryValues next = g;
+                next.*field = value;
+                check(next);
+                plan = planOf(port, next);
+                checkWindow(port, next, after);
+            },
+            g.*field, value,
+            [&] {
+                writing = true;
+                program(port, plan, after);
+            });
+        return true;
+    } catch (int) {
+        if (writing) programAgain(port, after);
+        if (throwOnError) throw;
+    }
+    return false;
+}
+
+// ---- Descriptor updaters
+
+void setMaximum(PortContext& port, std::int32_t id, std::uint64_t maximum) {
+    setNodeMaximum(port, id, static_cast<std::int32_t>(static_cast<std::uint32_t>(maximum)));
+}
+void updateWidthMaximum(PortContext& port) {
+    setMaximum(port, kWidthId, lineRoom(port, cached(port), cached(port).xOffset));
+}
+void updateXOffsetMaximum(PortContext& port) {
+    setMaximum(port, kXOffsetId, lineRoom(port, cached(port), cached(port).width));
+}
+void updateHeightMaximum(PortContext& port) {
+    setMaximum(port, kHeightId, rowMaximum(port, kHeightId));
+}
+void updateYOffsetMaximum(PortContext& port) {
+    setMaximum(port, kYOffsetId, rowMaximum(port, kYOffsetId));
+}
+
+// ---- Setters
+
+// FG_SENSORWIDTH: at least the row's minimum; the cached camera format must
+// decode (-2031); at most the row's maximum; the line must fit it.
+void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
+    const bool taken =
+        setRegionValue(port, &GeometryValues::sensorWidth, value, throwOnError, After::Nothing,
+                       [&](const GeometryValues& next) {
+                           const std::optional<ParameterLimits> row =
+                               port.engine().parameterLimits(port.port(), kSensorWidthId);
+                           if (!row) throw px5::error::kSdkUnavailable;
+                           if (u32(value) < static_cast<std::uint32_t>(row->min)) {
+                               throw px5::error::kValueNotAccepted;
+                           }
+                           if (!camera::findCameraFormat(port.values().cameraLink.cameraType)) {
+                               throw px5::error::kSdkUnavailable;
+                           }
+                           if (u32(value) > static_cast<std::uint32_t>(row->max)) {
+                               throw px5::error::kValueNotAccepted;
+                           }
+                           checkLine(port, next);
+                       });
+    if (taken) {
+        runUpdaters(port, updateWidthMaximum, updateHeightMaximum, updateXOffsetMaximum,
+                    updateYOffsetMaximum);
+    }
+}
+
+void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
+    const bool taken = setRegionValue(port, &GeometryValues::vantagePoint, value, throwOnError,
+                                      After::Nothing, [&](const GeometryValues& next) {
+                                          checkEnumeration(port, kVantagePointId, value);
+                                          checkLine(port, next);
+                                          checkLines(port, next);
+                                      });
+    if (taken) {
+        runUpdaters(port, updateLineSensorWidthMaximum, updateWidthMaximum, updateHeightMaximum,
+                    updateXOffsetMaximum, updateYOffsetMaximum);
+    }
+}
+
+// FG_WIDTH: its row, then at most L less the x offset, then the multiple (-7080).
+void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
+    const GeometryValues& g = cached(port);
+    const bool taken = setRegionValue(port, &GeometryValues::width, value, throwOnError,
+                                      After::XLength, [&](const GeometryValues& next) {
+                                          checkRangeThenBound(port, kWidthId, value, [&] {
+                                              return lineRoom(port, g, g.xOffset);
+                                          });
+                                          checkWidthStep(port, value);
+                                          checkLine(port, next);
+                                      });
+    if (taken) {
+        runUpdaters(port, updateLineSensorWidthMaximum, updateHeightMaximum, updateXOffsetMaximum,
+                    updateYOffsetMaximum);
+    }
+}
+
+void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
+    const GeometryValues& g = cached(port);
+    const bool taken = setRegionValue(port, &GeometryValues::xOffset, value, throwOnError,
+                                      After::XOffset, [&](const GeometryValues& next) {
+                                          checkRangeThenBound(port, kXOffsetId, value, [&] {
+                                              return lineRoom(port, g, g.width);
+                                          });
+                                          checkWidthStep(port, value);
+                                          checkLine(port, next);
+                                      });
+    if (taken) runUpdaters(port, updateLineSensorWidthMaximum, updateWidthMaximum);
+}
+
+// FG_HEIGHT and FG_YOFFSET: each within its own row; their sum is not bounded.
+void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
+    const bool taken =
+        setRegionValue(port, &GeometryValues::height, value, throwOnError, After::HeightAndWindow,
+                       [&](const GeometryValues& next) {
+                           checkIntegerRange(port, kHeightId, u32(value), Signedness::Unsigned);
+                           checkLines(port, next);
+                       });
+    if (taken) runUpdaters(port, updateYOffsetMaximum);
+}
+
+void setYOffset(PortContext& port, std::int32_t value, bool throwOnError) {
+    const bool taken =
+        setRegionValue(port, &GeometryValues::yOffset, value, throwOnError, After::Window,
+                       [&](const GeometryValues& next) {
+                           checkIntegerRange(port, kYOffsetId, u32(value), Signedness::Unsigned);
+                           checkLines(port, next);
+                       });
+    if (taken) runUpdaters(port, updateHeightMaximum);
+}
+
+// FG_TAPGEOMETRY: one of the applet's geometries; only the sorter follows.
+void setTapGeometry(PortContext& port, std::int32_t value, bool throwOnError) {
+    setRegionValue(port, &GeometryValues::tapGeometry, value, throwOnError, After::Nothing,
+                   [&](const GeometryValues&) { checkEnumeration(port, kTapGeometryId, value); });
+}
+
+constexpr HandlerRow kRows[] = {
+    handler<setWidth, getCached<&GeometryValues::width>>(kWidthId),
+    handler<setHeight, getCached<&GeometryValues::height>>(kHeightId),
+    handler<setXOffset, getCached<&GeometryValues::xOffset>>(kXOffsetId),
+    handler<setYOffset, getCached<&GeometryValues::yOffset>>(kYOffsetId),
+    handler<setSensorWidth, getCached<&GeometryValues::sensorWidth>>(kSensorWidthId),
+    handler<setTapGeometry, getCached<&GeometryValues::tapGeometry>>(kTapGeometryId),
+    handler<setVantagePoint, getCached<&GeometryValues::vantagePoint>>(kVantagePointId),
+};
+
+}  // namespace
+
+void updateLineSensorWidthMaximum(PortContext& port) {
+    if (!camera::findCameraFormat(port.values().cameraLink.cameraType)) return;
+    setMaximum(port, kSensorWidthId, rowMaximum(port, kSensorWidthId));
+}
+
+constexpr Feature kLineGeometryFeature{"LineGeometry", kRows, {}, initGeometryValues};
+
+}  // namespace px5::applet

@@ -1,0 +1,159 @@
+// The line sorter's plan: every geometry of the base configuration at both
+// vantage points, the worked figures of the sorter's documentation, the RGB
+// applet's configuration (no 3X, no rounding, four fixed selects) and the
+// inputs that are refused.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "px5/camera/LineTapGeometry.h"
+
+namespace px5::camera {
+namespace {
+
+using U4 = std::array<std::uint32_t, 4>;
+
+constexpr LineSorterConfiguration kBase{kBaseLineGeometries};
+constexpr auto kRgbGeometries = geometriesWithout<11>(kBaseLineGeometries, kGeometry3X);
+constexpr LineSorterConfiguration kRgb{
+    kRgbGeometries, 1, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ResortSelects::FixedFour};
+
+std::string selectsOf(const LineSorterPlan& plan) {
+    std::string digits;
+    for (std::uint32_t k = 0; k < plan.selectCount; ++k)
+        digits += "0123456789abcdef"[plan.selects[k]];
+    return digits;
+}
+U4 firstFour(const std::array<std::uint32_t, kMaxSorterTaps>& entries) {
+    return {entries[0], entries[1], entries[2], entries[3]};
+}
+
+// Sensor width 2050, region x offset 16 and width 1000; per geometry and
+// vantage point: tap width, sorter width, tap count, dummy taps, tap order,
+// mirror and the sixteen selects.
+struct Case {
+    const char* label;
+    std::int32_t code;
+    std::uint32_t vantagePoint;
+    std::uint32_t tapWidth, sorterWidth, tapCount, dummy;
+    U4 order, mirror;
+    const char* selects;
+};
+// clang-format off
+constexpr Case kCases[] = {
+    {"1X",   0x1100000, 0, 1016, 1016, 1, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "0123456789abcdef"},
+    {"1X",   0x1100000, 1, 2050, 2052, 1, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "32107654ba98fedc"},
+    {"1X2",  0x1200000, 0, 1016, 1016, 1, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "0123456789abcdef"},
+    {"1X2",  0x1200000, 1, 2050, 2052, 1, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "32107654ba98fedc"},
+    {"1X3",  0x1300000, 0, 1016, 1016, 1, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "0123456789abcdef"},
+    {"1X3",  0x1300000, 1, 2050, 2052, 1, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "32107654ba98fedc"},
+    {"1X4",  0x1400000, 0, 1016, 1016, 1, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "0123456789abcdef"},
+    {"1X4",  0x1400000, 1, 2050, 2052, 1, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "32107654ba98fedc"},
+    {"2X",   0x2100000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "024613578ace9bdf"},
+    {"2X",   0x2100000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {1, 1, 0, 0}, "64207531eca8fdb9"},
+    {"2XE",  0x2110000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {0, 1, 0, 0}, "024675318acefdb9"},
+    {"2XE",  0x2110000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {1, 0, 0, 0}, "64201357eca89bdf"},
+    {"2XM",  0x2120000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "64201357eca89bdf"},
+    {"2XM",  0x2120000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {0, 1, 0, 0}, "024675318acefdb9"},
+    {"2X2",  0x2200000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "0145236789cdabef"},
+    {"2X2",  0x2200000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {1, 1, 0, 0}, "54107632dc98feba"},
+    {"2X2E", 0x2210000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {0, 1, 0, 0}, "0145763289cdfeba"},
+    {"2X2E", 0x2210000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {1, 0, 0, 0}, "54102367dc98abef"},
+    {"2X2M", 0x2220000, 0, 1025, 2056, 2, 0, {0, 1, 2, 3}, {1, 0, 0, 0}, "54102367dc98abef"},
+    {"2X2M", 0x2220000, 1, 1025, 2056, 2, 0, {1, 0, 2, 3}, {0, 1, 0, 0}, "0145763289cdfeba"},
+    {"3X",   0x3100000, 0,  683, 2736, 4, 1, {0, 1, 2, 3}, {0, 0, 0, 0}, "048c159d26ae37bf"},
+    {"3X",   0x3100000, 1,  683, 2736, 4, 1, {2, 1, 0, 3}, {1, 1, 1, 0}, "c840d951ea62fb73"},
+    {"4X",   0x4100000, 0,  512, 2048, 4, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "048c159d26ae37bf"},
+    {"4X",   0x4100000, 1,  512, 2048, 4, 0, {3, 2, 1, 0}, {1, 1, 1, 1}, "c840d951ea62fb73"},
+};
+// clang-format on
+
+TEST(LineTapGeometry, EveryGeometryAtBothVantagePoints) {
+    ASSERT_EQ(std::size(kCases), 2 * kBaseLineGeometries.size());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.label << " at vantage point " << c.vantagePoint);
+        const auto plan = planLineSorter(kBase, {c.code, c.vantagePoint, 2050, 16, 1000});
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->tapWidth, c.tapWidth);
+        EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
+        EXPECT_EQ(plan->tapCount, c.tapCount);
+        EXPECT_EQ(plan->dummyTaps, c.dummy);
+        EXPECT_EQ(plan->translateVantagePoint, c.vantagePoint);
+        EXPECT_EQ(plan->arrayLength, 4u);
+        EXPECT_EQ(firstFour(plan->tapOrder), c.order);
+        EXPECT_EQ(firstFour(plan->tapMirror), c.mirror);
+        EXPECT_EQ(selectsOf(*plan), c.selects);
+    }
+}
+
+// The sorter's own worked figures at top-left, x offset 0.
+TEST(LineTapGeometry, WorkedWidths) {
+    struct Width {
+        std::int32_t code;
+        std::uint32_t sensorWidth, xOffset, width;
+        std::uint32_t tapWidth, sorterWidth;
+    };
+    const Width cases[] = {
+        {0x2100000, 1024, 0, 1024, 512, 1024},
+        {0x3100000, 1024, 0, 1024, 341, 1376},
+        {0x4100000, 1000, 0, 1000, 250, 1008},
+        // 1X follows the region at top-left, whatever the sensor width.
+        {0x1100000, 64, 16, 1000, 1016, 1016},
+        {0x1100000, 49140, 16, 1000, 1016, 1016},
+    };
+    for (const Width& c : cases) {
+        const auto plan =
+            planLineSorter(kBase, {c.code, kTopLeft, c.sensorWidth, c.xOffset, c.width});
+        ASSERT_TRUE(plan.has_value()) << c.code;
+        EXPECT_EQ(plan->tapWidth, c.tapWidth) << c.code;
+        EXPECT_EQ(plan->sorterWidth, c.sorterWidth) << c.code;
+    }
+}
+
+// Quenlo's sorter: no 3X, the sorter width not rounded, four selects that do
+// not mirror.
+TEST(LineTapGeometry, RgbConfiguration) {
+    struct Rgb {
+        std::int32_t code;
+        std::uint32_t sorterWidth;
+        const char* selects;
+    };
+    const Rgb cases[] = {
+        {0x1100000, 1015, "0123"}, {0x2100000, 2050, "0123"}, {0x2110000, 2050, "0123"},
+        {0x2200000, 2050, "0213"}, {0x2220000, 2050, "0213"}, {0x4100000, 2048, "0123"},
+    };
+    for (const Rgb& c : cases) {
+        for (std::uint32_t vantagePoint : {kTopLeft, kTopRight}) {
+            SCOPED_TRACE(testing::Message() << c.code << " at " << vantagePoint);
+            const auto plan = planLineSorter(kRgb, {c.code, vantagePoint, 2050, 15, 1000});
+            ASSERT_TRUE(plan.has_value());
+            if (c.code != 0x1100000 || vantagePoint == kTopLeft) {
+                EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
+            }
+            EXPECT_EQ(plan->dummyTaps, 0u);
+            EXPECT_EQ(selectsOf(*plan), c.selects);
+        }
+    }
+    EXPECT_EQ(kRgbGeometries.size(), 11u);
+    EXPECT_FALSE(planLineSorter(kRgb, {kGeometry3X, kTopLeft, 1024, 0, 1024}).has_value());
+    EXPECT_TRUE(planLineSorter(kBase, {kGeometry3X, kTopLeft, 1024, 0, 1024}).has_value());
+}
+
+TEST(LineTapGeometry, RefusedInputs) {
+    // Vantage points other than top-left and top-right, codes of other tables.
+    for (std::uint32_t vantagePoint : {2u, 3u, 4u})
+        EXPECT_FALSE(planLineSorter(kBase, {kGeometry1X, vantagePoint, 1024, 0, 1024}));
+    for (std::int32_t code : {0, 0x01100110, 0x4110000, 0x1800000})
+        EXPECT_FALSE(planLineSorter(kBase, {code, kTopLeft, 1024, 0, 1024})) << code;
+    // A region no setter let through (a configuration load stores it
+    // unchecked): the sum is formed in 64 bits, and a line beyond 32 bits is
+    // refused instead of wrapping.
+    EXPECT_FALSE(planLineSorter(kBase, {kGeometry1X, kTopLeft, 1024, 0xFFFFFFF0u, 0x20}));
+    const auto wide = planLineSorter(kBase, {kGeometry1X, kTopLeft, 1024, 0x7FFFFFF0u, 0x10});
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_EQ(wide->sorterWidth, 0x80000000u);
+}
+
+}  // namespace
+}  // namespace px5::camera
