@@ -49,6 +49,12 @@ if(TARGET px5ctl)
 endif()
 if(px5_installed_plugins)
     add_dependencies(px5_main ${px5_installed_plugins})
+    # An installed plug-in finds the board's libraries (cfgrun, orva_hw, and
+    # grablib5 when no process loaded it before) in bin/ through a run path
+    # relative to its own folder, whatever process loads it.
+    file(RELATIVE_PATH px5_plugin_to_bin "/${PX5_INSTALL_APPLET_DIR}" "/${CMAKE_INSTALL_BINDIR}")
+    set_target_properties(${px5_installed_plugins} PROPERTIES
+        INSTALL_RPATH "\$ORIGIN/${px5_plugin_to_bin}")
     install(TARGETS ${px5_installed_plugins}
         LIBRARY DESTINATION "${PX5_INSTALL_APPLET_DIR}" COMPONENT applets
         RUNTIME DESTINATION "${PX5_INSTALL_APPLET_DIR}" COMPONENT applets)

@@ -33,7 +33,9 @@ set(PX5_PLUGIN_VERSION_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/plugin.map")
 
 # Applies the plug-in conventions to a shared library: no "lib" prefix (the
 # file stem is the applet's name), only the 32 plug-in exports visible, symbols
-# bound inside the library, and no run path into the simulated board.
+# bound inside the library, and no run path into the simulated board (the
+# tests load the board's libraries first, and some check a process in which
+# grablib5 cannot be found); an installed plug-in has one (cmake/Install.cmake).
 function(px5_make_plugin target)
     set_target_properties(${target} PROPERTIES
         PREFIX ""

@@ -5,7 +5,12 @@
 if(CMAKE_CROSSCOMPILING)
     set(PX5_HOST_HAPGEN "" CACHE FILEPATH "hapgen built for the build machine")
     if(NOT EXISTS "${PX5_HOST_HAPGEN}")
-        message(FATAL_ERROR "A cross build needs -DPX5_HOST_HAPGEN=<hapgen of the build machine>")
+        message(FATAL_ERROR
+            "The Windows build runs hapgen built for this machine to make the HAP images, "
+            "and PX5_HOST_HAPGEN names none: '${PX5_HOST_HAPGEN}' does not exist.\n"
+            "tools/check-win32.sh and tools/windows.sh build it first; by hand: "
+            "tools/windows-hapgen.sh build-windows/host (the presets' default path), "
+            "or -DPX5_HOST_HAPGEN=<build>/bin/hapgen of a Linux build.")
     endif()
 endif()
 

@@ -6,6 +6,7 @@
 # than the check itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh format
 formatter=${CLANG_FORMAT:-clang-format}
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.hpp' '*.cc')
 if [ "${1:-}" = "--fix" ]; then

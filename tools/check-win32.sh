@@ -5,6 +5,7 @@
 # Usage: tools/check-win32.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh main windows
 out=${1:-build-windows}
 jobs=${PX5_WINDOWS_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # hapgen of PX5_HOST_BUILD when that names a Linux build that has it (see

@@ -15,6 +15,7 @@
 # whole stage, build included, stays near three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh main tests fuzz
 
 # target=seed corpus folder under tests/fuzz/corpus; a new target adds a line.
 fuzz_targets=(

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the build dependencies, builds what the main job needs (the applet
-# plug-ins, the simulated board and px5ctl; tools/test.sh builds the tests and
-# benchmarks) and runs the main job: px5ctl driving an applet on the simulated
-# board. Arguments go to px5ctl (default: demo).
+# The main job from a fresh clone: installs only what building it needs
+# (tools/install-deps.sh main: compiler, CMake, Ninja), builds the applet
+# plug-ins, the simulated board and px5ctl, and runs px5ctl with the
+# arguments given (default: demo) in the caller's own folder, so that a
+# relative path (`save session.mcf`) lands where the caller stands.
+# tools/test.sh installs what the tests need and builds them.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-tools/install-deps.sh
-tools/build.sh build -- px5_main
-exec build/bin/px5ctl "${@:-demo}"
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh" main
+# A new build tree leaves the tests and benchmarks out (they need GoogleTest
+# and Google Benchmark); tools/test.sh turns them on. An existing tree keeps
+# its settings.
+options=()
+[ -e "$root/build/CMakeCache.txt" ] || options=(-DPX5_BUILD_TESTS=OFF -DPX5_BUILD_BENCH=OFF)
+"$root/tools/build.sh" "$root/build" "${options[@]}" -- px5_main
+exec "$root/build/bin/px5ctl" "${@:-demo}"

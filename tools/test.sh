@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite.
-#   tools/test.sh              normal build in build/
+# Builds and runs the whole test suite, after installing what the tests need
+# (tools/install-deps.sh tests; "sanitize" too for the sanitizer run).
+#   tools/test.sh              normal build in build/ (tests and benchmarks on)
 #   tools/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-san/
 # The normal run starts every GoogleTest case in a process of its own; the
 # sanitizer run takes up to 16 cases of a program per process
@@ -8,17 +9,19 @@
 # most cases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
 dir=build
 tests=build
-opts=()
+groups=(main tests)
+opts=(-DPX5_BUILD_TESTS=ON -DPX5_BUILD_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-san
     tests=build-san/test-groups
-    opts=(-DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+    groups+=(sanitize)
+    opts=(-DPX5_BUILD_TESTS=ON -DPX5_SANITIZE=ON -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
+tools/install-deps.sh "${groups[@]}"
 tools/build.sh "$dir" "${opts[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$tests" != "$dir" ]; then

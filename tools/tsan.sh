@@ -4,6 +4,7 @@
 # list below; a test program that labels its tests "tsan" belongs in that list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh main tests
 targets=("$@")
 ((${#targets[@]})) || targets=(framework_services_tests framework_logging_standin_tests instance_concurrency_tests
     dual_area_applet_tests trigger_concurrency_tests dual_line_applet_tests configuration_threads_tests)

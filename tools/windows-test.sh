@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=$(cd "$1" && pwd)
 linux_demo=${2:-}
 wine=$(command -v wine64 || command -v wine) || {
-    echo "Wine is not installed (tools/install-deps.sh)" >&2
+    echo "Wine is not installed (tools/install-deps.sh wine installs it)" >&2
     exit 1
 }
 export WINEPREFIX=${WINEPREFIX:-$(dirname "$build")/wineprefix}

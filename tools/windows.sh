@@ -12,6 +12,7 @@
 # hapgen and the Linux demo from there instead of building a host tree of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh main windows wine
 out=${1:-build-windows}
 cores=$(nproc 2>/dev/null || echo 2)
 # Half the machine: the Linux stages run at the same time.
