@@ -11,12 +11,11 @@
 // build-time parameter are masked. Set ORVA_ENABLE_DRA or ORVA_ENABLE_DGWA
 // in the environment to dump those sections too. The session's files are
 // written in a temporary folder, removed afterwards.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,12 +133,22 @@ void printNode(const ParameterInfoNode* node, int depth, std::set<std::string>& 
 // A temporary working folder for the session's files, removed with the object.
 class WorkFolder {
 public:
+    // A new folder of a random name (create_directory refuses one that
+    // exists, so two dumps never share a folder); portable where mkdtemp is not.
     WorkFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "exportdump.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        path = pattern;
-        std::filesystem::current_path(path);
+        std::error_code error;
+        const auto base = std::filesystem::temp_directory_path(error);
+        if (error) return;
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto candidate = base / ("exportdump." + std::to_string(entropy()));
+            if (std::filesystem::create_directory(candidate, error)) {
+                path = candidate;
+                std::filesystem::current_path(path, error);
+                if (error) path.clear();
+                return;
+            }
+        }
     }
     ~WorkFolder() {
         if (path.empty()) return;
