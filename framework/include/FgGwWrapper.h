@@ -79,6 +79,9 @@ public:
 
     // The first node of a port's description tree; null outside the tree.
     ParameterInfoNode* getParameterInfo(int32_t port) const;
+    // Whether a port describes `id` as an array (a lookup table): a typed get
+    // of one of its entries reads the entry's index from the caller's value.
+    bool isArrayParameter(int32_t id) const;
 
     // Binding operations.
     int32_t loadSdkLibrary(const char* fileName);

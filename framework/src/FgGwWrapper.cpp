@@ -64,6 +64,22 @@ ParameterInfoNode* FgGwWrapper::getParameterInfo(int32_t port) const {
     return binding->parameterInfoTree->getRoot(port);
 }
 
+bool FgGwWrapper::isArrayParameter(int32_t id) const {
+    for (const auto& [port, nodes] : parameterNodeIndex) {
+        const auto found = nodes.find(id);
+        if (found == nodes.end() || found->second == nullptr) continue;
+        switch (found->second->kind) {
+            case PX5_KIND_INTEGER_ARRAY:
+            case PX5_KIND_INTEGER_ARRAY_2:
+            case PX5_KIND_DOUBLE_ARRAY:
+                return true;
+            default:
+                return false;
+        }
+    }
+    return false;
+}
+
 int32_t FgGwWrapper::loadSdkLibrary(const char* fileName) {
     // By bare name through the system's ordinary search; never the program
     // itself, which the loader hands out for a null name.

@@ -189,8 +189,10 @@ int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, char* text, uin
     }
     if (isSdkLevelParameter(id)) {
         // FG_NR_OF_PROCESSES is the applet's own integer and never reaches
-        // the library.
-        return freeSdkParameterStringWithType(id, text, dma, type);
+        // the library. A release the library refuses is recorded like every
+        // failure inside the instance; a successful one leaves the last error.
+        const int32_t result = freeSdkParameterStringWithType(id, text, dma, type);
+        return result == px5::error::kOk ? result : setLastError(result);
     }
     return setLastError(px5::error::kInvalidParameter);
 }

@@ -322,13 +322,18 @@ TEST_F(AccessTest, SdkLevelStringsGoBackToTheSdkLibrary) {
     EXPECT_EQ(px5->Fg_getParameterIdByName(record, "NOPE"), -2070);
     EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, text, 0, 22), 0);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
-    EXPECT_EQ(lastError(), -2070);  // the forwarding leaves it
+    EXPECT_EQ(lastError(), -2070);  // a successful forwarding leaves it
     EXPECT_EQ(sim().live().strings, 0u);
 
     // FG_NR_OF_PROCESSES is the applet's own value: never forwarded.
     char foreign[4] = {};
     EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3070, foreign, 0, 22), -2070);
     EXPECT_EQ(calls("Fg_freeParameterStringWithType").size(), 1u);
+
+    // A text the library never handed out: its refusal is the last error.
+    EXPECT_EQ(px5->Fg_getParameterIdByName(record, "FG_WIDTH"), kWidthId);
+    EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 3050, foreign, 0, 22), -9109);
+    EXPECT_EQ(lastError(), -9109);
 }
 
 TEST_F(AccessTest, OwnTextGivenBackUnderAnSdkLibraryIdIsFreedByTheInstance) {
