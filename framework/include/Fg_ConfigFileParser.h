@@ -16,14 +16,22 @@
 //   [Port A]
 //   FG_WIDTH=1024;
 //
+// A save writes a new file beside the destination and moves it over the
+// destination only when every line was written: a save that fails leaves the
+// earlier file as it was, and a load never reads a file half written.
+//
 // A parser lives for one save or one load.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace px5::text {
+class ReplacementFile;
+}
 
 class Fg_ConfigFileParser {
 public:
@@ -33,7 +41,7 @@ public:
     static constexpr size_t kPieceSize = 255;
 
     // Without a file; used for setSaveFile.
-    Fg_ConfigFileParser() = default;
+    Fg_ConfigFileParser();
     // Reads the file, opened once, when checkFileType holds for the path and
     // it names a regular file that can be read (readOnly false: read and
     // updated); otherwise the parser has no file. Never waits on a FIFO.
@@ -54,19 +62,25 @@ public:
     // True when the path names a regular file that can be opened for reading.
     static bool checkFileExist(const char* path);
 
-    // Creates or truncates the file for writing; false when checkFileType
-    // fails, the path names anything but a regular file (a FIFO, directory or
-    // device is refused without waiting) or the file cannot be created.
+    // Starts a save to `path`: creates the new file beside it; false when
+    // checkFileType fails, the path names anything but a regular file (a FIFO,
+    // directory or device is refused without waiting), an existing file may
+    // not be written or the new file cannot be created.
     bool setSaveFile(const char* path);
 
-    // Writers. Each writes one or more whole lines and flushes; 0, or -1 when
-    // no file was set, a write or flush failed, or the line could not be read
-    // back as written: a key that is empty or holds '=', ';', an apostrophe,
-    // a line break or starts with '['; a string value holding an apostrophe,
-    // ';', '=' or a line break; a key or value holding a port's section name
-    // ("[Port B]", which a lookup would take for the start of that section);
-    // a line longer than one piece. A refused line is
-    // not written. Every failure is remembered and reported by close().
+    // Whether `key='text';` is a line the writers take: a key that is not
+    // empty and holds no '=', ';', apostrophe or line break and does not start
+    // with '['; a text without an apostrophe, ';', '=' or line break; neither
+    // holding a port's section name ("[Port B]", which a lookup would take for
+    // the start of that section); the line no longer than one piece with its
+    // line break. A text that passes reads back exactly as it was written.
+    static bool canCarryText(std::string_view key, std::string_view text);
+
+    // Writers. Each writes one or more whole lines (buffered); 0, or -1 when
+    // no file was set, a write failed, or the line could not be read back as
+    // written (canCarryText; the unquoted forms follow the same rule). A
+    // refused line is not written. Every failure is remembered and reported
+    // by close().
     int writeConfigFileHeader();
     int writePortSection(int32_t port);                      // port 0..25: "[Port A]".."[Port Z]"
     int writeConfigFile(const char* key, const char* text);  // key='text'; (null text: empty)
@@ -75,8 +89,10 @@ public:
     int wrtiteConfigFileDoubleKey(const char* key, double value);
     int writeConfigFileInt64Key(const char* key, int64_t value);
 
-    // Flushes and closes the file written to. 0 when every write since
-    // setSaveFile succeeded and the file was closed cleanly; -1 otherwise.
+    // Ends the save: when every write since setSaveFile succeeded and the new
+    // file was written out and closed cleanly, moves it over the destination
+    // and answers 0; otherwise removes it, leaves the destination as it was
+    // and answers -1. A parser destroyed before close() saves nothing.
     int close();
     bool hasWriteError() const { return writeFailed; }
 
@@ -114,6 +130,7 @@ private:
     int writePiece(std::string_view piece);
     int refuse();
     int writeKeyLine(const char* key, std::string_view value, bool quoted);
+    static bool carries(std::string_view key, std::string_view value, bool quoted);
     std::string_view findKey(std::string_view section, std::string_view key) const;
     template <typename T, typename Convert>
     int parseNumber(const char* section, const char* key, T* value, Convert convert) const;
@@ -122,7 +139,7 @@ private:
     int parsePortNumber(int32_t port, const char* key, T* value, Convert convert) const;
     static bool portSection(int32_t port, char (&name)[9]);
 
-    std::FILE* file = nullptr;  // the file being written
+    std::unique_ptr<px5::text::ReplacementFile> output;  // the new file of a save
     bool writeFailed = false;
     bool readable = false;
     void takeContent(std::string text);

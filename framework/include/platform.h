@@ -272,6 +272,12 @@ void* lookupSymbol(void* module, const char* name) noexcept;  // null for a null
 // the system has none).
 std::string systemErrorText(int32_t code);
 
+// Moves the file `source` over `destination` in one step: a reader of
+// `destination` opens either the file that was there or the whole new one.
+// Both name files in the same folder. False when the system refuses (the
+// source is then still there).
+bool replaceFile(const char* source, const char* destination) noexcept;
+
 // Shared-library file names and folder separators of the platform.
 #ifdef _WIN32
 inline constexpr std::string_view kLibrarySuffix = ".dll";

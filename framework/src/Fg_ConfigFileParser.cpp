@@ -40,9 +40,10 @@ bool holdsPortSection(std::string_view text) {
     return false;
 }
 
-bool isKeyUsable(const char* key) {
-    if (key == nullptr || key[0] == '\0' || key[0] == '[') return false;
-    return std::strpbrk(key, "=;'\r\n") == nullptr && !holdsPortSection(key);
+bool isKeyUsable(std::string_view key) {
+    if (key.empty() || key.front() == '[') return false;
+    return key.find_first_of(std::string_view("=;'\r\n\0", 6)) == std::string_view::npos &&
+           !holdsPortSection(key);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* path, bool readOnly) {
 }
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept
-    : file(std::exchange(other.file, nullptr)),
+    : output(std::move(other.output)),
       writeFailed(std::exchange(other.writeFailed, false)),
       readable(std::exchange(other.readable, false)),
       content(std::move(other.content)),
@@ -67,9 +68,9 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept
       lastSectionPiece(other.lastSectionPiece),
       hasLastSection(std::exchange(other.hasLastSection, false)) {}
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() {
-    close();
-}
+Fg_ConfigFileParser::Fg_ConfigFileParser() = default;
+
+Fg_ConfigFileParser::~Fg_ConfigFileParser() = default;
 
 void Fg_ConfigFileParser::openText(std::string_view text) {
     takeContent(std::string(text));
@@ -96,27 +97,26 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) {
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
-    close();
+    output.reset();
     writeFailed = false;
-    file = px5::text::openRegularFile(path, px5::text::FileAccess::create).release();
-    return file != nullptr;
+    auto file = std::make_unique<px5::text::ReplacementFile>();
+    if (!file->open(path)) return false;
+    output = std::move(file);
+    return true;
 }
 
 int Fg_ConfigFileParser::close() {
-    if (file != nullptr) {
-        if (std::fflush(file) != 0) writeFailed = true;
-        if (std::fclose(file) != 0) writeFailed = true;
-        file = nullptr;
+    if (output != nullptr) {
+        if (writeFailed || !output->commit()) writeFailed = true;
+        output.reset();
     }
     return writeFailed ? -1 : 0;
 }
 
 int Fg_ConfigFileParser::writePiece(std::string_view piece) {
+    std::FILE* file = output != nullptr ? output->stream() : nullptr;
     if (file == nullptr) return refuse();
-    if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size() ||
-        std::fflush(file) != 0) {
-        return refuse();
-    }
+    if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) return refuse();
     return 0;
 }
 
@@ -147,19 +147,30 @@ int Fg_ConfigFileParser::writePortSection(int32_t port) {
     return writePiece(piece);
 }
 
-int Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view value, bool quoted) {
-    if (!isKeyUsable(key)) return refuse();
-    if (value.find_first_of("';=\r\n") != std::string_view::npos || holdsPortSection(value)) {
-        return refuse();
+bool Fg_ConfigFileParser::carries(std::string_view key, std::string_view value, bool quoted) {
+    if (!isKeyUsable(key)) return false;
+    if (value.find_first_of(std::string_view("';=\r\n\0", 6)) != std::string_view::npos ||
+        holdsPortSection(value)) {
+        return false;
     }
+    // key, '=', the value, ';' and the quotes; the reader sees the line with
+    // a single line feed: it must fit one piece.
+    const size_t line = key.size() + value.size() + (quoted ? 4 : 2);
+    return line + 1 <= kPieceSize;
+}
+
+bool Fg_ConfigFileParser::canCarryText(std::string_view key, std::string_view text) {
+    return carries(key, text, true);
+}
+
+int Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view value, bool quoted) {
+    if (key == nullptr || !carries(key, value, quoted)) return refuse();
     std::string line;
     line.reserve(std::strlen(key) + value.size() + 8);
     line += key;
     line += quoted ? "='" : "=";
     line += value;
     line += quoted ? "';" : ";";
-    // The reader sees the line with a single line feed: it must fit one piece.
-    if (line.size() + 1 > kPieceSize) return refuse();
     line += "\r\n";
     return writePiece(line);
 }

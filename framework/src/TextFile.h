@@ -23,9 +23,10 @@ struct FileCloser {
 using FileHolder = std::unique_ptr<std::FILE, FileCloser>;
 
 enum class FileAccess {
-    read,    // an existing file, for reading
-    update,  // an existing file, for reading and writing, not truncated
-    create,  // created, or truncated when it exists, for writing
+    read,       // an existing file, for reading
+    update,     // an existing file, for reading and writing, not truncated
+    create,     // created, or truncated when it exists, for writing
+    createNew,  // created for writing; refused when the name is taken
 };
 
 // The regular file at `path` opened in binary for `access`; null when the path
@@ -37,6 +38,34 @@ bool canOpenForReading(const char* path);
 // update); false when it cannot be opened that way, is not a regular file, or
 // cannot be read or is larger than kMaxTextFileSize.
 bool readWholeFile(const char* path, std::string& text, FileAccess access = FileAccess::read);
+// A file that takes the place of `path` only once it is complete: written
+// under a new name in the same folder and moved over `path` in one step by
+// commit(), so that a reader of `path` sees the earlier file or the whole new
+// one. Until then `path` stays as it was; a file not committed is removed.
+class ReplacementFile {
+public:
+    ReplacementFile() = default;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile() { discard(); }
+
+    // Creates the new file beside `path`; false when `path` names anything
+    // but a regular file or the new file cannot be created.
+    bool open(const char* path);
+    // The stream to write to; null when not open.
+    std::FILE* stream() const noexcept { return file.get(); }
+    // Flushes and closes the new file and moves it over `path`; false, with
+    // the new file removed and `path` as it was, when any step fails.
+    bool commit();
+    // Closes and removes the new file.
+    void discard() noexcept;
+
+private:
+    FileHolder file;
+    std::string target;     // the file replaced
+    std::string temporary;  // the new file's name while it is written
+};
+
 // Every CR LF becomes a single LF.
 std::string normalizeLineBreaks(std::string text);
 

@@ -150,6 +150,10 @@ void* lookupSymbol(void* module, const char* name) noexcept {
     return ::dlsym(module, name);
 }
 
+bool replaceFile(const char* source, const char* destination) noexcept {
+    return source != nullptr && destination != nullptr && ::rename(source, destination) == 0;
+}
+
 std::string systemErrorText(int32_t code) {
     char buffer[256];
     // The GNU form answers a pointer, which may or may not be the buffer.

@@ -131,6 +131,21 @@ void* lookupSymbol(void* module, const char* name) noexcept {
     return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
+bool replaceFile(const char* source, const char* destination) noexcept {
+    if (source == nullptr || destination == nullptr) return false;
+    // A reader that has the destination open (without sharing its deletion)
+    // holds the replacement off for as long as it reads: try again for a
+    // while.
+    constexpr int kTries = 200;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (::MoveFileExA(source, destination, MOVEFILE_REPLACE_EXISTING) != FALSE) return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) return false;
+        ::Sleep(5);
+    }
+    return false;
+}
+
 std::string systemErrorText(int32_t code) {
     char* buffer = nullptr;
     const DWORD length = ::FormatMessageA(

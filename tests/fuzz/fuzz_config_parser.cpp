@@ -52,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         accepted = writer.writeConfigFile("FG_TEXT", line.c_str()) == 0;
         writer.wrtiteConfigFileDoubleKey("FG_DOUBLE", d);
         writer.writeConfigFileInt64Key("FG_INT64", l);
-        if (writer.close() != 0 && accepted) {
-            // Only the refused line may fail the file.
-            accepted = false;
+        if (writer.close() != 0) {
+            // Only the refused line may fail the save, which then writes nothing.
+            if (accepted) std::abort();
+            Fg_ConfigFileParser none(path.c_str(), true);
+            if (none.isOpen()) std::abort();
+            return 0;
         }
     }
     Fg_ConfigFileParser reader(path.c_str(), true);

@@ -263,18 +263,22 @@ TEST(ConfigFileParser, NumbersIgnoreTheProcessLocale) {
     EXPECT_NE(readFile(path).find("FG_HALF=2.75;\r\n"), std::string::npos);
 }
 
+// A refused line fails the whole save: the file saved before stays as it was.
 TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     ScratchDir dir("cfg_refuse");
     const std::string path = dir.file("r.mcf");
+    px5::testing::writeFile(path, "earlier\r\n");
     const char* badStrings[] = {"it's", "a;b", "a=b", "two\nlines", "cr\r", "x[Port B]"};
     for (const char* bad : badStrings) {
+        EXPECT_FALSE(Fg_ConfigFileParser::canCarryText("FG_NAME", bad)) << bad;
         Fg_ConfigFileParser parser;
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
         EXPECT_EQ(parser.writeConfigFile("FG_NAME", bad), -1) << bad;
         EXPECT_EQ(parser.writeConfigFileIntKey("FG_AFTER", 1), 0);
         EXPECT_EQ(parser.close(), -1) << bad;
-        EXPECT_EQ(readFile(path), "FG_AFTER=1;\r\n");
+        EXPECT_EQ(readFile(path), "earlier\r\n");
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
     Fg_ConfigFileParser parser;
     ASSERT_TRUE(parser.setSaveFile(path.c_str()));
     for (const char* badKey : {"", "A=B", "[Port C]", "K;", "K'", "K[Port A]"}) {
@@ -284,9 +288,12 @@ TEST(ConfigFileParser, RefusesLinesThatWouldNotReadBack) {
     EXPECT_EQ(parser.writePortSection(26), -1);
     // A line must fit one piece of 255 characters with its line break.
     const std::string fits(254 - std::string("K='';").size(), 'v');
+    EXPECT_TRUE(Fg_ConfigFileParser::canCarryText("K", fits));
+    EXPECT_FALSE(Fg_ConfigFileParser::canCarryText("K", fits + "v"));
     EXPECT_EQ(parser.writeConfigFile("K", fits.c_str()), 0);
     EXPECT_EQ(parser.writeConfigFile("K", (fits + "v").c_str()), -1);
     EXPECT_EQ(parser.close(), -1);
+    EXPECT_EQ(readFile(path), "earlier\r\n");
 }
 
 TEST(ConfigFileParser, WriteFailuresAreReported) {
@@ -296,19 +303,53 @@ TEST(ConfigFileParser, WriteFailuresAreReported) {
     ScratchDir dir("cfg_fail");
 #ifndef _WIN32
     {
-        // A file that may not grow: the flush after the first line fails.
-        px5::testing::FileSizeLimit noGrowth(0);
+        // Files may not grow past 100 bytes: the lines go to a buffer, and
+        // writing it out fails half-way. The file saved before stays, byte for
+        // byte, and nothing else is left in its folder.
+        const std::string full = dir.file("full.mcf");
+        const std::string earlier(300, 'e');
+        px5::testing::writeFile(full, earlier);
+        px5::testing::FileSizeLimit limit(100);
         Fg_ConfigFileParser parser;
-        ASSERT_TRUE(parser.setSaveFile(dir.file("full.mcf").c_str()));
-        EXPECT_EQ(parser.writeConfigFileHeader(), -1);
-        EXPECT_TRUE(parser.hasWriteError());
+        ASSERT_TRUE(parser.setSaveFile(full.c_str()));
+        writeSample(parser);
+        EXPECT_FALSE(parser.hasWriteError());
         EXPECT_EQ(parser.close(), -1);
+        EXPECT_TRUE(parser.hasWriteError());
+        EXPECT_EQ(readFile(full), earlier);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
     }
 #endif
     std::filesystem::create_directories(dir.path / "dir.mcf");
     Fg_ConfigFileParser parser;
     EXPECT_FALSE(parser.setSaveFile(dir.file("dir.mcf").c_str()));
     EXPECT_FALSE(parser.setSaveFile(dir.file("missing/x.mcf").c_str()));
+}
+
+// The new file takes the destination's place only on close: a parser given up
+// before saves nothing. A link stays a link to the file it names.
+TEST(ConfigFileParser, ASaveReplacesTheFileWhenComplete) {
+    ScratchDir dir("cfg_replace");
+    const std::string path = dir.file("s.mcf");
+    px5::testing::writeFile(path, "earlier\r\n");
+    {
+        Fg_ConfigFileParser parser;
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        parser.writePortSection(0);
+        EXPECT_EQ(readFile(path), "earlier\r\n");
+    }
+    EXPECT_EQ(readFile(path), "earlier\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+#ifndef _WIN32
+    const std::string link = dir.file("link.mcf");
+    std::filesystem::create_symlink(path, link);
+    Fg_ConfigFileParser parser;
+    ASSERT_TRUE(parser.setSaveFile(link.c_str()));
+    parser.writePortSection(0);
+    EXPECT_EQ(parser.close(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(path), "\r\n[Port A]\r\n");
+#endif
 }
 
 // A parser handed on by value keeps its file and content; the one it came
