@@ -45,7 +45,7 @@ public:
         std::int32_t value = 0;
         bool ok = true;
         for (int i = 0; i < count; ++i) {
-            ok &= get(instance.record(), kWidthId, &value, 0, PX5_TYPE_INT) == 0;
+            ok &= get(instance.record(), kWidthId, &value, 0, PX5_TYPE_UINT) == 0;
             benchmark::DoNotOptimize(value);
         }
         return ok;

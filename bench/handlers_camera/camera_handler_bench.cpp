@@ -34,7 +34,7 @@ void WidthSet(benchmark::State& state, const std::string& pluginPath) {
     std::int32_t result = 0;
     px5bench::RecordedCalls writes(
         sim_bench::journalOf(
-            [&] { result = set(instance.record(), kWidthId, &width, 0, PX5_TYPE_INT); }),
+            [&] { result = set(instance.record(), kWidthId, &width, 0, PX5_TYPE_UINT); }),
         false);
     const sim_bench::InnerHandle direct(*library, 2);
     if (result != 0 || direct.get() == nullptr) {
@@ -46,7 +46,7 @@ void WidthSet(benchmark::State& state, const std::string& pluginPath) {
     for (auto _ : state) {
         width = width == 1000 ? 1020 : 1000;
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(set(instance.record(), kWidthId, &width, 0, PX5_TYPE_INT));
+        benchmark::DoNotOptimize(set(instance.record(), kWidthId, &width, 0, PX5_TYPE_UINT));
         const auto t1 = Clock::now();
         writes.replay(direct.get());
         floor += Clock::now() - t1;

@@ -99,7 +99,7 @@ private:
             std::sscanf(entry.value.c_str(), "[%u+%u]", &start, &count);
             call.elements.assign(entry.data.begin(), entry.data.end());
             if (call.elements.size() < count) call.elements.resize(count);
-            call.run = {PX5_TYPE_UINT, start, count, nullptr};
+            call.run = {PX5_TYPE_INT, start, count, nullptr};
         } else if (write && entry.type == PX5_TYPE_DOUBLE) {
             call.real = std::strtod(entry.value.c_str(), nullptr);
         } else if (write && entry.type == PX5_TYPE_CHAR_PTR) {

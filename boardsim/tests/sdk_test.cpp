@@ -69,7 +69,7 @@ TEST_P(TypedAccess, FollowsTheTypeAndAccessRules) {
     const Access& a = GetParam();
     alignas(8) unsigned char buffer[256] = {};
     uint32_t elements[4] = {1, 2, 3, 4};
-    ParameterArrayAccess run{PX5_TYPE_UINT, 0, 4, elements};
+    ParameterArrayAccess run{PX5_TYPE_INT, 0, 4, elements};
     ParameterArrayElement element{7, 3};
     void* value = buffer;
     if (a.type == PX5_TYPE_ARRAY_RUN) value = &run;
@@ -100,27 +100,27 @@ constexpr const char* kWo = "Device1_Process0_Trigger_Pulse";
 INSTANTIATE_TEST_SUITE_P(
     Table, TypedAccess,
     ::testing::Values(
-        Access{kU32, false, PX5_TYPE_UINT, 0}, Access{kU32, false, PX5_TYPE_INT, 0},
+        Access{kU32, false, PX5_TYPE_INT, 0}, Access{kU32, false, PX5_TYPE_UINT, 0},
         Access{kU32, false, PX5_TYPE_UINT64, 0}, Access{kU32, false, PX5_TYPE_CHAR_PTR, 0},
         Access{kU32, false, PX5_TYPE_CHAR_PTR_PTR, 0},
         Access{kU32, false, PX5_TYPE_DOUBLE, err::BadType},
         Access{kU32, true, PX5_TYPE_UINT64, err::BadType},
         Access{kU32, true, PX5_TYPE_CHAR_PTR, err::BadType},
-        Access{kU32, true, PX5_TYPE_UINT, err::OutOfRange},  // 0 is below min 16
-        Access{kI32, true, PX5_TYPE_INT, 0}, Access{kU64, false, PX5_TYPE_INT64, 0},
-        Access{kU64, false, PX5_TYPE_UINT, err::BadType},
+        Access{kU32, true, PX5_TYPE_INT, err::OutOfRange},  // 0 is below min 16
+        Access{kI32, true, PX5_TYPE_UINT, 0}, Access{kU64, false, PX5_TYPE_INT64, 0},
+        Access{kU64, false, PX5_TYPE_INT, err::BadType},
         Access{kU64, true, PX5_TYPE_UINT64, err::NoAccess}, Access{kF64, false, PX5_TYPE_DOUBLE, 0},
         Access{kF64, false, PX5_TYPE_CHAR_PTR, 0},
         Access{kF64, true, PX5_TYPE_DOUBLE, err::NoAccess},
         Access{kStrRo, false, PX5_TYPE_CHAR_PTR, 0},
-        Access{kStrRo, false, PX5_TYPE_UINT, err::BadType},
+        Access{kStrRo, false, PX5_TYPE_INT, err::BadType},
         Access{kStrRo, true, PX5_TYPE_CHAR_PTR, err::NoAccess},
         Access{kStrRw, true, PX5_TYPE_CHAR_PTR, 0}, Access{kArray, true, PX5_TYPE_ARRAY_RUN, 0},
         Access{kArray, true, PX5_TYPE_ARRAY_ELEMENT, 0},
         Access{kArray, false, PX5_TYPE_ARRAY_RUN, 0},
-        Access{kArray, false, PX5_TYPE_UINT, err::BadType}, Access{kWo, true, PX5_TYPE_UINT, 0},
-        Access{kWo, false, PX5_TYPE_UINT, err::NoAccess},
-        Access{"Nothing", false, PX5_TYPE_UINT, err::UnknownId}),
+        Access{kArray, false, PX5_TYPE_INT, err::BadType}, Access{kWo, true, PX5_TYPE_INT, 0},
+        Access{kWo, false, PX5_TYPE_INT, err::NoAccess},
+        Access{"Nothing", false, PX5_TYPE_INT, err::UnknownId}),
     [](const ::testing::TestParamInfo<Access>& info) {
         std::string name = info.param.name;
         return std::to_string(info.index) + "_" + name.substr(name.rfind('_') + 1) +
@@ -151,10 +151,18 @@ TEST_F(Values, IntegersAreExtendedAndFormatted) {
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, id(kF64), text, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(text, "48.5");
     uint32_t width = 8192;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &width, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &width, 0, PX5_TYPE_INT), 0);
     width = 8193;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &width, 0, PX5_TYPE_INT), err::OutOfRange);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &width, 0, PX5_TYPE_UINT), err::OutOfRange);
     EXPECT_EQ(sim().design(1).integer(kU32), 8192);
+    // The journal shows a written word as its type code says: 1 signed, 2 unsigned.
+    const int32_t offset = -4;
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kI32), &offset, 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kI32), &offset, 0, PX5_TYPE_UINT), 0);
+    const auto writes = designWrites();
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(writes[writes.size() - 2].value, "-4");
+    EXPECT_EQ(writes.back().value, "4294967292");
 }
 
 TEST_F(Values, TextsRespectMaxLenAndAreTracked) {
@@ -187,7 +195,7 @@ TEST_F(Values, TextNotGivenBackIsAnAnomalyAtFree) {
 TEST_F(Values, ArrayRunsAndElements) {
     int32_t lut = id(kArray);
     uint32_t values[2] = {10, 11};
-    ParameterArrayAccess run{PX5_TYPE_UINT, 2, 2, values};
+    ParameterArrayAccess run{PX5_TYPE_INT, 2, 2, values};
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, lut, &run, 0, PX5_TYPE_ARRAY_RUN), 0);
     EXPECT_EQ(sim().design(1).array(kArray), (std::vector<uint32_t>{1, 2, 10, 11}));
     run.start = 3;  // 3 + 2 > 4
@@ -195,10 +203,10 @@ TEST_F(Values, ArrayRunsAndElements) {
               err::IndexOutOfBounds);
     run = {PX5_TYPE_DOUBLE, 0, 1, values};
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, lut, &run, 0, PX5_TYPE_ARRAY_RUN), err::BadType);
-    run = {PX5_TYPE_UINT, 4, 0, nullptr};  // empty run at the end
+    run = {PX5_TYPE_INT, 4, 0, nullptr};  // empty run at the end
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, lut, &run, 0, PX5_TYPE_ARRAY_RUN), 0);
     values[0] = 4096;  // above max 4095
-    run = {PX5_TYPE_UINT, 0, 1, values};
+    run = {PX5_TYPE_INT, 0, 1, values};
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, lut, &run, 0, PX5_TYPE_ARRAY_RUN), err::OutOfRange);
     ParameterArrayElement element{4095, 0};
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, lut, &element, 0, PX5_TYPE_ARRAY_ELEMENT), 0);
@@ -209,7 +217,7 @@ TEST_F(Values, ArrayRunsAndElements) {
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, lut, &element, 0, PX5_TYPE_ARRAY_ELEMENT), 0);
     EXPECT_EQ(element.value, 11u);
     uint32_t out[3] = {};
-    run = {PX5_TYPE_INT, 1, 3, out};
+    run = {PX5_TYPE_UINT, 1, 3, out};
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, lut, &run, 0, PX5_TYPE_ARRAY_RUN), 0);
     EXPECT_EQ(out[0], 2u);
     EXPECT_EQ(out[2], 11u);
@@ -227,21 +235,21 @@ TEST_F(Values, SdkLevelValuesPerDma) {
     for (Row r : {Row{600, 1000000}, Row{601, 1000}, Row{2050, 1}, Row{3050, 1}, Row{3060, 1},
                   Row{3080, 0}, Row{3090, 0}, Row{5210, 0}, Row{24092, 0}}) {
         uint32_t v = 77;
-        EXPECT_EQ(sdk.Fg_getParameterWithType(h, r.id, &v, 0, PX5_TYPE_UINT), 0) << r.id;
+        EXPECT_EQ(sdk.Fg_getParameterWithType(h, r.id, &v, 0, PX5_TYPE_INT), 0) << r.id;
         EXPECT_EQ(v, r.expected) << r.id;
     }
     uint32_t v = 5;
-    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 3050, &v, 1, PX5_TYPE_UINT), err::BadDma);
-    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 3070, &v, 0, PX5_TYPE_UINT), err::UnknownId);
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, 600, &v, 0, PX5_TYPE_UINT), 0);
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, 601, &v, 0, PX5_TYPE_UINT), err::NoAccess);
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 3050, &v, 1, PX5_TYPE_INT), err::BadDma);
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 3070, &v, 0, PX5_TYPE_INT), err::UnknownId);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, 600, &v, 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, 601, &v, 0, PX5_TYPE_INT), err::NoAccess);
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, 3050, &v, 0, PX5_TYPE_DOUBLE), err::BadType);
     char* text = nullptr;
     ASSERT_EQ(sdk.Fg_getParameterWithType(h, 600, &text, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
     EXPECT_STREQ(text, "5");
     EXPECT_EQ(sdk.Fg_freeParameterStringWithType(h, 600, text, 0, PX5_TYPE_CHAR_PTR_PTR), 0);
     sim().design(1).setSdkValue(2050, 0, 0);
-    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 2050, &v, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 2050, &v, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(v, 0u);
     EXPECT_TRUE(designWrites().empty());  // SDK-level writes are not design writes
 }
@@ -263,13 +271,13 @@ TEST_F(Values, FaultRulesAnswerAndReportTheirCode) {
                     .result = -77,
                     .lastError = -78});
     uint32_t v = 100;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_UINT), 0);  // skipped
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_INT), 0);  // skipped
     v = 200;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_UINT), -77);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_INT), -77);
     EXPECT_EQ(sdk.Fg_getLastErrorNumber(h), -78);
     EXPECT_EQ(sim().design(1).integer(kU32), 100);  // nothing applied
     v = 300;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_UINT), 0);  // used up
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, width, &v, 0, PX5_TYPE_INT), 0);  // used up
     EXPECT_EQ(designWriteTexts(),
               (std::vector<std::string>{"Device1_Process0_Camera_Width=100",
                                         "Device1_Process0_Camera_Width=200 (injected)",
@@ -284,7 +292,7 @@ TEST_F(Values, JournalOffAnswersAlike) {
     sim().setJournaling(false);
     const size_t journaled = sim().journal().size();
     uint32_t v = 640;
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(sim().design(1).integer(kU32), 640);
     char text[64];
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, id(kU32), text, 0, PX5_TYPE_CHAR_PTR), 0);
@@ -292,14 +300,14 @@ TEST_F(Values, JournalOffAnswersAlike) {
     EXPECT_EQ(sdk.Fg_getParameterWithType(h, 600, text, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(text, "1000000");
     uint32_t values[2] = {7, 8};
-    ParameterArrayAccess run{PX5_TYPE_UINT, 0, 2, values};
+    ParameterArrayAccess run{PX5_TYPE_INT, 0, 2, values};
     EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kArray), &run, 0, PX5_TYPE_ARRAY_RUN), 0);
     EXPECT_EQ(sim().design(1).array(kArray), (std::vector<uint32_t>{7, 8, 3, 4}));
     sim().failCall({.function = "Fg_setParameterWithType", .name = kU32, .result = -77});
-    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_UINT), -77);
+    EXPECT_EQ(sdk.Fg_setParameterWithType(h, id(kU32), &v, 0, PX5_TYPE_INT), -77);
     EXPECT_EQ(sdk.Fg_getLastErrorNumber(h), -77);
     auto* bogus = reinterpret_cast<Grablib5Handle*>(uintptr_t{0x5EED9999});
-    EXPECT_EQ(sdk.Fg_getParameterWithType(bogus, id(kU32), &v, 0, PX5_TYPE_UINT), err::StaleHandle);
+    EXPECT_EQ(sdk.Fg_getParameterWithType(bogus, id(kU32), &v, 0, PX5_TYPE_INT), err::StaleHandle);
     ASSERT_EQ(sim().anomalies().size(), 1u);
     EXPECT_EQ(sim().anomalies()[0].rfind("Fg_getParameterWithType with a stale", 0), 0u)
         << sim().anomalies()[0];
@@ -319,7 +327,7 @@ TEST_F(Values, AcquisitionCounters) {
     EXPECT_EQ(sdk.Fg_getLastPicNumberBlockingEx(h, 3, 0, 1000, 0), 5);
     EXPECT_EQ(sdk.Fg_getLastPicNumberBlockingEx(h, 11, 0, 1000, 0), err::PictureNotReached);
     uint32_t status = 0;
-    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 24092, &status, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(sdk.Fg_getParameterWithType(h, 24092, &status, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(status, 1u);
     EXPECT_EQ(sdk.Fg_stopAcquireEx(h, 0, 0, 0), 0);
     EXPECT_EQ(sdk.Fg_getStatusEx(h, 0, 0, 0, 0), 5);

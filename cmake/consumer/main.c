@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     Std_entry_t entry = 0;
     printf("contract: ParameterInfoNode %zu bytes, uint type %d, entry %s\n",
-           sizeof(ParameterInfoNode), (int)PX5_TYPE_UINT, entry ? "set" : "unset");
+           sizeof(ParameterInfoNode), (int)PX5_TYPE_INT, entry ? "set" : "unset");
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
         void* plugin = dlopen(argv[i], RTLD_NOW | RTLD_LOCAL);

@@ -16,8 +16,8 @@ namespace {
 // types, 8 for the 64-bit ones, 0 for every other type.
 size_t registerValueBytes(int32_t type) {
     switch (type) {
-        case PX5_TYPE_UINT:
         case PX5_TYPE_INT:
+        case PX5_TYPE_UINT:
             return 4;
         case PX5_TYPE_UINT64:
         case PX5_TYPE_INT64:

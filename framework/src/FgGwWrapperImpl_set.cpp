@@ -26,8 +26,8 @@ int32_t FgGwWrapperImpl::writeRegister(uint32_t registerId, const void* value, i
     uint32_t low = 0;
     uint32_t high = 0;
     switch (type) {
-        case PX5_TYPE_UINT:
         case PX5_TYPE_INT:
+        case PX5_TYPE_UINT:
             std::memcpy(&low, value, sizeof(low));
             break;
         case PX5_TYPE_UINT64:

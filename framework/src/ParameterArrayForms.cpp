@@ -13,7 +13,7 @@ void checkIndex(std::size_t tableSize, uint32_t index) {
 // Checks a run against the table; only 32-bit entries fit a table of 32-bit
 // entries.
 void checkRun(std::size_t tableSize, const ParameterArrayAccess& run) {
-    if (run.elementType != PX5_TYPE_UINT && run.elementType != PX5_TYPE_INT) {
+    if (run.elementType != PX5_TYPE_INT && run.elementType != PX5_TYPE_UINT) {
         throw px5::error::kInvalidParameter;
     }
     if (run.start > tableSize || run.count > tableSize - run.start) {

@@ -37,7 +37,7 @@ TEST_P(EngineHandler, UseDvalIsCachedAndWrittenOnItsOwnPort) {
         ASSERT_EQ(writes.size(), 1u);
         EXPECT_EQ(writes[0].name, design);
         EXPECT_EQ(writes[0].dma, static_cast<uint32_t>(port));
-        EXPECT_EQ(writes[0].type, PX5_TYPE_INT);
+        EXPECT_EQ(writes[0].type, PX5_TYPE_UINT);
         EXPECT_EQ(sim().design(1).integer(design), 0);
 
         int32_t value = -1;
@@ -80,16 +80,16 @@ TEST_P(EngineHandler, AFailedDesignWriteRestoresTheCachedValue) {
 TEST_P(EngineHandler, TypedSetAndGetReachRegisteredHandlers) {
     StartedWrapper w(tables());
     const int32_t no = 0;
-    EXPECT_EQ(w->setParameterWithType(kUseDval, &no, 1, PX5_TYPE_INT), 0);
+    EXPECT_EQ(w->setParameterWithType(kUseDval, &no, 1, PX5_TYPE_UINT), 0);
     int32_t value = -1;
-    EXPECT_EQ(w->getParameterWithType(kUseDval, &value, 1, PX5_TYPE_INT), 0);
+    EXPECT_EQ(w->getParameterWithType(kUseDval, &value, 1, PX5_TYPE_UINT), 0);
     EXPECT_EQ(value, 0);
     const int32_t refused = 3;
-    EXPECT_EQ(w->setParameterWithType(kUseDval, &refused, 0, PX5_TYPE_INT), -6000);
+    EXPECT_EQ(w->setParameterWithType(kUseDval, &refused, 0, PX5_TYPE_UINT), -6000);
     // A null output pointer: the getter convention's -2070.
-    EXPECT_EQ(w->getParameterWithType(kUseDval, nullptr, 0, PX5_TYPE_INT), -2070);
+    EXPECT_EQ(w->getParameterWithType(kUseDval, nullptr, 0, PX5_TYPE_UINT), -2070);
     // An id without a handler keeps answering -2070.
-    EXPECT_EQ(w->setParameterWithType(5024, &no, 0, PX5_TYPE_INT), -2070);
+    EXPECT_EQ(w->setParameterWithType(5024, &no, 0, PX5_TYPE_UINT), -2070);
 }
 
 TEST_P(EngineHandler, UpdatersNeverFail) {

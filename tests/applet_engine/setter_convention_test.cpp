@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "port/Handler.h"
 #include "port/SetterConvention.h"
 
 namespace {
@@ -37,6 +38,16 @@ TEST(SetterConvention, DoubleBoundsRefuseNanAndInfinities) {
     // Unbounded rows still refuse what is not a number.
     EXPECT_THROW(checkDoubleBounds(nan, -inf, inf), int);
     EXPECT_THROW(checkDoubleBounds(inf, -inf, inf), int);
+}
+
+// A caller's 32-bit word widens as its type code says: 1 signed, 2 unsigned.
+TEST(SetterConvention, ThirtyTwoBitCodesWidenAsTheirNamesSay) {
+    const std::int32_t word = -2;
+    EXPECT_EQ(valueAs<std::int64_t>(&word, PX5_TYPE_INT), -2);
+    EXPECT_EQ(valueAs<std::int64_t>(&word, PX5_TYPE_UINT), 4294967294);
+    EXPECT_EQ(valueAs<double>(&word, PX5_TYPE_INT), -2.0);
+    EXPECT_EQ(valueAs<double>(&word, PX5_TYPE_UINT), 4294967294.0);
+    EXPECT_EQ(valueAs<std::int32_t>(&word, PX5_TYPE_UINT), -2);
 }
 
 TEST(SetterConvention, IntegerBoundsAreInclusive) {

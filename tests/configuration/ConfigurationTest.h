@@ -143,7 +143,7 @@ protected:
                 text = instance.getText(key.id, port, &rc);
                 break;
             default:
-                text = std::to_string(instance.getInt(key.id, port, PX5_TYPE_INT, &rc));
+                text = std::to_string(instance.getInt(key.id, port, PX5_TYPE_UINT, &rc));
                 break;
         }
         return rc == 0 ? text : "error " + std::to_string(rc);

@@ -11,7 +11,7 @@ class LoadedGenICam : public ConfigurationTest {};
 TEST_P(LoadedGenICam, EveryPortLoadsAfterALoad) {
     auto& source = start(1);
     const int32_t width = tables().standardParameter("FG_WIDTH")->id;
-    ASSERT_EQ(source.setInt(width, 512, 1, PX5_TYPE_INT), 0);
+    ASSERT_EQ(source.setInt(width, 512, 1, PX5_TYPE_UINT), 0);
     ASSERT_EQ(source.save(path("xml")), 0);
     auto& target = start(2);
     ASSERT_EQ(target.load(path("xml")), 0);

@@ -30,7 +30,7 @@ protected:
                 tables().standardParameter(s.name)->form == px5::applet::ValueForm::Double;
             const int32_t rc = isDouble ? instance.setDouble(id(s.name), s.value, s.port)
                                         : instance.setInt(id(s.name), static_cast<int64_t>(s.value),
-                                                          s.port, PX5_TYPE_INT);
+                                                          s.port, PX5_TYPE_UINT);
             EXPECT_EQ(rc, 0) << s.name << " port " << s.port;
         }
     }
@@ -219,7 +219,7 @@ TEST_P(Configuration, TriggerStartsAfterItsRateAndGenerators) {
 // with the port's cached value, a key written for information is left out.
 TEST_P(Configuration, FailedDesignReadKeepsTheKeysTheLoadReads) {
     auto& source = start(1);
-    ASSERT_EQ(source.setInt(id("FG_CAMERASIMULATOR_SELECT_MODE"), 0, 1, PX5_TYPE_INT), 0);
+    ASSERT_EQ(source.setInt(id("FG_CAMERASIMULATOR_SELECT_MODE"), 0, 1, PX5_TYPE_UINT), 0);
     px5sim::FaultRule rule;
     rule.function = "Fg_getParameterWithType";
     rule.name = "Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number";

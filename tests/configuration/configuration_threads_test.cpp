@@ -49,9 +49,9 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
             const uint32_t port = static_cast<uint32_t>(i % 2);
             int32_t value = 256 + 4 * (i % 8);
             double fps = 10.0 + i;
-            remember(3, px5.Fg_setParameterWithType(record, width, &value, port, PX5_TYPE_INT));
+            remember(3, px5.Fg_setParameterWithType(record, width, &value, port, PX5_TYPE_UINT));
             remember(3, px5.Fg_setParameterWithType(record, rate, &fps, port, PX5_TYPE_DOUBLE));
-            remember(3, px5.Fg_getParameterWithType(record, width, &value, port, PX5_TYPE_INT));
+            remember(3, px5.Fg_getParameterWithType(record, width, &value, port, PX5_TYPE_UINT));
         }
     });
     for (std::thread& thread : threads)

@@ -146,11 +146,11 @@ TEST_P(StartupDefaults, BothPortsAnswerTheDefaultsPortAFirst) {
     const std::int64_t format = applet() == "Selvar" ? 3 : 2;
     for (auto* instance : {&a, &skipped}) {
         for (const std::uint32_t port : {0u, 1u}) {
-            EXPECT_EQ(instance->getInt(100, port, PX5_TYPE_INT), 1024);
-            EXPECT_EQ(instance->getInt(200, port, PX5_TYPE_INT), 1024);
-            EXPECT_EQ(instance->getInt(600, port, PX5_TYPE_INT), 1000000);
-            EXPECT_EQ(instance->getInt(700, port, PX5_TYPE_INT), format);
-            EXPECT_EQ(instance->getInt(300201, port, PX5_TYPE_INT), 2);
+            EXPECT_EQ(instance->getInt(100, port, PX5_TYPE_UINT), 1024);
+            EXPECT_EQ(instance->getInt(200, port, PX5_TYPE_UINT), 1024);
+            EXPECT_EQ(instance->getInt(600, port, PX5_TYPE_UINT), 1000000);
+            EXPECT_EQ(instance->getInt(700, port, PX5_TYPE_UINT), format);
+            EXPECT_EQ(instance->getInt(300201, port, PX5_TYPE_UINT), 2);
             EXPECT_DOUBLE_EQ(instance->getDouble(90, port), 8.0);
         }
     }
@@ -178,8 +178,8 @@ TEST_P(StartupDefaults, AFailingDesignWriteSkipsOnlyItsOwnDefault) {
     }));
     EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [](const auto& e) { return e.result; }),
               1);
-    EXPECT_EQ(a.getInt(5025, 0, PX5_TYPE_INT), 1);
-    EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_INT), 1024);
+    EXPECT_EQ(a.getInt(5025, 0, PX5_TYPE_UINT), 1);
+    EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_UINT), 1024);
 }
 
 DISPATCH_APPLETS(StartupDefaults);

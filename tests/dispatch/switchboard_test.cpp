@@ -20,8 +20,8 @@ protected:
         switch (row.form) {
             case Form::I32: {
                 std::int32_t value = 0;
-                a.get(row.id, &value, dma, PX5_TYPE_INT);
-                return a.set(row.id, &value, dma, PX5_TYPE_INT);
+                a.get(row.id, &value, dma, PX5_TYPE_UINT);
+                return a.set(row.id, &value, dma, PX5_TYPE_UINT);
             }
             case Form::I64: {
                 std::int64_t value = 0;
@@ -37,7 +37,7 @@ protected:
                 return a.setText(row.id, scratchPath("switchboard.txt"), dma);
             case Form::Lut: {
                 const std::uint32_t entry[2] = {0, 0};  // value, index
-                return a.set(row.id, entry, dma, PX5_TYPE_UINT);
+                return a.set(row.id, entry, dma, PX5_TYPE_INT);
             }
         }
         return 0;
@@ -118,7 +118,7 @@ TEST_P(Switchboard, RefusedIdsAnswerTheirCodeAndWarning) {
     for (const Case& c : cases) {
         const std::size_t from = warningCount();
         std::int64_t value = 0;
-        EXPECT_EQ(a.set(c.id, &value, c.dma, PX5_TYPE_INT), c.code) << c.id << " dma " << c.dma;
+        EXPECT_EQ(a.set(c.id, &value, c.dma, PX5_TYPE_UINT), c.code) << c.id << " dma " << c.dma;
         EXPECT_EQ(a.lastError(), c.code);
         const std::vector<std::string> expected =
             c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning};
@@ -131,9 +131,9 @@ TEST_P(Switchboard, NothingIsLoggedBelowTheLoggersLevel) {
     auto& a = start(1);
     std::int32_t value = 8;
     const std::size_t from = warningCount();
-    EXPECT_EQ(a.set(4000, &value, 0, PX5_TYPE_INT), kNotSettable);
-    EXPECT_EQ(a.set(12345, &value, 1, PX5_TYPE_INT), kInvalid);
-    EXPECT_EQ(a.get(12345, &value, 1, PX5_TYPE_INT), kInvalid);
+    EXPECT_EQ(a.set(4000, &value, 0, PX5_TYPE_UINT), kNotSettable);
+    EXPECT_EQ(a.set(12345, &value, 1, PX5_TYPE_UINT), kInvalid);
+    EXPECT_EQ(a.get(12345, &value, 1, PX5_TYPE_UINT), kInvalid);
     EXPECT_EQ(warningCount(), from);
 }
 
@@ -151,16 +151,16 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
         std::int32_t code;
     };
     const Case cases[] = {
-        {"4-byte type for a double (get)", false, kFramesPerSecond, PX5_TYPE_UINT, kInvalid},
-        {"4-byte type for a double (set)", true, kFramesPerSecond, PX5_TYPE_INT, kInvalid},
-        {"4-byte type for a 64-bit integer", false, kWritePixel, PX5_TYPE_INT, kInvalid},
+        {"4-byte type for a double (get)", false, kFramesPerSecond, PX5_TYPE_INT, kInvalid},
+        {"4-byte type for a double (set)", true, kFramesPerSecond, PX5_TYPE_UINT, kInvalid},
+        {"4-byte type for a 64-bit integer", false, kWritePixel, PX5_TYPE_UINT, kInvalid},
         {"number type for a text (get)", false, kHapFile, PX5_TYPE_INT64, kWrongStringType},
-        {"number type for a text (get, 4 bytes)", false, kHapFile, PX5_TYPE_UINT, kWrongStringType},
-        {"number type for a text (set)", true, kDebugFile, PX5_TYPE_INT, kWrongStringType},
+        {"number type for a text (get, 4 bytes)", false, kHapFile, PX5_TYPE_INT, kWrongStringType},
+        {"number type for a text (set)", true, kDebugFile, PX5_TYPE_UINT, kWrongStringType},
         {"type 22 for an integer (get)", false, kWidth, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
         {"type 22 for an integer (set)", true, kWidth, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
         {"type 22 for a double", false, kFramesPerSecond, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
-        {"number type for the description query", false, kDescription, PX5_TYPE_INT,
+        {"number type for the description query", false, kDescription, PX5_TYPE_UINT,
          kWrongStringType},
         {"type 22 for the number of processes", false, kProcesses, PX5_TYPE_CHAR_PTR_PTR,
          kWrongStringType},
@@ -185,7 +185,7 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
     }
     // Nothing was written: the refused sets left the cached values alone.
     EXPECT_DOUBLE_EQ(a.getDouble(kFramesPerSecond, 0), 8.0);
-    EXPECT_EQ(a.getInt(kWidth, 1, PX5_TYPE_INT), 1024);
+    EXPECT_EQ(a.getInt(kWidth, 1, PX5_TYPE_UINT), 1024);
     EXPECT_TRUE(sim().live().strings == 0);
 }
 
@@ -198,7 +198,7 @@ TEST_P(Switchboard, AParameterIsReadAndWrittenInItsOwnForm) {
     // An 8-byte type code for a 32-bit parameter: its first four bytes are taken.
     const std::uint64_t wide = 0x7777777700000200u;
     ASSERT_EQ(a.set(100, &wide, 1, PX5_TYPE_UINT64), 0);
-    EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_INT), 512);
+    EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_UINT), 512);
     // A 64-bit parameter receives all eight bytes.
     const std::int64_t pixel = 0x0000000100000002;
     ASSERT_EQ(a.set(900010, &pixel, 0, PX5_TYPE_INT64), 0);
@@ -216,7 +216,7 @@ TEST_P(Switchboard, GetRoutesBesideTheGetters) {
     auto& a = start(1);
     // The number of processes for any DMA index.
     std::int32_t count = 0;
-    EXPECT_EQ(a.get(3070, &count, 7, PX5_TYPE_INT), 0);
+    EXPECT_EQ(a.get(3070, &count, 7, PX5_TYPE_UINT), 0);
     EXPECT_EQ(count, 2);
     // A release of it never reaches the SDK library.
     char* none = nullptr;
@@ -227,14 +227,14 @@ TEST_P(Switchboard, GetRoutesBesideTheGetters) {
     EXPECT_TRUE(sim().journal(releases).empty());
     // The SDK library answers its own ids with the caller's DMA index and type.
     std::int32_t dmas = 0;
-    EXPECT_EQ(a.get(3050, &dmas, 1, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(a.get(3050, &dmas, 1, PX5_TYPE_INT), 0);
     px5sim::JournalFilter sdk;
     sdk.call = "Fg_getParameterWithType";
     sdk.id = 3050;
     const auto asked = sim().journal(sdk);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].dma, 1u);
-    EXPECT_EQ(asked[0].type, PX5_TYPE_UINT);
+    EXPECT_EQ(asked[0].type, PX5_TYPE_INT);
     // The description query on each port, "-" for a name the port does not describe.
     char buffer[256] = "FG_WIDTH";
     ASSERT_EQ(a.get(24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
@@ -245,8 +245,8 @@ TEST_P(Switchboard, GetRoutesBesideTheGetters) {
     // Unknown ids and DMA indices without a port.
     const std::size_t from = warningCount();
     std::int32_t value = 0;
-    EXPECT_EQ(a.get(100, &value, 2, PX5_TYPE_INT), kInvalid);
-    EXPECT_EQ(a.get(12345, &value, 1, PX5_TYPE_INT), kInvalid);
+    EXPECT_EQ(a.get(100, &value, 2, PX5_TYPE_UINT), kInvalid);
+    EXPECT_EQ(a.get(12345, &value, 1, PX5_TYPE_UINT), kInvalid);
     EXPECT_EQ(
         warningsSince(from),
         std::vector<std::string>{"trying to get unknown SDK parameter '12345' on process 1!"});

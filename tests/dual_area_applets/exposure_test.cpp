@@ -87,9 +87,9 @@ TEST_P(Exposure, RegistersWithDirectRegisterAccess) {
     EXPECT_STREQ(a.parameterInfo(1)->label, "Direct Register Access");
 
     // Typed set and get reach the register file.
-    EXPECT_EQ(a.setInt(a.idOf("DRA_ScratchPad16"), 0xBEEF, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(a.setInt(a.idOf("DRA_ScratchPad16"), 0xBEEF, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(sim().registers(1).peek(4100), 0xBEEFu);
-    EXPECT_EQ(a.getInt(a.idOf("DRA_ScratchPad16"), 1, PX5_TYPE_UINT), 0xBEEF);
+    EXPECT_EQ(a.getInt(a.idOf("DRA_ScratchPad16"), 1, PX5_TYPE_INT), 0xBEEF);
     const uint64_t wide = 0x0123456789ABCDEFull;
     EXPECT_EQ(a.setInt(a.idOf("DRA_Scratch64"), static_cast<int64_t>(wide), 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(sim().registers(1).peek(999999), wide);
@@ -115,9 +115,9 @@ TEST_P(Exposure, DesignParametersChosenInTheSettingsFile) {
 
     const int32_t id = 2000000 + designId(path, kWidth0);
     ASSERT_GT(id, 2000000);
-    EXPECT_EQ(a.setInt(id, 2048, 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(a.setInt(id, 2048, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(sim().design(1).integer(kWidth0), 2048);
-    EXPECT_EQ(a.getInt(id, 0, PX5_TYPE_INT), 2048);
+    EXPECT_EQ(a.getInt(id, 0, PX5_TYPE_UINT), 2048);
 
     // Described under "Direct GW Access" on both ports.
     for (int32_t port : {0, 1}) {
@@ -244,7 +244,7 @@ TEST_F(ExposureSwitches, ACopyUnderAnotherNameReadsItsOwnSection) {
     EXPECT_STREQ(name, "Tavrin");
     EXPECT_NE(a.xml(0).find("ModelName=\"Tavrin\""), std::string::npos);
     uint32_t value = 0;
-    a.get(999999, &value, 0, PX5_TYPE_UINT);  // an unknown id: one warning line
+    a.get(999999, &value, 0, PX5_TYPE_INT);  // an unknown id: one warning line
     bool logged = false;
     for (const auto& line : sim().log().lines(4))
         logged |= line.name == "orva.wrapper.Tavrin";

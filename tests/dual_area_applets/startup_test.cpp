@@ -149,16 +149,16 @@ TEST_P(Startup, StandardParametersWaitForTheirHandlers) {
     auto& a = start();
     uint32_t value = 0;
     // FG_WIDTH is served by its handler; an id without one answers -2070.
-    EXPECT_EQ(a.get(100, &value, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(a.get(100, &value, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(value, 1024u);
     EXPECT_EQ(a.setInt(5024, 512, 1), -2070);
-    EXPECT_EQ(a.get(3070, &value, 5, PX5_TYPE_UINT), 0);  // FG_NR_OF_PROCESSES, any DMA index
+    EXPECT_EQ(a.get(3070, &value, 5, PX5_TYPE_INT), 0);  // FG_NR_OF_PROCESSES, any DMA index
     EXPECT_EQ(value, 2u);
     // The SDK library answers its own ids on the inner handle.
     for (int32_t id : {3050, 3080, 3090, 5210}) {
         for (uint32_t dma : {0u, 1u}) {
             value = 0xFFFFFFFFu;
-            EXPECT_EQ(a.get(id, &value, dma, PX5_TYPE_UINT), 0) << id;
+            EXPECT_EQ(a.get(id, &value, dma, PX5_TYPE_INT), 0) << id;
             EXPECT_EQ(value, static_cast<uint32_t>(sim().design(1).sdkValue(id, dma))) << id;
         }
     }

@@ -34,7 +34,7 @@ protected:
 TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
     StartedWrapper w(kTavrin);
     const int32_t width = 2048;
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), 0);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, true); }), 0);
     EXPECT_EQ(sim().design(1).integer("Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth"),
               2048);
 
@@ -55,8 +55,8 @@ TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
 TEST_F(RawAccessors, NullValueNeverReachesTheSdk) {
     StartedWrapper w(kTavrin);
     const size_t before = sdkCalls("Fg_setParameterWithType");
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, true); }), -2070);
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_INT, false); }), 0);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_UINT, true); }), -2070);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_UINT, false); }), 0);
     EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, nullptr, 0, PX5_TYPE_INT64, true); }), -2070);
     EXPECT_EQ(sdkCalls("Fg_setParameterWithType"), before);
 }
@@ -71,8 +71,8 @@ TEST_F(RawAccessors, SdkAnswersAreThrownUnchangedOrDropped) {
     sim().failCall(rule);
     const size_t before = sdkCalls("Fg_setParameterWithType");
     const int32_t width = 640;
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), 5);
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, false); }), 0);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, true); }), 5);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, false); }), 0);
     EXPECT_EQ(sdkCalls("Fg_setParameterWithType") - before, 2u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(RawAccessors, AnUnresolvedNameStillReachesTheSdk) {
     StartedWrapper w(kTavrin);
     EXPECT_LT(w->designParameterIds()[kSensorWidth], 1);
     const int32_t width = 640;
-    const int32_t code = thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); });
+    const int32_t code = thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, true); });
     EXPECT_NE(code, 0);
     px5sim::JournalFilter filter;
     filter.call = "Fg_setParameterWithType";
@@ -95,15 +95,15 @@ TEST_F(RawAccessors, WithoutTheSdkEntryTheAccessorThrowsMinus12) {
     sim().hideSdkFunction("Fg_setParameterWithType");
     StartedWrapper w(kTavrin);
     const int32_t width = 640;
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, true); }), -12);
-    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_INT, false); }), 0);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, true); }), -12);
+    EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, &width, 0, PX5_TYPE_UINT, false); }), 0);
 }
 
 TEST_F(RawAccessors, SlotsOutsideTheTableAreRefused) {
     StartedWrapper w(kDravos);
     const int32_t value = 1;
     const std::size_t beyond = px5::dual_area::kDravos.designParameters.size();
-    EXPECT_EQ(thrown([&] { w->writeGw(beyond, &value, 0, PX5_TYPE_INT, true); }), -2070);
+    EXPECT_EQ(thrown([&] { w->writeGw(beyond, &value, 0, PX5_TYPE_UINT, true); }), -2070);
 }
 
 // ---- Design state after start-up

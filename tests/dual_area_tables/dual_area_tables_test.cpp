@@ -85,8 +85,8 @@ TEST(DualAreaGwParameters, TavrinAccessAndTypeCounts) {
     EXPECT_EQ(count([](const GwParameter& p) { return p.access == GwAccess::Write; }), 229);
     EXPECT_EQ(count([](const GwParameter& p) { return p.access == GwAccess::Read; }), 45);
     EXPECT_EQ(count([](const GwParameter& p) { return p.access == GwAccess::ReadWrite; }), 23);
-    EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Uint; }), 4);
-    EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Int; }), 265);
+    EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Int32; }), 4);
+    EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Uint32; }), 265);
     EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Int64; }), 1);
     EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Double; }), 11);
     EXPECT_EQ(count([](const GwParameter& p) { return p.type == GwType::Text; }), 2);
@@ -104,53 +104,53 @@ TEST(DualAreaGwParameters, SlotsNamedByTheTable) {
     };
     const Row rows[] = {
         {&kTavrin, 0, "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", GwAccess::Read,
-         GwType::Int},
+         GwType::Uint32},
         {&kTavrin, 12, "Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", GwAccess::Write,
          GwType::Run},
         {&kTavrin, 39, "Device1_Process0_LookupTable_R_LUTcontent", GwAccess::Write,
          GwType::RunOrElement},
-        {&kTavrin, 43, "Device1_Process0_Bayer_Bayer_BayerInit", GwAccess::Write, GwType::Uint},
+        {&kTavrin, 43, "Device1_Process0_Bayer_Bayer_BayerInit", GwAccess::Write, GwType::Int32},
         {&kTavrin, 52, "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-         GwAccess::Read, GwType::Int},
+         GwAccess::Read, GwType::Uint32},
         {&kTavrin, 97, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
         {&kTavrin, 105, "Device1_Process0_AppletProperties_AppletUid", GwAccess::Read,
          GwType::Text},
         {&kTavrin, 120, "Device1_Process0_BoardStatus_FpgaDNA", GwAccess::Read, GwType::Int64},
         {&kTavrin, 168, "Device1_Process1_Bayer_White_BlueCoefficient", GwAccess::Write,
          GwType::Double},
         {&kTavrin, 174, "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period",
-         GwAccess::ReadWrite, GwType::Int},
+         GwAccess::ReadWrite, GwType::Uint32},
         {&kTavrin, 296, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
         {&kSelvar, 39, "Device1_Process0_LookupTable_LookupTable_LUTcontent", GwAccess::Write,
          GwType::RunOrElement},
         {&kSelvar, 87, "Device1_Process1_LookupTable_LookupTable_LUTcontent", GwAccess::Write,
          GwType::RunOrElement},
         {&kSelvar, 154, "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
         {&kSelvar, 155, "Device1_Process0_LookupTable_EnableLUT_Value", GwAccess::Write,
-         GwType::Int},
+         GwType::Uint32},
         {&kSelvar, 156, "Device1_Process1_LookupTable_EnableLUT_Value", GwAccess::Write,
-         GwType::Int},
+         GwType::Uint32},
         {&kSelvar, 284, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
         {&kDravos, 0, "Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", GwAccess::Read,
-         GwType::Int},
+         GwType::Uint32},
         {&kDravos, 1, "Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", GwAccess::Read,
-         GwType::Int},
+         GwType::Uint32},
         {&kDravos, 37, "Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", GwAccess::Read,
-         GwType::Int},
+         GwType::Uint32},
         {&kDravos, 38, "Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth", GwAccess::Read,
-         GwType::Int},
+         GwType::Uint32},
         {&kDravos, 126, "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
         {&kDravos, 127, "Device1_Process0_WhiteBalance_White_RedCoefficient", GwAccess::Write,
          GwType::Double},
         {&kDravos, 132, "Device1_Process1_WhiteBalance_White_GreenCoefficient", GwAccess::Write,
          GwType::Double},
         {&kDravos, 260, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
-         GwAccess::Write, GwType::Int},
+         GwAccess::Write, GwType::Uint32},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(nameOf(row.variant) + " slot " + std::to_string(row.slot));

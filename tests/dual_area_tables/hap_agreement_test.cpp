@@ -68,8 +68,8 @@ Mark markOf(GwAccess access) {
 bool typeFits(GwType type, const Param& param) {
     const bool int32 = param.kind == ValueKind::U32 || param.kind == ValueKind::I32;
     switch (type) {
-        case GwType::Int:
-        case GwType::Uint:
+        case GwType::Uint32:
+        case GwType::Int32:
             return int32 && !param.isArray();
         case GwType::Int64:
             return (param.kind == ValueKind::U64 || param.kind == ValueKind::I64) &&
@@ -201,8 +201,8 @@ TEST_P(HapAgreement, SimulatedBoardReadsTheImage) {
             << row.name;
         const bool int32 = param->type == core::Type::U32 || param->type == core::Type::I32;
         switch (row.type) {
-            case GwType::Int:
-            case GwType::Uint:
+            case GwType::Uint32:
+            case GwType::Int32:
                 EXPECT_TRUE(int32) << row.name;
                 break;
             case GwType::Int64:

@@ -36,7 +36,7 @@ TEST(ArrayForms, RunCopiesBothWays) {
     for (const Case c : {Case{2, 3}, Case{5, 0}, Case{5, 3}, Case{0, 8}, Case{8, 0}}) {
         Table table = sequence(100);
         std::array<uint32_t, kTableSize> values = sequence(500);
-        ParameterArrayAccess run{PX5_TYPE_UINT, c.start, c.count, values.data()};
+        ParameterArrayAccess run{PX5_TYPE_INT, c.start, c.count, values.data()};
         copyRangeToArray(table, &run);
         for (uint32_t i = 0; i < kTableSize; ++i) {
             const bool inRun = i >= c.start && i < c.start + c.count;
@@ -44,7 +44,7 @@ TEST(ArrayForms, RunCopiesBothWays) {
         }
 
         std::array<uint32_t, kTableSize> out{};
-        ParameterArrayAccess read{PX5_TYPE_INT, c.start, c.count, out.data()};
+        ParameterArrayAccess read{PX5_TYPE_UINT, c.start, c.count, out.data()};
         copyRangeFromArray(sequence(100), &read);
         for (uint32_t i = 0; i < kTableSize; ++i) {
             EXPECT_EQ(out[i], i < c.count ? 100 + c.start + i : 0u) << c.start << "+" << c.count;
@@ -61,15 +61,15 @@ TEST(ArrayForms, RejectedRunsCopyNothing) {
         bool withValues;
     };
     const Case cases[] = {
-        {"start past the end", PX5_TYPE_UINT, 9, 0, true},
-        {"run past the end", PX5_TYPE_UINT, 6, 3, true},
-        {"count wraps around", PX5_TYPE_UINT, 1, 0xFFFFFFFFu, true},
+        {"start past the end", PX5_TYPE_INT, 9, 0, true},
+        {"run past the end", PX5_TYPE_INT, 6, 3, true},
+        {"count wraps around", PX5_TYPE_INT, 1, 0xFFFFFFFFu, true},
         {"64-bit entries", PX5_TYPE_UINT64, 0, 2, true},
         {"signed 64-bit entries", PX5_TYPE_INT64, 0, 2, true},
         {"double entries", PX5_TYPE_DOUBLE, 0, 2, true},
         {"array element code", PX5_TYPE_ARRAY_ELEMENT, 0, 2, true},
         {"type 0", 0, 0, 2, true},
-        {"values missing", PX5_TYPE_UINT, 0, 2, false},
+        {"values missing", PX5_TYPE_INT, 0, 2, false},
     };
     for (const auto& c : cases) {
         Table table = sequence(100);

@@ -64,7 +64,7 @@ TEST_P(AreaTrigger, EveryTransitionWritesItsRow) {
                         EXPECT_EQ(writeTextsSince(before), want) << "port " << port << " " << pair;
                         for (const auto& entry : writesSince(before)) {
                             EXPECT_EQ(entry.dma, static_cast<uint32_t>(port)) << pair;
-                            EXPECT_EQ(entry.type, PX5_TYPE_INT) << pair;
+                            EXPECT_EQ(entry.type, PX5_TYPE_UINT) << pair;
                         }
                     }
                 }

@@ -158,15 +158,15 @@ TEST_P(SignalOutputs, TypedSetAndGetReachTheHandlers) {
     StartedWrapper w(tables());
     const int32_t pulseGenerator0 = 0;
     const uint64_t before = mark();
-    EXPECT_EQ(w->setParameterWithType(kGpo0, &pulseGenerator0, 1, PX5_TYPE_INT), 0);
+    EXPECT_EQ(w->setParameterWithType(kGpo0, &pulseGenerator0, 1, PX5_TYPE_UINT), 0);
     EXPECT_EQ(writeTextsSince(before),
               (std::vector<std::string>{outputName(0, "_Select_Select_Value=4"),
                                         outputName(0, "_Polarity_Invert=0")}));
     int32_t reported = 0;
-    EXPECT_EQ(w->getParameterWithType(kGpo0, &reported, 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(w->getParameterWithType(kGpo0, &reported, 0, PX5_TYPE_UINT), 0);
     EXPECT_EQ(reported, 54);
     const int32_t refused = 18;
-    EXPECT_EQ(w->setParameterWithType(kCcSelect0, &refused, 0, PX5_TYPE_INT), -6000);
+    EXPECT_EQ(w->setParameterWithType(kCcSelect0, &refused, 0, PX5_TYPE_UINT), -6000);
 }
 
 DUAL_AREA_APPLETS(SignalOutputs);

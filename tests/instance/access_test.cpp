@@ -44,7 +44,7 @@ protected:
                 ASSERT_EQ(design.size(), 1u);
                 EXPECT_EQ(design[0].id, c.routedId);
                 EXPECT_EQ(design[0].dma, 1u);
-                EXPECT_EQ(design[0].type, PX5_TYPE_UINT);
+                EXPECT_EQ(design[0].type, PX5_TYPE_INT);
                 EXPECT_TRUE(reg.empty());
                 break;
             case Route::Register:
@@ -63,14 +63,14 @@ protected:
 TEST_P(RoutingTest, SetIsRoutedByIdAlone) {
     const uint32_t value = 33;
     const int32_t result =
-        px5->Fg_setParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_setParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_INT);
     expectRoute("Fg_setParameterWithType", "orva_hw_write_register", result);
 }
 
 TEST_P(RoutingTest, GetIsRoutedByIdAlone) {
     uint32_t value = 0;
     const int32_t result =
-        px5->Fg_getParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_UINT);
+        px5->Fg_getParameterWithType(record, GetParam().id, &value, 1, PX5_TYPE_INT);
     expectRoute("Fg_getParameterWithType", "orva_hw_read_register", result);
 }
 
@@ -127,7 +127,7 @@ TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters) {
 
 TEST_P(RegisterTest, ThirtyTwoBitWriteReadsFourBytesAndSendsNoHighWord) {
     const auto value = std::make_unique<uint32_t>(0xCAFEF00Du);  // exactly four bytes
-    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), value.get(), 0, PX5_TYPE_INT), 0);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), value.get(), 0, PX5_TYPE_UINT), 0);
     const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].data, (std::vector<uint64_t>{0xCAFEF00Du, 0u}));
@@ -144,7 +144,7 @@ TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds) {
     EXPECT_EQ(cell, stored);
 
     cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000000ull | (stored & 0xFFFFFFFFu));
 }
 
@@ -189,12 +189,12 @@ TEST_F(AccessTest, DesignParameterGetKeepsDmaAndType) {
     startOk();
     const size_t mark = journalMark();
     uint32_t value = 0;
-    const int32_t result = px5->Fg_getParameterWithType(record, 2000002, &value, 1, PX5_TYPE_INT);
+    const int32_t result = px5->Fg_getParameterWithType(record, 2000002, &value, 1, PX5_TYPE_UINT);
     const auto gets = journalSince(mark, "Fg_getParameterWithType");
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].id, kDesignWidthPort1);
     EXPECT_EQ(gets[0].dma, 1u);
-    EXPECT_EQ(gets[0].type, PX5_TYPE_INT);
+    EXPECT_EQ(gets[0].type, PX5_TYPE_UINT);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(value, kDefaultWidth);
 }
@@ -244,7 +244,7 @@ TEST_F(AccessTest, UnknownIdsAreLoggedWithTheirPortAndUnknownDmaIndexesAreNot) {
 TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly) {
     startOk();
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_INT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000002ull);
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, 2u);
@@ -275,7 +275,7 @@ TEST_F(AccessTest, DescriptionQueryAnswersTextTypesOnly) {
     EXPECT_EQ(px5->Fg_freeParameterStringWithType(record, 24114, owned, 0, 22), 0);
 
     std::strcpy(buffer, "FG_WIDTH");
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_UINT), -2078);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 0, PX5_TYPE_INT), -2078);
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 24114, buffer, 2, PX5_TYPE_CHAR_PTR), -2070);
 }
 

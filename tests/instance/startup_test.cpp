@@ -54,7 +54,7 @@ TEST_F(StartupTest, FlagsReachTheSdkLibraryBitExactAndBitZeroSkipsDefaults) {
     EXPECT_EQ(init[0].value, "flags=" + std::to_string(flags));
     EXPECT_TRUE(calls("Fg_setParameterWithType").empty());
     uint32_t width = 0;
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 0, PX5_TYPE_UINT), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &width, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(width, kDefaultWidth);
 }
 

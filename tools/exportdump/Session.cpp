@@ -73,7 +73,7 @@ std::int32_t typeOf(std::int32_t kind) {
     switch (kind) {
         case PX5_KIND_SIGNED_INTEGER:
         case PX5_KIND_ENUMERATION:
-            return PX5_TYPE_INT;
+            return PX5_TYPE_UINT;
         case PX5_KIND_INTEGER64:
             return PX5_TYPE_UINT64;
         case PX5_KIND_INTEGER64_MIRRORED:
@@ -84,14 +84,14 @@ std::int32_t typeOf(std::int32_t kind) {
         case PX5_KIND_STRING:
             return PX5_TYPE_CHAR_PTR;
         default:
-            return isArray(kind) ? PX5_TYPE_ARRAY_RUN : PX5_TYPE_UINT;
+            return isArray(kind) ? PX5_TYPE_ARRAY_RUN : PX5_TYPE_INT;
     }
 }
 
 // A value as it is handed to a typed set or get: a word, a double, a text or
 // a run of entries.
 struct Value {
-    std::int32_t type = PX5_TYPE_UINT;
+    std::int32_t type = PX5_TYPE_INT;
     std::uint64_t word = 0;
     double real = 0.0;
     std::string text;
@@ -100,9 +100,9 @@ struct Value {
     std::string shown() const {
         char buffer[64];
         switch (type) {
-            case PX5_TYPE_UINT:
-                return std::to_string(static_cast<std::uint32_t>(word));
             case PX5_TYPE_INT:
+                return std::to_string(static_cast<std::uint32_t>(word));
+            case PX5_TYPE_UINT:
                 return std::to_string(static_cast<std::int32_t>(word));
             case PX5_TYPE_UINT64:
                 return std::to_string(word);
@@ -193,7 +193,7 @@ private:
                 const std::uint64_t count =
                     std::min<std::uint64_t>(node.u.integerArray.elementCount, kMaxElements);
                 std::vector<std::uint32_t> words(count);
-                ParameterArrayAccess run{PX5_TYPE_UINT, 0, static_cast<std::uint32_t>(count),
+                ParameterArrayAccess run{PX5_TYPE_INT, 0, static_cast<std::uint32_t>(count),
                                          words.data()};
                 rc = instance.get(node.sdkId, &run, dma, value.type);
                 value.elements.assign(words.begin(), words.end());
@@ -201,7 +201,7 @@ private:
             }
             default:
                 rc = instance.get(node.sdkId, &value.word, dma, value.type);
-                if (value.type == PX5_TYPE_UINT || value.type == PX5_TYPE_INT)
+                if (value.type == PX5_TYPE_INT || value.type == PX5_TYPE_UINT)
                     value.word &= 0xFFFFFFFFu;
                 break;
         }
@@ -248,7 +248,7 @@ private:
     // A read in a type that cannot carry the value (the refusal's code).
     void readInWrongType(std::int32_t port, const ParameterInfoNode& node) {
         const std::int32_t type =
-            typeOf(node.kind) == PX5_TYPE_DOUBLE ? PX5_TYPE_INT : PX5_TYPE_DOUBLE;
+            typeOf(node.kind) == PX5_TYPE_DOUBLE ? PX5_TYPE_UINT : PX5_TYPE_DOUBLE;
         alignas(8) unsigned char buffer[64] = {};
         out << "  wrong type " << type << " -> "
             << instance.get(node.sdkId, buffer, static_cast<std::uint32_t>(port), type) << '\n';
@@ -266,7 +266,7 @@ private:
                 break;
             case PX5_TYPE_ARRAY_RUN: {
                 std::vector<std::uint32_t> words(value.elements.begin(), value.elements.end());
-                ParameterArrayAccess run{PX5_TYPE_UINT, 0, static_cast<std::uint32_t>(words.size()),
+                ParameterArrayAccess run{PX5_TYPE_INT, 0, static_cast<std::uint32_t>(words.size()),
                                          words.data()};
                 rc = instance.set(id, &run, dma, value.type);
                 break;

@@ -76,10 +76,10 @@ const ValueType* valueTypeNamed(std::string_view name) {
 }
 
 const ValueType& valueTypeOf(const ParameterInfoNode* node) {
-    if (!node) return typeWithCode(PX5_TYPE_UINT);
+    if (!node) return typeWithCode(PX5_TYPE_INT);
     switch (node->kind) {
         case PX5_KIND_SIGNED_INTEGER:
-            return typeWithCode(PX5_TYPE_INT);
+            return typeWithCode(PX5_TYPE_UINT);
         case PX5_KIND_STRING:
             return typeWithCode(PX5_TYPE_CHAR_PTR);
         case PX5_KIND_DOUBLE:
@@ -89,7 +89,7 @@ const ValueType& valueTypeOf(const ParameterInfoNode* node) {
         case PX5_KIND_INTEGER64_MIRRORED:
             return typeWithCode(PX5_TYPE_INT64);
         default:
-            return typeWithCode(PX5_TYPE_UINT);
+            return typeWithCode(PX5_TYPE_INT);
     }
 }
 

@@ -35,7 +35,7 @@ ConfigValue answer(AppletEngine& engine, std::int32_t port, const ConfigKey& key
             return std::string(text);
         default: {
             std::int32_t value = 0;
-            engine.getHandler(port, key.id, &value, PX5_TYPE_INT);
+            engine.getHandler(port, key.id, &value, PX5_TYPE_UINT);
             return value;
         }
     }

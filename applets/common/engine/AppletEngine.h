@@ -95,7 +95,7 @@ public:
     void setHandler(std::int32_t port, std::int32_t id, const void* value, std::int32_t type,
                     bool throwOnError);
     void setHandler(std::int32_t port, std::int32_t id, std::int32_t value, bool throwOnError) {
-        setHandler(port, id, &value, PX5_TYPE_INT, throwOnError);
+        setHandler(port, id, &value, PX5_TYPE_UINT, throwOnError);
     }
     void setHandler(std::int32_t port, std::int32_t id, double value, bool throwOnError) {
         setHandler(port, id, &value, PX5_TYPE_DOUBLE, throwOnError);
@@ -103,7 +103,7 @@ public:
     // Calls the registered getter; storage as the type code says.
     void getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type);
     void getHandler(std::int32_t port, std::int32_t id, std::int32_t& value) {
-        getHandler(port, id, &value, PX5_TYPE_INT);
+        getHandler(port, id, &value, PX5_TYPE_UINT);
     }
     void getHandler(std::int32_t port, std::int32_t id, double& value) {
         getHandler(port, id, &value, PX5_TYPE_DOUBLE);

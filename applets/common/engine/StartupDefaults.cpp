@@ -35,7 +35,7 @@ void applyOne(PortContext& port, const ResolvedDefault& row) {
         switch (row.form) {
             case ValueForm::Int32: {
                 const auto value = static_cast<std::int32_t>(row.value.integer);
-                row.set(port, &value, PX5_TYPE_INT, false);
+                row.set(port, &value, PX5_TYPE_UINT, false);
                 break;
             }
             case ValueForm::Int64: {

@@ -101,11 +101,11 @@ constexpr std::int32_t formRefusal(ValueForm form, std::int32_t type) {
     }
     switch (form) {
         case ValueForm::Text:
-            return type >= PX5_TYPE_UINT && type <= PX5_TYPE_DOUBLE ? px5::error::kWrongStringType
-                                                                    : px5::error::kOk;
+            return type >= PX5_TYPE_INT && type <= PX5_TYPE_DOUBLE ? px5::error::kWrongStringType
+                                                                   : px5::error::kOk;
         case ValueForm::Int64:
         case ValueForm::Double:
-            return type == PX5_TYPE_UINT || type == PX5_TYPE_INT ? px5::error::kInvalidParameter
+            return type == PX5_TYPE_INT || type == PX5_TYPE_UINT ? px5::error::kInvalidParameter
                                                                  : px5::error::kOk;
         default:
             return px5::error::kOk;
@@ -118,7 +118,7 @@ constexpr std::int32_t formRefusal(ValueForm form, std::int32_t type) {
 constexpr std::int32_t handlerTypeCode(ValueForm form, std::int32_t type) {
     switch (form) {
         case ValueForm::Int32:
-            return PX5_TYPE_INT;
+            return PX5_TYPE_UINT;
         case ValueForm::Int64:
             return PX5_TYPE_INT64;
         case ValueForm::Double:

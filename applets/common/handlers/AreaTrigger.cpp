@@ -48,7 +48,7 @@ void write(PortContext& port, const TriggerWrite& write) {
     if (write.key == TriggerKey::ReapplyRate) {
         reapplyFramesPerSecond(port);
     } else {
-        port.writeValue(kKeys[static_cast<std::size_t>(write.key)], write.value, PX5_TYPE_INT);
+        port.writeValue(kKeys[static_cast<std::size_t>(write.key)], write.value, PX5_TYPE_UINT);
     }
 }
 
@@ -113,7 +113,7 @@ void setFramesPerSecond(PortContext& port, double value, bool throwOnError) {
                 throw px5::error::kGeneratorDoesNotFit;
             }
             const auto period = static_cast<std::uint32_t>(minimumPeriodRegister(value));
-            port.writeValue(kPeriodKey, period, PX5_TYPE_INT);
+            port.writeValue(kPeriodKey, period, PX5_TYPE_UINT);
         });
 }
 
@@ -163,7 +163,7 @@ void startGeneratorDesign(PortContext& port) {
 
 bool monitoringFlagRaised(PortContext& port, MonitoringFlag flag) {
     std::uint64_t status = 0;
-    port.read(kStatusKey, &status, PX5_TYPE_INT);
+    port.read(kStatusKey, &status, PX5_TYPE_UINT);
     return monitoringFlagSet(status, flag, port.triggerCamera());
 }
 

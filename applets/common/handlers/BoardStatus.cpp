@@ -56,14 +56,14 @@ constexpr MonitorRow kMonitorRows[] = {
     {standardId("FG_SYSTEMMONITOR_FPGA_VCC_INT"), PX5_TYPE_DOUBLE},  // V
     {standardId("FG_SYSTEMMONITOR_FPGA_VCC_AUX"), PX5_TYPE_DOUBLE},  // V
     {standardId("FG_SYSTEMMONITOR_FPGA_VCC_BRAM"), PX5_TYPE_DOUBLE},  // V
-    {standardId("FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH"), PX5_TYPE_INT},  // lanes
+    {standardId("FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH"), PX5_TYPE_UINT},  // lanes
     {standardId("FG_SYSTEMMONITOR_CURRENT_LINK_SPEED"), PX5_TYPE_DOUBLE},  // GB/s
-    {standardId("FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE"), PX5_TYPE_INT},
-    {standardId("FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE"), PX5_TYPE_INT},
-    {standardId("FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE"), PX5_TYPE_INT},  // byte
-    {standardId("FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT"), PX5_TYPE_INT},
-    {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_A"), PX5_TYPE_INT},
-    {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_B"), PX5_TYPE_INT},
+    {standardId("FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE"), PX5_TYPE_UINT},
+    {standardId("FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE"), PX5_TYPE_UINT},
+    {standardId("FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE"), PX5_TYPE_UINT},  // byte
+    {standardId("FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT"), PX5_TYPE_UINT},
+    {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_A"), PX5_TYPE_UINT},
+    {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_B"), PX5_TYPE_UINT},
     {standardId("FG_SYSTEMMONITOR_FPGA_DNA"), PX5_TYPE_INT64},
 };
 constexpr DesignKey kKeys[] = {
@@ -96,7 +96,8 @@ static_assert(std::size(kKeys) == kFirstMonitorKey + std::size(kMonitorRows));
 void setTimeout(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkIntegerRange(port, kTimeoutId, value, Signedness::Unsigned); },
-        port.values().board.timeout, value, [&] { port.setSdk(kTimeoutId, &value, PX5_TYPE_INT); });
+        port.values().board.timeout, value,
+        [&] { port.setSdk(kTimeoutId, &value, PX5_TYPE_UINT); });
 }
 
 void getHapFile(PortContext& port, char* text) {
@@ -129,13 +130,13 @@ void getBuildTime(PortContext& port, char* text) {
 
 void getDmaStatus(PortContext& port, std::int32_t& value) {
     std::int32_t status = 0;
-    port.getSdk(kDmaStatusId, &status, PX5_TYPE_INT);
+    port.getSdk(kDmaStatusId, &status, PX5_TYPE_UINT);
     value = status;
 }
 
 std::uint32_t readWord(PortContext& port, Key key) {
     std::uint32_t word = 0;
-    port.read(kKeys[key], &word, PX5_TYPE_INT);
+    port.read(kKeys[key], &word, PX5_TYPE_UINT);
     return word;
 }
 

@@ -52,7 +52,7 @@ void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
             for (Key switchKey : {kBaseMode, kMediumMode}) {
                 if (!port.has(kKeys[switchKey])) continue;
                 if (!mode) throw px5::error::kValueNotAccepted;
-                port.writeValue(kKeys[switchKey], *mode, PX5_TYPE_INT);
+                port.writeValue(kKeys[switchKey], *mode, PX5_TYPE_UINT);
                 break;
             }
         });
@@ -65,11 +65,11 @@ void setCoreReset(PortContext& port, std::int32_t value, bool throwOnError) {
         throwOnError,
         [&] { checkIntegerBounds(std::int64_t{static_cast<std::uint32_t>(value)}, 0, 1); },
         port.values().cameraLink.coreReset, value,
-        [&] { port.writeValue(kKeys[kCoreReset], value, PX5_TYPE_INT); });
+        [&] { port.writeValue(kKeys[kCoreReset], value, PX5_TYPE_UINT); });
 }
 
 void getPixelClock(PortContext& port, std::int32_t& value) {
-    port.read(kKeys[kPixelClock], &value, PX5_TYPE_INT);
+    port.read(kKeys[kPixelClock], &value, PX5_TYPE_UINT);
 }
 
 bool simulatorEnabled(PortContext& port) {
@@ -85,7 +85,7 @@ void getCamStatusExtended(PortContext& port, std::int32_t& value) {
     const std::uint32_t fillLevel = readFillLevel(port);
     const std::uint32_t overflow = readOverflow(port);
     std::uint32_t word = 0;
-    port.getSdk(kSdkCamStatusExtended, &word, PX5_TYPE_INT);
+    port.getSdk(kSdkCamStatusExtended, &word, PX5_TYPE_UINT);
     value = static_cast<std::int32_t>(
         camera::extendedCameraStatus(word, simulatorEnabled(port), fillLevel, overflow));
 }

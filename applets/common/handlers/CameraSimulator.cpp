@@ -81,12 +81,12 @@ SimulatorValues& simulator(PortContext& port) {
 }
 
 void writeWord(PortContext& port, Key key, std::uint32_t value) {
-    port.writeValue(kKeys[key], value, PX5_TYPE_INT);
+    port.writeValue(kKeys[key], value, PX5_TYPE_UINT);
 }
 
 std::uint32_t readWord(PortContext& port, Key key) {
     std::uint32_t value = 0;
-    port.read(kKeys[key], &value, PX5_TYPE_INT);
+    port.read(kKeys[key], &value, PX5_TYPE_UINT);
     return value;
 }
 

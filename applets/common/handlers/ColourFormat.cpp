@@ -71,7 +71,7 @@ void updateCustomShiftMaximum(PortContext& port) {
 void writeTrashSwitch(PortContext& port, std::int32_t id, std::uint32_t value) {
     const AppletEngine& engine = port.engine();
     const auto set = engine.getSdkFunctionTable().Fg_setParameterWithType;
-    if (set == nullptr || set(engine.getSdkHandle(), id, &value, port.dma(), PX5_TYPE_INT) != 0) {
+    if (set == nullptr || set(engine.getSdkHandle(), id, &value, port.dma(), PX5_TYPE_UINT) != 0) {
         throw px5::error::kSdkUnavailable;
     }
 }
@@ -100,8 +100,8 @@ void programOutputFormat(PortContext& port) {
         c.bitAlignment, custom, stage.maxBits, static_cast<std::int32_t>(choice->bitsPerComponent),
         cameraProfile(port).rightAlignCap);
     if (shift.error != 0) throw shift.error;
-    port.writeValue(kKeys[kDynamicShift], shift.shift, PX5_TYPE_INT);
-    port.writeValue(kKeys[kSelectSource], choice->inputIndex, PX5_TYPE_INT);
+    port.writeValue(kKeys[kDynamicShift], shift.shift, PX5_TYPE_UINT);
+    port.writeValue(kKeys[kSelectSource], choice->inputIndex, PX5_TYPE_UINT);
 }
 
 void setFormat(PortContext& port, std::int32_t value, bool throwOnError) {
@@ -141,8 +141,8 @@ bool hasBayerStage(const PortContext& port) {
 void updateBayerPhase(PortContext& port, std::int32_t order, std::int32_t vantagePoint) {
     const std::int32_t phase = camera::bayerStartPhase(
         order, static_cast<std::uint32_t>(vantagePoint), sensorRegion(port.values().geometry));
-    port.writeValue(kKeys[kWhiteBayerInit], phase, PX5_TYPE_UINT);
-    port.writeValue(kKeys[kBayerBayerInit], phase, PX5_TYPE_UINT);
+    port.writeValue(kKeys[kWhiteBayerInit], phase, PX5_TYPE_INT);
+    port.writeValue(kKeys[kBayerBayerInit], phase, PX5_TYPE_INT);
     cached(port).appliedBayerOrder = order;
 }
 

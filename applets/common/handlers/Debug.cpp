@@ -102,14 +102,14 @@ void writeItem(PortContext& port, DebugItem item, const void* value, std::int32_
 std::uint32_t readWord(PortContext& port, DebugItem item) {
     const std::int32_t id = itemId(port, item);
     std::uint32_t value = 0;
-    if (engineOf(port).getSdkParameterWithType(id, &value, port.dma(), PX5_TYPE_INT) != 0) {
+    if (engineOf(port).getSdkParameterWithType(id, &value, port.dma(), PX5_TYPE_UINT) != 0) {
         throw px5::error::kSdkUnavailable;
     }
     return value;
 }
 
 void writeWord(PortContext& port, DebugItem item, std::uint32_t value) {
-    writeItem(port, item, &value, PX5_TYPE_INT);
+    writeItem(port, item, &value, PX5_TYPE_UINT);
 }
 
 // The switches as the design holds them: bit 0 input, bit 1 output (an

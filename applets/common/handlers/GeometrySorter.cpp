@@ -96,8 +96,8 @@ std::uint32_t bufferCapacity(PortContext& port, std::uint32_t otherDimension) {
     std::uint32_t addressWidth = 0;
     std::uint32_t dataWidth = 0;
     port.read(kKeys[twoLevel ? kAddressWidth : kSingleBankAddressWidth], &addressWidth,
-              PX5_TYPE_INT);
-    port.read(kKeys[twoLevel ? kDataWidth : kSingleBankDataWidth], &dataWidth, PX5_TYPE_INT);
+              PX5_TYPE_UINT);
+    port.read(kKeys[twoLevel ? kDataWidth : kSingleBankDataWidth], &dataWidth, PX5_TYPE_UINT);
     return camera::bufferCapacity(regionProfile(port), addressWidth, dataWidth, otherDimension,
                                   bitsPerPixel(port));
 }
@@ -134,10 +134,10 @@ camera::TapGeometryPlan programTapGeometry(PortContext& port) {
     writeBufferWord(port, B::InputFrameHeight, plan.frameHeight);
     writeBufferWord(port, B::OperationMode, plan.operationMode);
     writeBufferWord(port, B::InterleaveLineLength, plan.interleaveLineLength);
-    writeBufferRun(port, B::TapOrder, PX5_TYPE_INT, plan.tapOrder.data(), 4);
-    writeBufferRun(port, B::ReferenceTapMirror, PX5_TYPE_INT, plan.tapMirror.data(), 4);
-    writeBufferRun(port, B::StartLine, PX5_TYPE_INT, plan.startLine.data(), 2);
-    writeBufferRun(port, B::StepLine, PX5_TYPE_UINT, plan.stepLine.data(), 2);
+    writeBufferRun(port, B::TapOrder, PX5_TYPE_UINT, plan.tapOrder.data(), 4);
+    writeBufferRun(port, B::ReferenceTapMirror, PX5_TYPE_UINT, plan.tapMirror.data(), 4);
+    writeBufferRun(port, B::StartLine, PX5_TYPE_UINT, plan.startLine.data(), 2);
+    writeBufferRun(port, B::StepLine, PX5_TYPE_INT, plan.stepLine.data(), 2);
     writeResortSelects(port, std::span(plan.selects).first(plan.selectCount));
     return plan;
 }

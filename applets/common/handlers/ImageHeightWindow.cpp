@@ -17,7 +17,7 @@ constexpr DesignKey kKeys[] = {
 };
 
 void writeWord(PortContext& port, Key key, std::uint32_t value) {
-    port.writeValue(kKeys[key], value, PX5_TYPE_INT);
+    port.writeValue(kKeys[key], value, PX5_TYPE_UINT);
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ void setLutEnable(PortContext& port, std::int32_t value, bool throwOnError) {
         throwOnError, [&] { checkEnumeration(port, kLutEnableId, value); }, lut(port).enable, value,
         [&] {
             setProcessingAccess(port, lut(port).type);
-            port.writeValue(kKeys[kEnableTable], static_cast<std::uint32_t>(value), PX5_TYPE_INT);
+            port.writeValue(kKeys[kEnableTable], static_cast<std::uint32_t>(value), PX5_TYPE_UINT);
         });
 }
 
@@ -354,7 +354,7 @@ void setImageSelector(PortContext& port, std::int32_t value, bool throwOnError) 
             if (!imageSelectFits(values.imageSelectPeriod, values.imageSelect)) {
                 throw px5::error::kValueNotAccepted;
             }
-            port.writeValue(kKeys[K], word, PX5_TYPE_INT);
+            port.writeValue(kKeys[K], word, PX5_TYPE_UINT);
         });
 }
 

@@ -56,7 +56,7 @@ PulseFormValues& generatorValues(PortContext& port, std::size_t generator) {
 // Delay and width as the design holds them, in µs.
 double readMicroseconds(PortContext& port, std::size_t generator, Field field) {
     std::uint64_t ticks = 0;
-    port.read(keyOf(generator, field), &ticks, PX5_TYPE_INT);
+    port.read(keyOf(generator, field), &ticks, PX5_TYPE_UINT);
     return ticksToMicroseconds(ticks);
 }
 
@@ -115,7 +115,7 @@ void setDownscale(PortContext& port, std::int32_t value, bool throwOnError) {
             if (!generatorFits(port, N, Proposal::ofDownscale(downscale))) {
                 throw px5::error::kGeneratorDownscaleDoesNotFit;
             }
-            port.writeValue(keyOf(N, kDownscale), downscale, PX5_TYPE_INT);
+            port.writeValue(keyOf(N, kDownscale), downscale, PX5_TYPE_UINT);
             runUpdaters(port, updatePhaseMaximum<N>);
         });
 }
@@ -130,7 +130,7 @@ void setPhase(PortContext& port, std::int32_t value, bool throwOnError) {
         throwOnError, [&] { checkIntegerBounds(phase, 0, std::int64_t{cached.downscale} - 1); },
         cached.phase, phase,
         [&] {
-            port.writeValue(keyOf(N, kPhase), phase + 1, PX5_TYPE_INT);
+            port.writeValue(keyOf(N, kPhase), phase + 1, PX5_TYPE_UINT);
             runUpdaters(port, updateDownscaleMinimum<N>);
         });
 }
@@ -144,7 +144,7 @@ void setDelay(PortContext& port, double value, bool throwOnError) {
         [&] {
             if (!generatorFits(port, N, Proposal::ofDelay(value)))
                 throw px5::error::kGeneratorDoesNotFit;
-            port.writeValue(keyOf(N, kDelay), pulseFormDelayTicks(value), PX5_TYPE_INT);
+            port.writeValue(keyOf(N, kDelay), pulseFormDelayTicks(value), PX5_TYPE_UINT);
         });
 }
 
@@ -162,7 +162,7 @@ void setWidth(PortContext& port, double value, bool throwOnError) {
         [&] {
             if (!generatorFits(port, N, Proposal::ofWidth(value)))
                 throw px5::error::kGeneratorDoesNotFit;
-            port.writeValue(keyOf(N, kWidth), *pulseFormWidthTicks(value), PX5_TYPE_INT);
+            port.writeValue(keyOf(N, kWidth), *pulseFormWidthTicks(value), PX5_TYPE_UINT);
         });
 }
 

@@ -83,8 +83,8 @@ void writeOutput(PortContext& port, std::size_t firstKey, std::int32_t code) {
     const auto source =
         static_cast<std::uint32_t>(triggerOutputSelectValue(code, port.triggerCamera()));
     const auto invert = static_cast<std::uint32_t>(isInvertedTriggerOutputSource(code));
-    port.writeValue(kKeys[firstKey], source, PX5_TYPE_INT);
-    port.writeValue(kKeys[firstKey + 1], invert, PX5_TYPE_INT);
+    port.writeValue(kKeys[firstKey], source, PX5_TYPE_UINT);
+    port.writeValue(kKeys[firstKey + 1], invert, PX5_TYPE_UINT);
 }
 
 // A board-wide output: the last port that sets it decides it. Its entry takes
@@ -122,7 +122,7 @@ void getCcSelect(PortContext& port, std::int32_t& value) {
 
 // Not cached: the design's count each time.
 void getPulseCount(PortContext& port, std::int32_t& value) {
-    port.read(kKeys[kPulsesKey], &value, PX5_TYPE_INT);
+    port.read(kKeys[kPulsesKey], &value, PX5_TYPE_UINT);
 }
 
 // The port's cached codes from the records; the board-wide selections start

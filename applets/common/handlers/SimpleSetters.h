@@ -21,14 +21,14 @@ inline void setEnumerationAsIs(PortContext& port, std::int32_t sdkId, std::int32
                                const DesignKey& key, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, sdkId, value); }, cached, value,
-        [&] { port.writeValue(key, static_cast<std::uint32_t>(value), PX5_TYPE_INT); });
+        [&] { port.writeValue(key, static_cast<std::uint32_t>(value), PX5_TYPE_UINT); });
 }
 
 inline void setClear(PortContext& port, std::int32_t sdkId, std::int32_t& cached,
                      const DesignKey& key, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, sdkId, value); }, cached, value,
-        [&] { port.writeValue(key, kModePulse, PX5_TYPE_INT); });
+        [&] { port.writeValue(key, kModePulse, PX5_TYPE_UINT); });
 }
 
 // Both forms as the handler row of parameter `Id` whose cached field is

@@ -58,7 +58,7 @@ bool hasBufferKey(const PortContext& port, BufferKey key) {
 }
 
 void writeBufferWord(PortContext& port, BufferKey key, std::uint32_t value) {
-    port.writeValue(keyOf(key), value, PX5_TYPE_INT);
+    port.writeValue(keyOf(key), value, PX5_TYPE_UINT);
 }
 
 void writeBufferRun(PortContext& port, BufferKey key, std::int32_t elementType, const void* values,
@@ -71,7 +71,7 @@ void writeBufferRun(PortContext& port, BufferKey key, std::int32_t elementType, 
 void writeResortSelects(PortContext& port, std::span<const std::uint32_t> selects) {
     for (std::size_t k = 0; k < selects.size() && k < kSelectCount; ++k) {
         port.writeValue(kKeys[static_cast<std::size_t>(BufferKey::FirstSelect) + k], selects[k],
-                        PX5_TYPE_INT);
+                        PX5_TYPE_UINT);
     }
 }
 
@@ -83,8 +83,9 @@ void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan) {
     if (hasBufferKey(port, BufferKey::DummyTaps)) {
         writeBufferWord(port, BufferKey::DummyTaps, plan.dummyTaps);
     }
-    writeBufferRun(port, BufferKey::TapOrder, PX5_TYPE_INT, plan.tapOrder.data(), plan.arrayLength);
-    writeBufferRun(port, BufferKey::ReferenceTapMirror, PX5_TYPE_INT, plan.tapMirror.data(),
+    writeBufferRun(port, BufferKey::TapOrder, PX5_TYPE_UINT, plan.tapOrder.data(),
+                   plan.arrayLength);
+    writeBufferRun(port, BufferKey::ReferenceTapMirror, PX5_TYPE_UINT, plan.tapMirror.data(),
                    plan.arrayLength);
     writeResortSelects(port, std::span(plan.selects).first(plan.selectCount));
 }

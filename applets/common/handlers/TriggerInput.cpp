@@ -87,7 +87,7 @@ template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
 void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, Id, value); }, values(port).*Field, value,
-        [&] { port.writeValue(kKeys[K], inputSelectValue(value), PX5_TYPE_INT); });
+        [&] { port.writeValue(kKeys[K], inputSelectValue(value), PX5_TYPE_UINT); });
 }
 template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
 consteval HandlerRow sourceRow() {
@@ -100,11 +100,11 @@ void setDebounce(PortContext& port, double value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkDoubleRange(port, kDebounceId, value); },
         values(port).inputDebounce, value,
-        [&] { port.writeValue(kKeys[kDebounce], debounceRegister(value), PX5_TYPE_INT); });
+        [&] { port.writeValue(kKeys[kDebounce], debounceRegister(value), PX5_TYPE_UINT); });
 }
 void getDebounce(PortContext& port, double& value) {
     std::uint32_t reg = 0;
-    port.read(kKeys[kDebounce], &reg, PX5_TYPE_INT);
+    port.read(kKeys[kDebounce], &reg, PX5_TYPE_UINT);
     value = debounceMicroseconds(reg);
 }
 
@@ -130,7 +130,7 @@ void setDownscale(PortContext& port, std::int32_t value, bool throwOnError) {
         },
         cached.inputDownscale, downscale,
         [&] {
-            port.writeValue(kKeys[kDownscale], downscale, PX5_TYPE_INT);
+            port.writeValue(kKeys[kDownscale], downscale, PX5_TYPE_UINT);
             runUpdaters(port, updatePhaseMaximum);
         });
 }
@@ -143,7 +143,7 @@ void setPhase(PortContext& port, std::int32_t value, bool throwOnError) {
         [&] { checkIntegerBounds(phase, 0, std::int64_t{cached.inputDownscale} - 1); },
         cached.inputDownscalePhase, phase,
         [&] {
-            port.writeValue(kKeys[kSelectedPulse], phase + 1, PX5_TYPE_INT);
+            port.writeValue(kKeys[kSelectedPulse], phase + 1, PX5_TYPE_UINT);
             runUpdaters(port, updateDownscaleMinimum);
         });
 }
@@ -158,16 +158,16 @@ void setMinMaxClear(PortContext& port, std::int32_t value, bool throwOnError) {
         values(port).statisticsMinMaxClear, value,
         [&] {
             std::uint64_t current = 0;
-            port.read(kKeys[kClearMinMax], &current, PX5_TYPE_INT);
+            port.read(kKeys[kClearMinMax], &current, PX5_TYPE_UINT);
             const std::uint64_t flipped = current == 0 ? 1 : 0;
-            port.writeValue(kKeys[kClearMinMax], flipped, PX5_TYPE_INT);
+            port.writeValue(kKeys[kClearMinMax], flipped, PX5_TYPE_UINT);
         });
 }
 
 // Read-only words, straight from the design.
 template <Key K>
 void getStatus(PortContext& port, std::int32_t& value) {
-    port.read(kKeys[K], &value, PX5_TYPE_INT);
+    port.read(kKeys[K], &value, PX5_TYPE_UINT);
 }
 
 // Frequencies from the period registers (ticks of 8 ns): the current one, the
@@ -175,7 +175,7 @@ void getStatus(PortContext& port, std::int32_t& value) {
 template <Key K>
 void getFrequency(PortContext& port, double& value) {
     std::uint64_t ticks = 0;
-    port.read(kKeys[K], &ticks, PX5_TYPE_INT);
+    port.read(kKeys[K], &ticks, PX5_TYPE_UINT);
     value = periodFrequency(ticks);
 }
 

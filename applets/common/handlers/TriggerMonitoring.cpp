@@ -56,10 +56,10 @@ void setMultiplyPulses(PortContext& port, std::int32_t value, bool throwOnError)
         [&] {
             const bool downscaleFirst = sequenceDownscaleFirst(previous, count);
             port.writeValue(kKeys[downscaleFirst ? kSequenceDownscale : kSequenceSelectedPulse],
-                            count, PX5_TYPE_INT);
+                            count, PX5_TYPE_UINT);
             port.writeValue(kKeys[downscaleFirst ? kSequenceSelectedPulse : kSequenceDownscale],
-                            count, PX5_TYPE_INT);
-            port.writeValue(kKeys[kSequenceClear], kModePulse, PX5_TYPE_INT);
+                            count, PX5_TYPE_UINT);
+            port.writeValue(kKeys[kSequenceClear], kModePulse, PX5_TYPE_UINT);
         });
 }
 

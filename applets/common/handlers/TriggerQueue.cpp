@@ -59,12 +59,12 @@ bool queueOn(PortContext& port) {
 
 std::uint32_t read32(PortContext& port, Key key) {
     std::uint32_t value = 0;
-    port.read(kKeys[key], &value, PX5_TYPE_INT);
+    port.read(kKeys[key], &value, PX5_TYPE_UINT);
     return value;
 }
 std::uint64_t read64(PortContext& port, Key key) {
     std::uint64_t value = 0;
-    port.read(kKeys[key], &value, PX5_TYPE_INT);
+    port.read(kKeys[key], &value, PX5_TYPE_UINT);
     return value;
 }
 
@@ -89,12 +89,12 @@ void setQueueMode(PortContext& port, std::int32_t value, bool throwOnError) {
                 } else {
                     port.writeValue(kKeys[kPeriod],
                                     static_cast<std::uint32_t>(kQueueOffMinimumPeriod),
-                                    PX5_TYPE_INT);
+                                    PX5_TYPE_UINT);
                 }
             }
             const QueueSetting setting = queueSetting(on);
-            port.writeValue(kKeys[kFullValue], setting.fullValue, PX5_TYPE_INT);
-            port.writeValue(kKeys[kQueueEnabled], setting.enabled, PX5_TYPE_INT);
+            port.writeValue(kKeys[kFullValue], setting.fullValue, PX5_TYPE_UINT);
+            port.writeValue(kKeys[kQueueEnabled], setting.enabled, PX5_TYPE_UINT);
             runUpdaters(port, updateSoftwareTriggerMaximum);
         });
 }
@@ -114,7 +114,7 @@ void setThreshold(PortContext& port, std::int32_t value, bool throwOnError) {
     const auto level = static_cast<std::uint32_t>(value);
     applySetting(
         throwOnError, [&] { checkIntegerRange(port, T.id, value, Signedness::Unsigned); },
-        values(port).*T.field, level, [&] { port.writeValue(kKeys[T.key], level, PX5_TYPE_INT); });
+        values(port).*T.field, level, [&] { port.writeValue(kKeys[T.key], level, PX5_TYPE_UINT); });
 }
 
 void getBusy(PortContext& port, std::int32_t& value) {
@@ -180,7 +180,7 @@ void setSoftwareTrigger(PortContext& port, std::int32_t value, bool throwOnError
                 if (busy != 0) throw px5::error::kSoftwareTriggerBusy;
             }
             for (std::uint32_t i = 0; i < pulses; ++i) {
-                port.writeValue(kKeys[kSoftwarePulse], kModePulse, PX5_TYPE_INT);
+                port.writeValue(kKeys[kSoftwarePulse], kModePulse, PX5_TYPE_UINT);
                 orva::templates::platform::preciseSleep({0, 80});
             }
         });

@@ -72,9 +72,9 @@ T widen(const void* value) {
 }
 }  // namespace detail
 
-// Reads the caller's value as T: 32-bit codes read 32 bits (1 zero-extended,
-// 2 sign-extended), 64-bit codes 64 bits, type 5 a double (floating-point
-// setters only); a text setter takes type 6. Any other combination throws -2070.
+// Reads the caller's value as T: 32-bit codes read 32 bits (1, the signed
+// type, sign-extended; 2, the unsigned one, zero-extended), 64-bit codes 64 bits, type 5 a double
+// (floating-point setters only); a text setter takes type 6. Any other combination throws -2070.
 template <typename T>
 T valueAs(const void* value, std::int32_t type) {
     if (value == nullptr) throw px5::error::kInvalidParameter;
@@ -82,10 +82,10 @@ T valueAs(const void* value, std::int32_t type) {
         if (type == PX5_TYPE_CHAR_PTR) return static_cast<const char*>(value);
     } else {
         switch (type) {
-            case PX5_TYPE_UINT:
-                return detail::widen<std::uint32_t, T>(value);
             case PX5_TYPE_INT:
                 return detail::widen<std::int32_t, T>(value);
+            case PX5_TYPE_UINT:
+                return detail::widen<std::uint32_t, T>(value);
             case PX5_TYPE_UINT64:
                 return detail::widen<std::uint64_t, T>(value);
             case PX5_TYPE_INT64:

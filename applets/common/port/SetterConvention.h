@@ -4,7 +4,7 @@
 //       applySetting(
 //           throwOnError, [&] { checkEnumeration(port, kUseDvalId, value); },
 //           port.values().cameraLink.useDval, value,
-//           [&] { port.writeValue(kDvalMode, value, PX5_TYPE_INT); });
+//           [&] { port.writeValue(kDvalMode, value, PX5_TYPE_UINT); });
 //       runUpdaters(port, updateSomething);  // after the design is written
 //   }
 //

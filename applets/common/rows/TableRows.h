@@ -23,8 +23,8 @@ enum class GwAccess : std::uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
 
 // The value form the applet passes for a design parameter.
 enum class GwType : std::uint8_t {
-    Int,           // type code 2, 32-bit integer
-    Uint,          // type code 1, the other 32-bit integer code
+    Uint32,        // type code 2, unsigned 32-bit integer (most design values)
+    Int32,         // type code 1, signed 32-bit integer
     Int64,         // type code 4
     Double,        // type code 5
     Text,          // type code 6
@@ -36,16 +36,16 @@ enum class GwType : std::uint8_t {
 struct GwParameter {
     std::string_view name;  // NUL-terminated literal
     GwAccess access = GwAccess::Write;
-    GwType type = GwType::Int;
+    GwType type = GwType::Uint32;
 };
 
 // The type code of a run or of a scalar value.
 constexpr std::int32_t typeCode(GwType type) {
     switch (type) {
-        case GwType::Int:
-            return 2;
-        case GwType::Uint:
-            return 1;
+        case GwType::Uint32:
+            return 2;  // unsigned 32-bit
+        case GwType::Int32:
+            return 1;  // signed 32-bit
         case GwType::Int64:
             return 4;
         case GwType::Double:
@@ -72,13 +72,13 @@ constexpr bool isWritable(GwAccess access) {
 // R a parameter the applet reads, W one it writes, RW one it does both with.
 // A family's design file takes them with `using namespace design_rows`.
 namespace design_rows {
-consteval GwParameter R(std::string_view name, GwType type = GwType::Int) {
+consteval GwParameter R(std::string_view name, GwType type = GwType::Uint32) {
     return {name, GwAccess::Read, type};
 }
-consteval GwParameter W(std::string_view name, GwType type = GwType::Int) {
+consteval GwParameter W(std::string_view name, GwType type = GwType::Uint32) {
     return {name, GwAccess::Write, type};
 }
-consteval GwParameter RW(std::string_view name, GwType type = GwType::Int) {
+consteval GwParameter RW(std::string_view name, GwType type = GwType::Uint32) {
     return {name, GwAccess::ReadWrite, type};
 }
 }  // namespace design_rows

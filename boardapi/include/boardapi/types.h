@@ -19,8 +19,8 @@ extern "C" {
 
 /* Value type codes of typed set and get, passed to the SDK library unchanged. */
 enum {
-    PX5_TYPE_UINT = 1,              /* 32-bit integer */
-    PX5_TYPE_INT = 2,               /* 32-bit integer */
+    PX5_TYPE_INT = 1,               /* signed 32-bit integer */
+    PX5_TYPE_UINT = 2,              /* unsigned 32-bit integer */
     PX5_TYPE_UINT64 = 3,            /* 64-bit integer */
     PX5_TYPE_INT64 = 4,             /* 64-bit integer */
     PX5_TYPE_DOUBLE = 5,            /* IEEE double */
@@ -32,7 +32,7 @@ enum {
 
 /* A run of consecutive array entries (type code 0x1000). */
 typedef struct ParameterArrayAccess {
-    int32_t elementType; /* 1, 2: 32-bit entries; 3, 4: 64-bit; 5: double */
+    int32_t elementType; /* 1, 2: signed, unsigned 32-bit entries; 3, 4: 64-bit; 5: double */
     uint32_t start;
     uint32_t count;
     void* values;

@@ -90,7 +90,7 @@ protected:
 
     void initProcessMetadata() override {
         uint32_t width = 0;
-        if (getSdkParameterWithType(gwParameterIds[0], &width, 0, PX5_TYPE_UINT) == 0) {
+        if (getSdkParameterWithType(gwParameterIds[0], &width, 0, PX5_TYPE_INT) == 0) {
             designWidthAtStart = width;
         }
     }
@@ -149,7 +149,7 @@ private:
         const uint32_t previous = width[port];
         width[port] = value;
         const int32_t result =
-            setSdkParameterWithType(gwParameterIds[port], &value, port, PX5_TYPE_UINT);
+            setSdkParameterWithType(gwParameterIds[port], &value, port, PX5_TYPE_INT);
         if (result != 0) {
             width[port] = previous;
             throw result;
