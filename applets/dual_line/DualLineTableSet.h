@@ -1,7 +1,8 @@
 // What the two dual line-scan table sets share: the events, the line-scan
-// features, and the port layout and Info constants of every two-camera
-// applet; each applet file names only its own tables. The single line-scan
-// table sets are made the same way (lineScanTables).
+// features with the two cameras' signal translation, and the port layout and
+// Info constants of every two-camera applet; each applet file names only its
+// own tables. The single line-scan table sets are made the same way
+// (lineScanTables).
 #pragma once
 
 #include <array>
@@ -51,13 +52,15 @@ constexpr px5::applet::AppletTables lineScanTables(
 }
 
 // A dual line-scan applet's table set, with the line-scan features on the
-// applet's camera profile.
+// applet's camera profile and the two cameras' signals.
 template <typename... Tables>
 constexpr px5::applet::AppletTables dualLineTables(const px5::applet::CameraProfile& camera,
                                                    const Tables&... tables) {
-    return lineScanTables(px5::applet::kTwoCameraLayout, kDualLineEvents,
-                          px5::applet::kTwoCameraInfoConstants, tables...,
-                          px5::applet::kLineScanFeatures, &camera);
+    px5::applet::AppletTables set = lineScanTables(px5::applet::kTwoCameraLayout, kDualLineEvents,
+                                                   px5::applet::kTwoCameraInfoConstants, tables...,
+                                                   px5::applet::kLineScanFeatures, &camera);
+    set.signalSelects = &px5::applet::kTwoCameraSignalSelects;
+    return set;
 }
 
 }  // namespace px5::dual_line::detail

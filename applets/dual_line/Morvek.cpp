@@ -7,9 +7,9 @@ namespace {
 
 constexpr auto kEnumerations =
     px5::applet::buildEnumTable<196, 158, kLineRunCount>(detail::kMorvekRuns);
-// The records, with what the image-path handlers state of theirs.
-constexpr std::array<px5::applet::SdkParameter, 171> kStandard =
-    px5::applet::editedRows<171>(detail::kMorvekSdkParameters, detail::kMorvekImagePathRecords);
+// The records, with what the image-path and trigger handlers state of theirs.
+constexpr std::array<px5::applet::SdkParameter, 171> kStandard = px5::applet::editedRows<171>(
+    detail::kMorvekSdkParameters, detail::kMorvekImagePathRecords, detail::kDualLineTriggerRecords);
 constexpr auto kCatalogue = px5::applet::withRecordIds(kMorvekCatalogue, kStandard);
 
 // The records and the handlers' id list agree.

@@ -14,10 +14,11 @@ using namespace px5::applet;
 // clang-format off
 // Standard-parameter records: without the bit alignment and bit shift; the RGB
 // lookup tables and white balance in place of the gray LUT and its switch; the
-// RGB camera and output format at start.
+// RGB camera and output format at start; the trigger side as Morvek's.
 constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
     detail::kMorvekSdkParameters,
     detail::kMorvekImagePathRecords,
+    detail::kDualLineTriggerRecords,
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     detail::kRgbLookupRecords,

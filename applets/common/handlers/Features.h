@@ -30,12 +30,14 @@ inline constexpr std::array<const Feature*, 15> kAreaScanFeatures{
     &kTapSorterFeature,
 };
 
-// Line-scan applets: the line geometry, its image-height window and the line
-// trigger in place of the area geometry and trigger.
-inline constexpr std::array<const Feature*, 8> kLineScanFeatures{
-    &kCameraLinkFeature,        &kLineGeometryFeature, &kTapSorterFeature,
-    &kImageHeightWindowFeature, &kColourFormatFeature, &kCameraSimulatorFeature,
-    &kLookupTablesFeature,      &kLineTriggerFeature,
+// Line-scan applets: the line geometry, its image-height window, the line
+// trigger with its encoder and image trigger, the signal routing and the
+// signal analyzers in place of the area geometry, trigger and outputs.
+inline constexpr std::array<const Feature*, 12> kLineScanFeatures{
+    &kCameraLinkFeature,        &kLineGeometryFeature,  &kTapSorterFeature,
+    &kImageHeightWindowFeature, &kColourFormatFeature,  &kCameraSimulatorFeature,
+    &kLookupTablesFeature,      &kLineTriggerFeature,   &kShaftEncoderFeature,
+    &kImageTriggerFeature,      &kSignalRoutingFeature, &kSignalAnalyzersFeature,
 };
 
 }  // namespace px5::applet

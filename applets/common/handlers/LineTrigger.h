@@ -1,6 +1,9 @@
-// Handlers of the line trigger of the line-scan applets: line and image trigger, ExSync, shaft
-// encoder, flash. The port's cached values of these parameters live in LineTriggerValues; the
-// handler rows and design keys in LineTrigger.cpp.
+// Handlers of the line trigger of the line-scan applets, each port's own: line
+// trigger and ExSync (LineTrigger.cpp, its maxima in LineTriggerLimits.cpp),
+// shaft encoder (ShaftEncoder.cpp), image trigger, flash and software trigger
+// (ImageTrigger.cpp, the image-height window in ImageHeightWindow.cpp). The port's
+// cached values of all three live in LineTriggerValues; each value is the SDK
+// value as the caller gave it, never the design's form.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +12,55 @@
 
 namespace px5::applet {
 
+class PortContext;
+
 // Cached values of one port (fields named after the parameter they hold).
 struct LineTriggerValues {
-    std::int32_t lineTriggerMode = 1;            // FG_LINETRIGGERMODE, grabber controlled
-    double linePeriode = 200.0;                  // FG_LINEPERIODE, µs
-    std::int32_t imgTriggerMode = 0;             // FG_IMGTRIGGERMODE, free run
-    std::uint32_t imgTriggerAsyncHeight = 1024;  // FG_IMGTRIGGER_ASYNC_HEIGHT, lines
+    // Line trigger and ExSync; times in µs.
+    std::int32_t lineTriggerMode = 1;        // FG_LINETRIGGERMODE, GRABBER_CONTROLLED
+    std::int32_t exsyncOn = 1;               // FG_EXSYNCON, FG_ON
+    std::int32_t lineTriggerInSrc = 1;       // FG_LINETRIGGERINSRC, TRGINSRC_GPI_1
+    std::int32_t lineTriggerInPolarity = 0;  // FG_LINETRIGGERINPOLARITY, HIGH_ON_ZERO_HIGH
+    double lineTriggerDebouncing = 0.112;    // FG_LINETRIGGERDEBOUNCING
+    std::int32_t lineDownscale = 1;          // FG_LINE_DOWNSCALE
+    std::int32_t lineDownscaleInit = 1;      // FG_LINE_DOWNSCALEINIT
+    double linePeriode = 200.0;              // FG_LINEPERIODE
+    double lineExposure = 19.0;              // FG_LINEEXPOSURE
+    std::int32_t exsyncPolarity = 1;         // FG_EXSYNCPOLARITY, FG_HIGH
+    double lineTriggerDelay = 0.0;           // FG_LINETRIGGERDELAY
+    // Shaft encoder.
+    std::int32_t shaftEncoderOn = 0;                  // FG_SHAFTENCODERON, FG_OFF
+    std::int32_t shaftEncoderMode = 1;                // FG_SHAFTENCODERMODE, FILTER_X1
+    std::int32_t shaftEncoderInSrc = 2;               // FG_SHAFTENCODERINSRC, TRGINSRC_GPI_2
+    std::int32_t shaftEncoderLeading = 0;             // FG_SHAFTENCODERLEADING, SOURCE_A
+    std::int32_t shaftEncoderCompensationEnable = 1;  // FG_SHAFTENCODER_COMPENSATION_ENABLE
+    std::uint32_t shaftEncoderCompensationCount = 0;  // FG_SHAFTENCODER_COMPENSATION_COUNT
+    // Image trigger, flash and software trigger; heights and delays in lines.
+    std::int32_t imgTriggerMode = 0;             // FG_IMGTRIGGERMODE, FREE_RUN
+    std::int32_t imgTriggerOn = 1;               // FG_IMGTRIGGERON, FG_ON
+    std::int32_t flashOn = 1;                    // FG_FLASHON, FG_ON
+    std::uint32_t imgTriggerAsyncHeight = 1024;  // FG_IMGTRIGGER_ASYNC_HEIGHT
+    std::int32_t imgTriggerInSrc = 0;            // FG_IMGTRIGGERINSRC, TRGINSRC_GPI_0
+    std::int32_t imgTriggerInPolarity = 0;       // FG_IMGTRIGGERINPOLARITY
+    std::uint32_t imgTriggerGateDelay = 0;       // FG_IMGTRIGGERGATEDELAY
+    double imgTriggerDebouncing = 0.112;         // FG_IMGTRIGGERDEBOUNCING, µs
+    std::int32_t flashPolarity = 1;              // FG_FLASH_POLARITY, FG_HIGH
+    std::uint32_t strobePulseDelay = 0;          // FG_STROBEPULSEDELAY
+    std::int32_t sendSoftwareTrigger = 1;        // FG_SENDSOFTWARETRIGGER, FG_APPLY
+    std::int32_t setSoftwareTrigger = 0;         // FG_SETSOFTWARETRIGGER, FG_LOW
 };
 
 extern const Feature kLineTriggerFeature;
+extern const Feature kShaftEncoderFeature;
+extern const Feature kImageTriggerFeature;
+
+// The access the line-trigger mode gives the input and encoder nodes: 7
+// (writable) in the externally triggered modes, 1 (read-only) in the
+// grabber-controlled ones.
+std::int32_t lineInputAccess(const LineTriggerValues& values);
+
+// Sets the access of the port's five encoder nodes (mode, source B, leading
+// signal, compensation enable and count), in that order.
+void setEncoderNodesAccess(PortContext& port, std::int32_t access);
 
 }  // namespace px5::applet

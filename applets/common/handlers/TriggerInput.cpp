@@ -7,6 +7,7 @@
 #include "AreaTrigger.h"
 #include "RecordDefaults.h"
 #include "SimpleSetters.h"
+#include "TriggerInputSources.h"
 #include "TriggerTiming.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
@@ -74,12 +75,6 @@ AreaTriggerValues& values(PortContext& port) {
     return port.values().areaTrigger;
 }
 
-// The design numbers the inputs 0..11: the card's 0..7 as they are, the
-// front inputs 16..19 as 8..11.
-constexpr std::uint32_t inputSelectValue(std::int32_t source) {
-    return static_cast<std::uint32_t>(source < 16 ? source : source - 8);
-}
-
 // The trigger input and the statistics have the same pair of selects: a
 // source, written as the design's input number (one setter for both), and an
 // invert flag, written as it is (enumerationRow).
@@ -87,7 +82,7 @@ template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
 void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError, [&] { checkEnumeration(port, Id, value); }, values(port).*Field, value,
-        [&] { port.writeValue(kKeys[K], inputSelectValue(value), PX5_TYPE_UINT); });
+        [&] { port.writeValue(kKeys[K], inputSelectOf(value), PX5_TYPE_UINT); });
 }
 template <std::int32_t Id, Key K, std::int32_t AreaTriggerValues::*Field>
 consteval HandlerRow sourceRow() {

@@ -18,6 +18,7 @@ namespace px5::applet {
 
 struct Feature;
 struct CameraProfile;
+struct SignalSelectTable;
 
 // One camera port: the design process that holds its camera path and the
 // camera number of its block in the shared trigger process.
@@ -82,6 +83,10 @@ struct AppletTables {
     std::span<const ConfigKey> configurationKeys{};
     // The standard parameters start-up sets on every port, in order (StartupDefaults.h).
     std::span<const DefaultRow> defaults{};
+    // How the line-scan signal routing translates signal identifiers into the
+    // design's select codes (handlers/SignalTranslation.h); null: the applet
+    // routes no such signals.
+    const SignalSelectTable* signalSelects = nullptr;
 
     constexpr std::int32_t portCount() const {
         return static_cast<std::int32_t>(layout.ports.size());

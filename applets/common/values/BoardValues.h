@@ -4,11 +4,13 @@
 #pragma once
 
 #include "handlers/SignalOutputs.h"
+#include "handlers/SignalRouting.h"
 
 namespace px5::applet {
 
 struct BoardValues {
     BoardOutputSelections outputs{kBoardOutputStartValues};
+    BoardSignalSelections signals{kBoardSignalStartValues};
 };
 
 }  // namespace px5::applet

@@ -15,6 +15,7 @@
 #include "handlers/LineTrigger.h"
 #include "handlers/LookupTables.h"
 #include "handlers/SignalOutputs.h"
+#include "handlers/SignalRouting.h"
 
 namespace px5::applet {
 
@@ -27,6 +28,7 @@ struct PortValues {
     AreaTriggerValues areaTrigger;
     LineTriggerValues lineTrigger;
     OutputValues outputs;
+    SignalRoutingValues signalRouting;
     DebugValues debug;
     BoardStatusValues board;
 };
@@ -34,9 +36,10 @@ struct PortValues {
 // The block of type `Block` in `values` (each block type stands once above).
 template <typename Block>
 Block& blockOf(PortValues& values) {
-    return std::get<Block&>(std::tie(
-        values.cameraLink, values.geometry, values.colour, values.simulator, values.lookupTables,
-        values.areaTrigger, values.lineTrigger, values.outputs, values.debug, values.board));
+    return std::get<Block&>(std::tie(values.cameraLink, values.geometry, values.colour,
+                                     values.simulator, values.lookupTables, values.areaTrigger,
+                                     values.lineTrigger, values.outputs, values.signalRouting,
+                                     values.debug, values.board));
 }
 
 }  // namespace px5::applet
