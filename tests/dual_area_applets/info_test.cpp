@@ -1,10 +1,10 @@
 // The Info export of the three applets, asked without an instance.
 #include <atomic>
 #include <cstring>
-#include <regex>
 #include <thread>
 
 #include "DualAreaAppletTest.h"
+#include "TextShape.h"
 
 namespace dual_area_test {
 namespace {
@@ -22,16 +22,15 @@ TEST_P(Info, TextsOfTheApplet) {
     EXPECT_EQ(text(0x1020), id.tags);
     EXPECT_EQ(text(0x1050), applet());
     const std::string version = text(0x1060);
-    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << version;
+    using px5::testing::hasShape;
+    EXPECT_TRUE(hasShape(version, "#.#.#.#")) << version;
     const std::string stamped = text(0x1070);
-    EXPECT_TRUE(std::regex_match(stamped, std::regex(R"(\d+\.\d+\.\d+\.\d+\.20\d{6}\.\d{6})")))
-        << stamped;
+    EXPECT_TRUE(hasShape(stamped, "#.#.#.#.20999999.999999")) << stamped;
     EXPECT_EQ(stamped.rfind(version + ".", 0), 0u);
-    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     const std::string first = text(0x413);
     const std::string second = text(0x414);
-    EXPECT_TRUE(std::regex_match(first, guid)) << first;
-    EXPECT_TRUE(std::regex_match(second, guid)) << second;
+    EXPECT_TRUE(hasShape(first, px5::testing::kGuidShape)) << first;
+    EXPECT_TRUE(hasShape(second, px5::testing::kGuidShape)) << second;
     EXPECT_NE(first, second);
     if (is(kTavrin)) {
         EXPECT_EQ(text(0x1000).substr(0, 48), "Advanced Kestrum with 12Bit image processing, hi");

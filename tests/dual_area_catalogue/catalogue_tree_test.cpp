@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,41 +61,98 @@ Cells splitRow(const std::string& line) {
     return cells;
 }
 
+bool isWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The decimal number at `at` (digits, after a minus when `signedNumber`),
+// moving `at` past it; nothing when there is none.
+std::optional<int> numberAt(const std::string& text, size_t& at, bool signedNumber = true) {
+    size_t end = at + (signedNumber && at < text.size() && text[at] == '-' ? 1 : 0);
+    const size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == digits) return std::nullopt;
+    const int value = std::stoi(text.substr(at, end - at));
+    at = end;
+    return value;
+}
+
+// The texts between double quotes, in order.
+std::vector<std::string> quotedTexts(const std::string& text) {
+    std::vector<std::string> texts;
+    for (size_t open = text.find('"'); open != std::string::npos;) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        texts.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find('"', close + 1);
+    }
+    return texts;
+}
+
 // "Green Followed By Red" 3 GreenFollowedByRed; ... (records a-b)
 std::vector<ExpectedEntry> parseInlineEntries(const std::string& text) {
     std::vector<ExpectedEntry> entries;
-    static const std::regex entry(R"re("([^"]*)" (-?\d+) (\w+))re");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
-         it != std::sregex_iterator(); ++it) {
-        entries.push_back({(*it)[1], std::stoi((*it)[2]), (*it)[3]});
+    for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        size_t at = close + 1;
+        std::optional<int> value;
+        if (at < text.size() && text[at] == ' ') value = numberAt(text, ++at);
+        size_t symbolEnd = at + 1;
+        while (symbolEnd < text.size() && isWordCharacter(text[symbolEnd]))
+            ++symbolEnd;
+        if (!value || at >= text.size() || text[at] != ' ' || symbolEnd == at + 1) {
+            ++open;  // not an entry: look on from the next character
+            continue;
+        }
+        entries.push_back({text.substr(open + 1, close - open - 1), *value,
+                           text.substr(at + 1, symbolEnd - at - 1)});
+        open = symbolEnd;
     }
     return entries;
+}
+
+// The first and last record of "(record N)" or "(records N-M)" in `text`.
+std::optional<std::pair<int, int>> recordRange(const std::string& text) {
+    for (size_t start = text.find("(record"); start != std::string::npos;
+         start = text.find("(record", start + 1)) {
+        size_t at = start + 7;
+        if (at < text.size() && text[at] == 's') ++at;
+        if (at >= text.size() || text[at++] != ' ') continue;
+        const std::optional<int> first = numberAt(text, at, false);
+        std::optional<int> last = first;
+        if (first && at < text.size() && text[at] == '-') last = numberAt(text, ++at, false);
+        if (first && last && at < text.size() && text[at] == ')') {
+            return std::make_pair(*first, *last);
+        }
+    }
+    return std::nullopt;
 }
 
 ExpectedCatalogue loadExpected() {
     ExpectedCatalogue expected;
     std::ifstream file(PX5_CATALOGUE_ROWS);
     EXPECT_TRUE(file.good()) << PX5_CATALOGUE_ROWS;
-    static const std::regex categoryLine(R"re(^Category "([^"]+)" \((.*)\):$)re");
-    static const std::regex parentName(R"re("([^"]+)")re");
-    static const std::regex listLine(R"re(^List @([\w-]+):$)re");
     std::vector<Cells>* rows = nullptr;
     std::vector<ExpectedEntry>* list = nullptr;
     std::string line;
     while (std::getline(file, line)) {
-        std::smatch match;
-        if (std::regex_match(line, match, categoryLine)) {
+        // Category "<name>" (<where, naming the parents in quotes>):
+        const size_t nameEnd = line.find('"', 10);
+        if (line.starts_with("Category \"") && nameEnd != std::string::npos &&
+            line.compare(nameEnd, 3, "\" (") == 0 && line.ends_with("):")) {
             std::string path;
-            const std::string where = match[2];
-            for (auto it = std::sregex_iterator(where.begin(), where.end(), parentName);
-                 it != std::sregex_iterator(); ++it) {
-                path += std::string((*it)[1]) + "/";
+            for (const std::string& parent :
+                 quotedTexts(line.substr(nameEnd + 3, line.size() - nameEnd - 5))) {
+                path += parent + "/";
             }
-            path += match[1].str();
+            path += line.substr(10, nameEnd - 10);
             rows = &expected.children[path];
             list = nullptr;
-        } else if (std::regex_match(line, match, listLine)) {
-            list = &expected.lists["@" + match[1].str()];
+        } else if (line.starts_with("List @") && line.ends_with(":")) {
+            // List @<name>:
+            list = &expected.lists[line.substr(5, line.size() - 6)];
             rows = nullptr;
         } else if (line.starts_with("|")) {
             Cells cells = splitRow(line);
@@ -367,14 +423,11 @@ private:
             EXPECT_STREQ(area.entrySymbolicNames[i], entries[i].symbol.c_str()) << i;
         }
         // The reference applet's record numbers of the run.
-        static const std::regex records(R"re(\(records? (\d+)(?:-(\d+))?\))re");
-        std::smatch match;
-        if (applet == &kTavrin && std::regex_search(extra, match, records)) {
-            const int first = std::stoi(match[1]);
-            const int last = match[2].matched ? std::stoi(match[2]) : first;
+        const auto records = recordRange(extra);
+        if (applet == &kTavrin && records) {
             const px5::applet::EnumSlice span = runSpanOf(applet, node->sdkId, port);
-            EXPECT_EQ(span.first, first);
-            EXPECT_EQ(span.count, last - first + 1);
+            EXPECT_EQ(span.first, records->first);
+            EXPECT_EQ(span.count, records->second - records->first + 1);
         }
     }
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstring>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "AppletParam.h"
 #include "DualAreaAppletTables.h"
@@ -88,12 +88,34 @@ bool typeFits(GwType type, const Param& param) {
 // Parameters that the image carries beyond the id table: the per-camera metadata and
 // the debug module, which the applet looks up by name when it needs them.
 bool isMetadataOrDebug(const std::string& name) {
-    static const std::regex kExtra(
-        "Device1_Process[01]_(Debug_(Entries|Name0|Type0|Path0)|"
-        "OutputFormat_FG_FORMAT_(NoOfInputs|MaxBits|Input[0-9]|InputFlag[0-9])|"
-        "CameraSimulator_(OperationMode|DebugFile|Insert|Inject_WritePixel|Inject_WriteFlag|"
-        "Inject_ReadyForInjection))");
-    return std::regex_match(name, kExtra);
+    static constexpr std::string_view kExtra[] = {
+        "Debug_Entries",
+        "Debug_Name0",
+        "Debug_Type0",
+        "Debug_Path0",
+        "OutputFormat_FG_FORMAT_NoOfInputs",
+        "OutputFormat_FG_FORMAT_MaxBits",
+        "CameraSimulator_OperationMode",
+        "CameraSimulator_DebugFile",
+        "CameraSimulator_Insert",
+        "CameraSimulator_Inject_WritePixel",
+        "CameraSimulator_Inject_WriteFlag",
+        "CameraSimulator_Inject_ReadyForInjection",
+    };
+    std::string_view rest = name;
+    if (!rest.starts_with("Device1_Process0_") && !rest.starts_with("Device1_Process1_")) {
+        return false;
+    }
+    rest.remove_prefix(17);
+    // The output-format inputs and their flags, numbered 0 to 9.
+    for (std::string_view input :
+         {"OutputFormat_FG_FORMAT_Input", "OutputFormat_FG_FORMAT_InputFlag"}) {
+        if (rest.size() == input.size() + 1 && rest.starts_with(input) && rest.back() >= '0' &&
+            rest.back() <= '9') {
+            return true;
+        }
+    }
+    return std::find(std::begin(kExtra), std::end(kExtra), rest) != std::end(kExtra);
 }
 
 class HapAgreement : public ::testing::TestWithParam<const AppletTables*> {};

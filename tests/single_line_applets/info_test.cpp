@@ -1,10 +1,10 @@
 // The Info export of the four applets, asked without an instance.
 #include <cstring>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "SingleLineAppletTest.h"
+#include "TextShape.h"
 #include "px5hap/Halvin.h"
 #include "px5hap/Ostrel.h"
 #include "px5hap/Pelmar.h"
@@ -61,11 +61,9 @@ TEST_P(Info, Texts) {
                                 m.color + ",interface=cl");
     EXPECT_EQ(text(0x1050), applet());
     EXPECT_EQ(text(0x1060), "2.1.0.3");
-    EXPECT_TRUE(std::regex_match(text(0x1070), std::regex(R"(2\.1\.0\.3\.\d{8}\.\d{6})")))
-        << text(0x1070);
-    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(text(0x413), guid));
-    EXPECT_TRUE(std::regex_match(text(0x414), guid));
+    EXPECT_TRUE(px5::testing::hasShape(text(0x1070), "2.1.0.3.99999999.999999")) << text(0x1070);
+    EXPECT_TRUE(px5::testing::hasShape(text(0x413), px5::testing::kGuidShape));
+    EXPECT_TRUE(px5::testing::hasShape(text(0x414), px5::testing::kGuidShape));
     // Every applet of the family has its own two identifiers.
     std::set<std::string_view> guids;
     for (const auto* other : kSingleLineApplets) {
