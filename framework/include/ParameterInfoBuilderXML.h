@@ -38,6 +38,9 @@ public:
     // The document for a tree, a model name and a port.
     static std::string render(const ParameterInfoTree& tree, std::string_view modelName,
                               int32_t port);
+    // The same into `out` (replacing what it held, keeping its room).
+    static void renderInto(std::string& out, const ParameterInfoTree& tree,
+                           std::string_view modelName, int32_t port);
 
 private:
     struct Private;

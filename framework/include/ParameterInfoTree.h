@@ -2,15 +2,20 @@
 //
 // Every record is a `ParameterInfoNode` (boardapi/types.h) that the
 // application reads directly: records are fully zeroed when made, never move
-// once made, and every text in them is a private copy owned by the tree.
-// Records and texts live until their port is cleared or the tree destroyed.
+// once made, and every text in them is a private copy owned by the tree, or,
+// while texts are borrowed (BorrowedTexts), the caller's own text, which
+// stays unchanged for the tree's life (the literals of constant tables).
+// Records, their arrays and copied texts live in a few large blocks per port
+// until the port is cleared or the tree destroyed.
 //
 // The tree has no lock of its own: it is filled on the start-up thread before
 // the instance is handed out; afterwards only range and access fields of
 // existing records are changed in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "boardapi/types.h"
@@ -76,6 +81,23 @@ public:
                                              int32_t flags, int32_t exported, const char* unit,
                                              int32_t sdkId, int32_t port);
 
+    // While an object of this type lives, the texts handed to the add
+    // operations and to setEnumEntry are kept as they are instead of copied:
+    // the caller promises that they outlive the tree unchanged.
+    class BorrowedTexts {
+    public:
+        explicit BorrowedTexts(ParameterInfoTree& tree) : tree(tree), before(tree.borrowing) {
+            tree.borrowing = true;
+        }
+        ~BorrowedTexts() { tree.borrowing = before; }
+        BorrowedTexts(const BorrowedTexts&) = delete;
+        BorrowedTexts& operator=(const BorrowedTexts&) = delete;
+
+    private:
+        ParameterInfoTree& tree;
+        bool before;
+    };
+
     // Replaces entry `index` of an enumeration record with copies of the texts
     // (a null symbolic name leaves the entry without one) and the value.
     // 0; -2070 (nothing written) for a null or non-enumeration record or an
@@ -103,11 +125,42 @@ public:
     size_t getNodeCount(int32_t port) const;
 
 private:
+    // Zeroed memory handed out in order from large blocks, all freed together.
+    class Blocks {
+    public:
+        // `size` zeroed bytes, aligned for any record; null when memory is out.
+        void* tryAllocate(size_t size) noexcept;
+        void clear() noexcept {
+            blocks.clear();
+            used = room = 0;
+        }
+
+    private:
+        struct Free {
+            void operator()(std::byte* block) const noexcept;
+        };
+        std::vector<std::unique_ptr<std::byte, Free>> blocks;
+        size_t used = 0;  // of the newest block
+        size_t room = 0;  // of the newest block
+    };
+
     struct Port {
         ParameterInfoNode* root = nullptr;
-        std::vector<ParameterInfoNode*> nodes;  // owns the records, in creation order
+        std::vector<ParameterInfoNode*> nodes;  // the records, in creation order
+        Blocks memory;                          // the records, their arrays and texts
         bool frozen = false;
     };
+
+    // `count` zeroed elements from the port's blocks (null for 0);
+    // std::bad_alloc when memory is out.
+    template <typename T>
+    T* allocate(Port& port, size_t count);
+    // The text as the record keeps it: the text itself while borrowing, else
+    // a copy (null for null; null too when memory is out).
+    char* tryKeepText(Port& port, const char* text) noexcept;
+    // The same, std::bad_alloc when memory is out.
+    char* keepText(Port& port, const char* text);
+    Port& portOf(int32_t port) { return ports[static_cast<size_t>(port)]; }
 
     bool acceptsAdd(int32_t port) const;
     template <typename Fill>
@@ -118,4 +171,5 @@ private:
     ParameterInfoNode* link(ParameterInfoNode* node, ParameterInfoNode* parent, int32_t port);
 
     std::vector<Port> ports;
+    bool borrowing = false;
 };

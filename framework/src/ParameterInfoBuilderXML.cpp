@@ -1,6 +1,7 @@
 #include "ParameterInfoBuilderXML.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -29,9 +30,19 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
+// The bytes that escaping changes: the five special characters, control
+// characters and the bytes above 0x7F.
+constexpr auto kNeedsWork = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[byte] = byte >= 0x80 || byte < 0x20 || byte == '"' || byte == '&' || byte == '\'' ||
+                      byte == '<' || byte == '>';
+    }
+    return table;
+}();
+
 bool needsWork(unsigned char byte) {
-    return byte >= 0x80 || byte < 0x20 || byte == '"' || byte == '&' || byte == '\'' ||
-           byte == '<' || byte == '>';
+    return kNeedsWork[byte];
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -90,39 +101,53 @@ void appendNumber(std::string& out, double value) {
     out.append(text, px5::text::formatDouble12(value, text));
 }
 
+bool isXmlNameLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isXmlNameDigitOrUnderscore(char c) {
+    return (c >= '0' && c <= '9') || c == '_';
+}
+
+// Appends toXmlName(text), or with `twice` toXmlName(toXmlName(text)), without
+// making the intermediate text: the second pass drops only a first character
+// that is not a letter.
+void appendXmlName(std::string& out, std::string_view text, bool twice) {
+    const size_t start = out.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isXmlNameLetter(c) || (i > 0 && isXmlNameDigitOrUnderscore(c))) out += c;
+    }
+    if (twice && out.size() > start && !isXmlNameLetter(out[start])) out.erase(start, 1);
+}
+
 // The categories of the document: the root's own features and its child
 // categories, each with its features, in the order of their first feature.
+// Categories whose labels give the same XML name are one category.
 class CategoryCollector {
 public:
-    void add(std::string_view categoryLabel, std::string_view featureName) {
-        std::string feature = toXmlName(toXmlName(featureName));
-        if (categoryLabel.empty()) {
-            rootFeatures.push_back(std::move(feature));
+    void add(const ParameterInfoNode* category, std::string_view featureName) {
+        const std::string_view label = category != nullptr ? textOf(category->label) : "";
+        if (label.empty()) {
+            rootFeatures.push_back(featureName);
             return;
         }
-        std::string name = toXmlName(categoryLabel);
-        auto it = std::find_if(children.begin(), children.end(),
-                               [&](const Category& c) { return c.name == name; });
-        if (it == children.end()) {
-            children.push_back({std::move(name), {}});
-            it = children.end() - 1;
-        }
-        it->features.push_back(std::move(feature));
+        children[indexOf(category, label)].features.push_back(featureName);
     }
 
     void write(std::string& out) const {
         out += "<Category Name='Root' NameSpace='Standard' >\n";
         for (const Category& child : children)
-            appendFeature(out, child.name);
-        for (const std::string& feature : rootFeatures)
-            appendFeature(out, feature);
+            appendFeature(out, child.name, false);
+        for (const std::string_view feature : rootFeatures)
+            appendFeature(out, feature, true);
         out += "</Category>\n";
         for (const Category& child : children) {
             out += "<Category Name='";
             out += child.name;
             out += "'  >\n";
-            for (const std::string& feature : child.features)
-                appendFeature(out, feature);
+            for (const std::string_view feature : child.features)
+                appendFeature(out, feature, true);
             out += "</Category>\n";
         }
     }
@@ -130,17 +155,39 @@ public:
 private:
     struct Category {
         std::string name;
-        std::vector<std::string> features;
+        std::vector<std::string_view> features;
     };
 
-    static void appendFeature(std::string& out, const std::string& name) {
+    // The category of a record's parent: the one met last, one met before
+    // under the same record, or the one of the same XML name.
+    size_t indexOf(const ParameterInfoNode* category, std::string_view label) {
+        if (!seen.empty() && seen.back().first == category) return seen.back().second;
+        for (const auto& [node, index] : seen) {
+            if (node == category) return index;
+        }
+        std::string name;
+        appendXmlName(name, label, false);
+        size_t index = 0;
+        while (index < children.size() && children[index].name != name)
+            ++index;
+        if (index == children.size()) children.push_back({std::move(name), {}});
+        seen.emplace_back(category, index);
+        return index;
+    }
+
+    static void appendFeature(std::string& out, std::string_view name, bool feature) {
         out += "<pFeature>";
-        out += name;
+        if (feature) {
+            appendXmlName(out, name, true);
+        } else {
+            out += name;
+        }
         out += "</pFeature>\n";
     }
 
-    std::vector<std::string> rootFeatures;
+    std::vector<std::string_view> rootFeatures;
     std::vector<Category> children;
+    std::vector<std::pair<const ParameterInfoNode*, size_t>> seen;
 };
 
 class DocumentWriter {
@@ -181,7 +228,7 @@ private:
             default:
                 return;
         }
-        collected.add(parentLabel, textOf(r.name));
+        collected.add(parent, textOf(r.name));
         out += "\n\r";
     }
 
@@ -333,15 +380,9 @@ std::string xmlEscape(std::string_view text) {
 }
 
 std::string toXmlName(std::string_view text) {
-    std::string out(text.size(), '\0');
-    size_t kept = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool digitOrUnderscore = (c >= '0' && c <= '9') || c == '_';
-        if (letter || (i > 0 && digitOrUnderscore)) out[kept++] = c;
-    }
-    out.resize(kept);
+    std::string out;
+    out.reserve(text.size());
+    appendXmlName(out, text, false);
     return out;
 }
 
@@ -355,6 +396,13 @@ std::string ParameterInfoBuilderXML::render(const ParameterInfoTree& tree,
                                             std::string_view modelName, int32_t port) {
     std::string out;
     out.reserve(size_t{64} << 10);
+    renderInto(out, tree, modelName, port);
+    return out;
+}
+
+void ParameterInfoBuilderXML::renderInto(std::string& out, const ParameterInfoTree& tree,
+                                         std::string_view modelName, int32_t port) {
+    out.clear();
     out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
     out += "<RegisterDescription\nModelName=\"";
     appendEscaped(out, modelName);
@@ -381,5 +429,4 @@ std::string ParameterInfoBuilderXML::render(const ParameterInfoTree& tree,
     writer.categories().write(out);
     out += "<Port Name=\"DevicePort\"></Port>\n";
     out += "</RegisterDescription>\n";
-    return out;
 }

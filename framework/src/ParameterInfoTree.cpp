@@ -1,10 +1,13 @@
 #include "ParameterInfoTree.h"
 
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "ErrorCodes.h"
 
@@ -12,66 +15,10 @@ namespace {
 
 // The room of a category's first children array.
 constexpr int32_t kFirstChildRoom = 4;
-
-// Texts and records are C allocations: the records are plain C structures read
-// by applications, and calloc gives every byte of a record, padding included,
-// the value zero.
-char* tryCopyText(const char* text) noexcept {
-    if (text == nullptr) return nullptr;
-    const size_t size = std::strlen(text) + 1;
-    auto* copy = static_cast<char*>(std::malloc(size));
-    if (copy != nullptr) std::memcpy(copy, text, size);
-    return copy;
-}
-
-char* copyText(const char* text) {
-    char* copy = tryCopyText(text);
-    if (copy == nullptr && text != nullptr) throw std::bad_alloc();
-    return copy;
-}
-
-template <typename T>
-T* allocZeroed(size_t count) {
-    if (count == 0) return nullptr;
-    auto* block = static_cast<T*>(std::calloc(count, sizeof(T)));
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
-}
-
-void freeNode(ParameterInfoNode* node) noexcept {
-    if (node == nullptr) return;
-    std::free(node->label);
-    std::free(node->name);
-    std::free(node->unit);
-    std::free(node->parentName);
-    switch (node->kind) {
-        case PX5_KIND_CATEGORY:
-            std::free(node->u.category.children);
-            break;
-        case PX5_KIND_ENUMERATION: {
-            auto& e = node->u.enumeration;
-            for (int32_t i = 0; i < e.entryCount; ++i) {
-                if (e.entryLabels != nullptr) std::free(e.entryLabels[i]);
-                if (e.entrySymbolicNames != nullptr) std::free(e.entrySymbolicNames[i]);
-            }
-            std::free(e.entryLabels);
-            std::free(e.entryValues);
-            std::free(e.entrySymbolicNames);
-            break;
-        }
-        case PX5_KIND_STRING:
-            std::free(node->u.string.fileFilter);
-            break;
-        default:
-            break;
-    }
-    std::free(node);
-}
-
-struct NodeDeleter {
-    void operator()(ParameterInfoNode* node) const noexcept { freeNode(node); }
-};
-using NodeHolder = std::unique_ptr<ParameterInfoNode, NodeDeleter>;
+// The size of a block of a port's memory; a larger request gets a block of
+// its own.
+constexpr size_t kBlockSize = size_t{32} << 10;
+constexpr size_t kAlignment = alignof(std::max_align_t);
 
 // Gives a record made by the add operation of a sibling kind its own kind;
 // both kinds read the kind area alike.
@@ -80,14 +27,68 @@ ParameterInfoNode* withKind(ParameterInfoNode* node, int32_t kind) {
     return node;
 }
 
-NodeHolder makeNode(int32_t kind, int32_t port) {
-    NodeHolder node(allocZeroed<ParameterInfoNode>(1));
-    node->kind = kind;
-    node->port = port;
-    return node;
+}  // namespace
+
+// Blocks are C allocations: the records are plain C structures read by
+// applications, and calloc gives every byte of a record, padding included,
+// the value zero.
+void ParameterInfoTree::Blocks::Free::operator()(std::byte* block) const noexcept {
+    std::free(block);
 }
 
-}  // namespace
+void* ParameterInfoTree::Blocks::tryAllocate(size_t size) noexcept {
+    if (size > SIZE_MAX - kAlignment) return nullptr;
+    size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    if (!blocks.empty() && size <= room - used) {
+        std::byte* memory = blocks.back().get() + used;
+        used += size;
+        return memory;
+    }
+    const bool ownBlock = size > kBlockSize / 2;
+    std::unique_ptr<std::byte, Free> block(
+        static_cast<std::byte*>(std::calloc(ownBlock ? size : kBlockSize, 1)));
+    if (block == nullptr) return nullptr;
+    try {
+        blocks.push_back(std::move(block));
+    } catch (...) {
+        return nullptr;
+    }
+    std::byte* memory = blocks.back().get();
+    if (ownBlock) {
+        // The newest shared block stays the one handed out from.
+        if (blocks.size() > 1) std::swap(blocks[blocks.size() - 1], blocks[blocks.size() - 2]);
+        if (blocks.size() == 1) room = used = 0;  // no shared block yet
+        return memory;
+    }
+    used = size;
+    room = kBlockSize;
+    return memory;
+}
+
+template <typename T>
+T* ParameterInfoTree::allocate(Port& port, size_t count) {
+    if (count == 0) return nullptr;
+    if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    void* memory = port.memory.tryAllocate(count * sizeof(T));
+    if (memory == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(memory);
+}
+
+char* ParameterInfoTree::tryKeepText(Port& port, const char* text) noexcept {
+    if (text == nullptr) return nullptr;
+    // A borrowed text is only read through the records.
+    if (borrowing) return const_cast<char*>(text);
+    const size_t size = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(port.memory.tryAllocate(size));
+    if (copy != nullptr) std::memcpy(copy, text, size);
+    return copy;
+}
+
+char* ParameterInfoTree::keepText(Port& port, const char* text) {
+    char* kept = tryKeepText(port, text);
+    if (kept == nullptr && text != nullptr) throw std::bad_alloc();
+    return kept;
+}
 
 ParameterInfoTree::ParameterInfoTree(int32_t portCount)
     : ports(static_cast<size_t>(portCount > 0 ? portCount : 0)) {}
@@ -106,7 +107,7 @@ bool ParameterInfoTree::acceptsAdd(int32_t port) const {
 // changed when an allocation fails.
 ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInfoNode* parent,
                                            int32_t port) {
-    Port& p = ports[static_cast<size_t>(port)];
+    Port& p = portOf(port);
     // Room for the record first, so that the push below cannot fail after the
     // record is linked; grown geometrically, not by one per record.
     if (p.nodes.size() == p.nodes.capacity()) {
@@ -120,15 +121,13 @@ ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInf
         auto& area = parent->u.category;
         const int32_t count = area.childCount;
         // The children array holds room for 4, then doubles when a power of
-        // two is reached: a category of n children costs about log2(n)
-        // allocations instead of n.
+        // two is reached: a category of n children moves about log2(n) times.
         if (count == 0 ||
             (count >= kFirstChildRoom && std::has_single_bit(static_cast<unsigned>(count)))) {
             const size_t room =
                 static_cast<size_t>(count == 0 ? kFirstChildRoom : count) * (count == 0 ? 1 : 2);
-            auto* grown = static_cast<ParameterInfoNode**>(
-                std::realloc(area.children, sizeof(ParameterInfoNode*) * room));
-            if (grown == nullptr) throw std::bad_alloc();
+            auto* grown = allocate<ParameterInfoNode*>(p, room);
+            if (count > 0) std::memcpy(grown, area.children, sizeof(ParameterInfoNode*) * count);
             area.children = grown;
         }
         node->indexInParent = area.nextChildIndex++;
@@ -145,14 +144,16 @@ ParameterInfoNode* ParameterInfoTree::addCategory(int32_t port, ParameterInfoNod
     if (parent != nullptr && (parent->kind != PX5_KIND_CATEGORY || parent->port != port)) {
         return nullptr;
     }
-    NodeHolder node = makeNode(PX5_KIND_CATEGORY, port);
-    node->label = copyText(name);
+    Port& p = portOf(port);
+    auto* node = allocate<ParameterInfoNode>(p, 1);
+    node->kind = PX5_KIND_CATEGORY;
+    node->port = port;
+    node->label = keepText(p, name);
     if (parent != nullptr) {
         node->depth = parent->depth + 1;
-        node->parentName = copyText(parent->label);
+        node->parentName = keepText(p, parent->label);
     }
-    link(node.get(), parent, port);
-    return node.release();
+    return link(node, parent, port);
 }
 
 template <typename Fill>
@@ -165,17 +166,19 @@ ParameterInfoNode* ParameterInfoTree::addParameter(ParameterInfoNode* parent, in
         parent->port != port) {
         return nullptr;
     }
-    NodeHolder node = makeNode(kind, port);
-    node->label = copyText(label);
-    node->name = copyText(name);
-    node->unit = copyText(unit);
+    Port& p = portOf(port);
+    auto* node = allocate<ParameterInfoNode>(p, 1);
+    node->kind = kind;
+    node->port = port;
+    node->label = keepText(p, label);
+    node->name = keepText(p, name);
+    node->unit = keepText(p, unit);
     node->access = access;
     node->flags = flags;
     node->exported = exported;
     node->sdkId = sdkId;
-    fill(*node);
-    link(node.get(), parent, port);
-    return node.release();
+    fill(p, *node);
+    return link(node, parent, port);
 }
 
 ParameterInfoNode* ParameterInfoTree::addInteger(ParameterInfoNode* parent, const char* label,
@@ -184,7 +187,7 @@ ParameterInfoNode* ParameterInfoTree::addInteger(ParameterInfoNode* parent, cons
                                                  int32_t exported, const char* unit, int32_t sdkId,
                                                  int32_t port) {
     return addParameter(parent, PX5_KIND_INTEGER, label, name, access, flags, exported, unit, sdkId,
-                        port, [&](ParameterInfoNode& n) {
+                        port, [&](Port&, ParameterInfoNode& n) {
                             n.u.integer = {min, max, inc};
                         });
 }
@@ -207,12 +210,12 @@ ParameterInfoNode* ParameterInfoTree::addEnumeration(ParameterInfoNode* parent, 
                                                      int32_t sdkId, int32_t port) {
     if (entryCount < 0) return nullptr;
     return addParameter(parent, PX5_KIND_ENUMERATION, label, name, access, flags, exported, unit,
-                        sdkId, port, [&](ParameterInfoNode& n) {
+                        sdkId, port, [&](Port& p, ParameterInfoNode& n) {
                             auto& e = n.u.enumeration;
                             const auto count = static_cast<size_t>(entryCount);
-                            e.entryLabels = allocZeroed<char*>(count);
-                            e.entryValues = allocZeroed<int32_t>(count);
-                            e.entrySymbolicNames = allocZeroed<char*>(count);
+                            e.entryLabels = allocate<char*>(p, count);
+                            e.entryValues = allocate<int32_t>(p, count);
+                            e.entrySymbolicNames = allocate<char*>(p, count);
                             e.entryCount = entryCount;
                         });
 }
@@ -223,7 +226,7 @@ ParameterInfoNode* ParameterInfoTree::addString(ParameterInfoNode* parent, const
                                                 const char* unit, int32_t sdkId, int32_t port) {
     return addParameter(
         parent, PX5_KIND_STRING, label, name, access, flags, exported, unit, sdkId, port,
-        [&](ParameterInfoNode& n) { n.u.string.fileFilter = copyText(fileFilter); });
+        [&](Port& p, ParameterInfoNode& n) { n.u.string.fileFilter = keepText(p, fileFilter); });
 }
 
 ParameterInfoNode* ParameterInfoTree::addDouble(ParameterInfoNode* parent, const char* label,
@@ -232,7 +235,7 @@ ParameterInfoNode* ParameterInfoTree::addDouble(ParameterInfoNode* parent, const
                                                 int32_t exported, const char* unit, int32_t sdkId,
                                                 int32_t port) {
     return addParameter(parent, PX5_KIND_DOUBLE, label, name, access, flags, exported, unit, sdkId,
-                        port, [&](ParameterInfoNode& n) {
+                        port, [&](Port&, ParameterInfoNode& n) {
                             n.u.real = {min, max, inc};
                         });
 }
@@ -244,7 +247,7 @@ ParameterInfoNode* ParameterInfoTree::addIntegerArray(ParameterInfoNode* parent,
                                                       int32_t exported, const char* unit,
                                                       int32_t sdkId, int32_t port) {
     return addParameter(parent, PX5_KIND_INTEGER_ARRAY, label, name, access, flags, exported, unit,
-                        sdkId, port, [&](ParameterInfoNode& n) {
+                        sdkId, port, [&](Port&, ParameterInfoNode& n) {
                             n.u.integerArray = {min, max, elementCount, min};
                         });
 }
@@ -265,7 +268,7 @@ ParameterInfoNode* ParameterInfoTree::addDoubleArray(ParameterInfoNode* parent, 
                                                      int32_t exported, const char* unit,
                                                      int32_t sdkId, int32_t port) {
     return addParameter(parent, PX5_KIND_DOUBLE_ARRAY, label, name, access, flags, exported, unit,
-                        sdkId, port, [&](ParameterInfoNode& n) {
+                        sdkId, port, [&](Port&, ParameterInfoNode& n) {
                             n.u.doubleArray = {min, max, elementCount, min};
                         });
 }
@@ -276,7 +279,7 @@ ParameterInfoNode* ParameterInfoTree::addInteger64(ParameterInfoNode* parent, co
                                                    int32_t exported, const char* unit,
                                                    int32_t sdkId, int32_t port) {
     return addParameter(parent, PX5_KIND_INTEGER64, label, name, access, flags, exported, unit,
-                        sdkId, port, [&](ParameterInfoNode& n) {
+                        sdkId, port, [&](Port&, ParameterInfoNode& n) {
                             n.u.integer64 = {min, max, inc};
                         });
 }
@@ -300,15 +303,15 @@ int32_t ParameterInfoTree::setEnumEntry(ParameterInfoNode* node, int32_t index, 
         e.entryValues == nullptr || e.entrySymbolicNames == nullptr) {
         return px5::error::kInvalidParameter;
     }
-    std::free(e.entryLabels[index]);
-    std::free(e.entrySymbolicNames[index]);
+    // The texts replaced stay in the port's memory until the port is cleared.
+    Port& p = portOf(node->port);
     e.entryLabels[index] = nullptr;
     e.entrySymbolicNames[index] = nullptr;
     e.entryValues[index] = value;
-    char* labelCopy = tryCopyText(label);
+    char* labelCopy = tryKeepText(p, label);
     if (labelCopy == nullptr && label != nullptr) return px5::error::kNoMemory;
     e.entryLabels[index] = labelCopy;
-    e.entrySymbolicNames[index] = tryCopyText(symbolicName);
+    e.entrySymbolicNames[index] = tryKeepText(p, symbolicName);
     return px5::error::kOk;
 }
 
@@ -333,10 +336,9 @@ void ParameterInfoTree::clearProcess(int32_t port) {
 
 void ParameterInfoTree::freeProcessNodes(int32_t port) {
     if (port < 0 || port >= getPortCount()) return;
-    Port& p = ports[static_cast<size_t>(port)];
-    for (ParameterInfoNode* node : p.nodes)
-        freeNode(node);
+    Port& p = portOf(port);
     p.nodes.clear();
+    p.memory.clear();
     p.root = nullptr;
 }
 

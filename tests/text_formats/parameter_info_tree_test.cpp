@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ErrorCodes.h"
 
@@ -82,6 +83,46 @@ TEST(ParameterInfoTree, TextsAreCopies) {
     EXPECT_STREQ(node->label, "Width");
     EXPECT_STREQ(node->name, "FG_WIDTH");
     EXPECT_STREQ(node->unit, "");
+}
+
+// While texts are borrowed the records point at the caller's texts (a
+// category's parent name at its parent's label); afterwards they are copied
+// again. Many records of a port share its memory and stay where they are.
+TEST(ParameterInfoTree, BorrowedTextsAreKeptAsGiven) {
+    ParameterInfoTree tree(1);
+    static const char kLabel[] = "Width";
+    static const char kSymbol[] = "FG_ON";
+    ParameterInfoNode* top = nullptr;
+    ParameterInfoNode* node = nullptr;
+    ParameterInfoNode* sub = nullptr;
+    ParameterInfoNode* mode = nullptr;
+    {
+        const ParameterInfoTree::BorrowedTexts borrowed(tree);
+        top = tree.addCategory(0, nullptr, "ROI");
+        sub = tree.addCategory(0, top, "Inner");
+        node = tree.addInteger(sub, kLabel, "FG_WIDTH", 0, 1, 1, 7, 1, 1, "px", 100, 0);
+        mode = tree.addEnumeration(sub, "Mode", "FG_MODE", 1, 7, 1, 1, nullptr, 5, 0);
+        ASSERT_EQ(tree.setEnumEntry(mode, 0, kLabel, 1, kSymbol), 0);
+    }
+    EXPECT_EQ(node->label, kLabel);
+    EXPECT_EQ(sub->parentName, top->label);
+    EXPECT_EQ(mode->u.enumeration.entryLabels[0], kLabel);
+    EXPECT_EQ(mode->u.enumeration.entrySymbolicNames[0], kSymbol);
+    ParameterInfoNode* copied = tree.addInteger(sub, kLabel, "FG_H", 0, 1, 1, 7, 1, 1, "", 200, 0);
+    EXPECT_NE(copied->label, kLabel);
+    EXPECT_STREQ(copied->label, "Width");
+
+    std::vector<ParameterInfoNode*> many;
+    for (int i = 0; i < 2000; ++i) {
+        many.push_back(tree.addInteger(sub, "L", "FG_L", i, i, 1, 7, 1, 1, "u", i, 0));
+    }
+    ASSERT_EQ(sub->u.category.childCount, 2003);
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(sub->u.category.children[i + 3], many[i]);
+        EXPECT_EQ(many[i]->u.integer.min, i);
+        EXPECT_EQ(many[i]->indexInParent, i + 3);
+    }
+    EXPECT_STREQ(node->label, "Width");
 }
 
 TEST(ParameterInfoTree, RefusedAddsLeaveTheTreeUnchanged) {
