@@ -129,3 +129,59 @@ function(px5_add_subdirectories dir)
         endif()
     endforeach()
 endfunction()
+
+# What makes the test programs (executables that link GoogleTest, themselves
+# or through px5::sim_testing) cheaper to build; the programs are found once
+# the whole tree is read:
+#  - GoogleTest and the standard headers that test files include are parsed
+#    once per build tree: every test program reuses the precompiled header of
+#    px5_test_headers, which saves each test file two to three seconds;
+#  - the test programs' own sources are optimised for debugging (-Og) in
+#    the optimised build types (the libraries and plug-ins they test keep
+#    their optimisation), which takes about two fifths off what is left.
+function(px5_lighten_test_program target)
+    set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS
+        "$<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<CONFIG:RelWithDebInfo,Release>>:-Og>")
+    # Every test program and the header are compiled alike (some programs get
+    # -pthread from the libraries they use, and a precompiled header serves
+    # only files compiled with the same predefined macros).
+    if(NOT WIN32)
+        set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS
+            "$<$<CXX_COMPILER_ID:GNU,Clang>:-pthread>")
+    endif()
+endfunction()
+
+function(px5_share_test_headers dir)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "px5_test_headers"
+           AND libraries MATCHES "GTest::|px5::sim_testing")
+            if(NOT TARGET px5_test_headers)
+                find_package(GTest REQUIRED)
+                add_executable(px5_test_headers EXCLUDE_FROM_ALL
+                    "${PROJECT_SOURCE_DIR}/cmake/TestHeaders.cpp")
+                target_link_libraries(px5_test_headers PRIVATE GTest::gtest_main)
+                # An executable, so that its header is compiled as the test
+                # programs are; kept out of bin/, where test runners look.
+                set_target_properties(px5_test_headers PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                    "${CMAKE_BINARY_DIR}/px5_test_headers")
+                target_precompile_headers(px5_test_headers PRIVATE
+                    <gtest/gtest.h> <algorithm> <cstdint> <cstring> <functional> <map> <memory>
+                    <optional> <set> <span> <string> <string_view> <vector>)
+                px5_lighten_test_program(px5_test_headers)
+            endif()
+            set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM px5_test_headers)
+            px5_lighten_test_program(${target})
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        px5_share_test_headers("${subdirectory}")
+    endforeach()
+endfunction()
+if(PX5_BUILD_TESTS)
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL px5_share_test_headers
+        "${CMAKE_SOURCE_DIR}")
+endif()
