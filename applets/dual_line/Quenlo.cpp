@@ -99,10 +99,8 @@ static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 // The sorter: Morvek's geometries without 3X, the tap width not rounded, four
 // fixed resort selects.
-constexpr auto kGeometries =
-    px5::camera::geometriesWithout<11>(px5::camera::kBaseLineGeometries, px5::camera::kGeometry3X);
 constexpr CameraProfile kCamera{.cameraFormatUpdaters = kLineCameraFormatUpdaters,
-                                .lineSorter = {.geometries = kGeometries,
+                                .lineSorter = {.geometries = px5::camera::kLineGeometriesWithout3X,
                                                .widthMultiple = 1,
                                                .selects = px5::camera::ResortSelects::FixedFour}};
 

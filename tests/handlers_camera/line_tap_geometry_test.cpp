@@ -15,9 +15,8 @@ namespace {
 using U4 = std::array<std::uint32_t, 4>;
 
 constexpr LineSorterConfiguration kBase{kBaseLineGeometries};
-constexpr auto kRgbGeometries = geometriesWithout<11>(kBaseLineGeometries, kGeometry3X);
 constexpr LineSorterConfiguration kRgb{
-    kRgbGeometries, 1, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ResortSelects::FixedFour};
+    kLineGeometriesWithout3X, 1, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ResortSelects::FixedFour};
 
 std::string selectsOf(const LineSorterPlan& plan) {
     std::string digits;
@@ -69,22 +68,27 @@ constexpr Case kCases[] = {
 };
 // clang-format on
 
+// The plan of `configuration` for a case's geometry and vantage point, with
+// the sensor and region of the cases.
+void expectPlan(const LineSorterConfiguration& configuration, const Case& c) {
+    SCOPED_TRACE(testing::Message() << c.label << " at vantage point " << c.vantagePoint);
+    const auto plan = planLineSorter(configuration, {c.code, c.vantagePoint, 2050, 16, 1000});
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->tapWidth, c.tapWidth);
+    EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
+    EXPECT_EQ(plan->tapCount, c.tapCount);
+    EXPECT_EQ(plan->dummyTaps, c.dummy);
+    EXPECT_EQ(plan->translateVantagePoint, c.vantagePoint);
+    EXPECT_EQ(plan->arrayLength, 4u);
+    EXPECT_EQ(firstFour(plan->tapOrder), c.order);
+    EXPECT_EQ(firstFour(plan->tapMirror), c.mirror);
+    EXPECT_EQ(selectsOf(*plan), c.selects);
+}
+
 TEST(LineTapGeometry, EveryGeometryAtBothVantagePoints) {
     ASSERT_EQ(std::size(kCases), 2 * kBaseLineGeometries.size());
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.label << " at vantage point " << c.vantagePoint);
-        const auto plan = planLineSorter(kBase, {c.code, c.vantagePoint, 2050, 16, 1000});
-        ASSERT_TRUE(plan.has_value());
-        EXPECT_EQ(plan->tapWidth, c.tapWidth);
-        EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
-        EXPECT_EQ(plan->tapCount, c.tapCount);
-        EXPECT_EQ(plan->dummyTaps, c.dummy);
-        EXPECT_EQ(plan->translateVantagePoint, c.vantagePoint);
-        EXPECT_EQ(plan->arrayLength, 4u);
-        EXPECT_EQ(firstFour(plan->tapOrder), c.order);
-        EXPECT_EQ(firstFour(plan->tapMirror), c.mirror);
-        EXPECT_EQ(selectsOf(*plan), c.selects);
-    }
+    for (const Case& c : kCases)
+        expectPlan(kBase, c);
 }
 
 // The sorter's own worked figures at top-left, x offset 0.
@@ -135,9 +139,88 @@ TEST(LineTapGeometry, RgbConfiguration) {
             EXPECT_EQ(selectsOf(*plan), c.selects);
         }
     }
-    EXPECT_EQ(kRgbGeometries.size(), 11u);
+    EXPECT_EQ(kLineGeometriesWithout3X.size(), 11u);
     EXPECT_FALSE(planLineSorter(kRgb, {kGeometry3X, kTopLeft, 1024, 0, 1024}).has_value());
     EXPECT_TRUE(planLineSorter(kBase, {kGeometry3X, kTopLeft, 1024, 0, 1024}).has_value());
+}
+
+// The medium line sorter: the tap width rounded up to 4 drops what the taps
+// leave of the line; the one-tap geometries take the region at top-left only;
+// mirroring reverses the tap order, flips the mirror entries and reverses the
+// selects in groups of four; 3X is not one of its geometries.
+TEST(LineTapGeometry, MediumConfiguration) {
+    struct Width {
+        std::int32_t code;
+        std::uint32_t vantagePoint, sensorWidth;
+        std::uint32_t tapWidth, sorterWidth;
+    };
+    const Width widths[] = {
+        {0x2100000, kTopLeft, 1000, 500, 1000}, {0x2100000, kTopLeft, 1001, 500, 1000},
+        {0x2100000, kTopLeft, 1002, 501, 1008}, {0x4100000, kTopLeft, 1000, 250, 1008},
+        {0x1100000, kTopLeft, 4096, 108, 108},  {0x1100000, kTopRight, 4096, 4096, 4096},
+        {0x1400000, kTopLeft, 4096, 108, 108},  {0x2200000, kTopRight, 1002, 501, 1008},
+    };
+    for (const Width& c : widths) {
+        SCOPED_TRACE(testing::Message()
+                     << c.code << " at " << c.vantagePoint << ", sensor " << c.sensorWidth);
+        const auto plan =
+            planLineSorter(kMediumLineSorter, {c.code, c.vantagePoint, c.sensorWidth, 8, 100});
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->tapWidth, c.tapWidth);
+        EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
+    }
+
+    struct Mirrored {
+        std::int32_t code;
+        U4 order, mirror;
+        const char* selects;
+    };
+    const Mirrored mirrored[] = {
+        {0x2100000, {1, 0, 2, 3}, {1, 1, 0, 0}, "64207531eca8fdb9"},
+        {0x2110000, {1, 0, 2, 3}, {1, 0, 0, 0}, "64201357eca89bdf"},
+        {0x4100000, {3, 2, 1, 0}, {1, 1, 1, 1}, "c840d951ea62fb73"},
+        {0x1100000, {0, 1, 2, 3}, {1, 0, 0, 0}, "32107654ba98fedc"},
+    };
+    for (const Mirrored& c : mirrored) {
+        SCOPED_TRACE(testing::Message() << c.code << " at top-right");
+        const auto plan = planLineSorter(kMediumLineSorter, {c.code, kTopRight, 2048, 0, 2048});
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->translateVantagePoint, 1u);
+        EXPECT_EQ(plan->dummyTaps, 0u);
+        EXPECT_EQ(firstFour(plan->tapOrder), c.order);
+        EXPECT_EQ(firstFour(plan->tapMirror), c.mirror);
+        EXPECT_EQ(selectsOf(*plan), c.selects);
+    }
+
+    EXPECT_EQ(kMediumLineSorter.geometries.size(), 11u);
+    EXPECT_FALSE(planLineSorter(kMediumLineSorter, {kGeometry3X, kTopLeft, 1024, 0, 1024}));
+    EXPECT_FALSE(planLineSorter(kMediumLineSorter, {0x4110000, kTopLeft, 1024, 0, 1024}));
+    EXPECT_FALSE(planLineSorter(kMediumLineSorter, {0x2100000, 2, 1024, 0, 1024}));
+}
+
+// The medium gray camera's fifteen geometries: the base twelve as they are, and
+// the three further four-tap geometries at both vantage points.
+TEST(LineTapGeometry, MediumGrayConfiguration) {
+    ASSERT_EQ(kMediumGrayLineSorter.geometries.size(), 15u);
+    for (const LineGeometryRow& row : kBaseLineGeometries) {
+        const auto gray = planLineSorter(kMediumGrayLineSorter, {row.code, kTopRight, 2050, 0, 8});
+        const auto base = planLineSorter(kBase, {row.code, kTopRight, 2050, 0, 8});
+        ASSERT_TRUE(gray && base) << row.code;
+        EXPECT_EQ(selectsOf(*gray), selectsOf(*base)) << row.code;
+        EXPECT_EQ(gray->sorterWidth, base->sorterWidth) << row.code;
+    }
+    // clang-format off
+    const Case cases[] = {
+        {"4XE",  0x4110000, 0, 512, 2048, 4, 0, {0, 1, 2, 3}, {0, 0, 1, 1}, "048c159dea62fb73"},
+        {"4XE",  0x4110000, 1, 512, 2048, 4, 0, {3, 2, 1, 0}, {1, 1, 0, 0}, "c840d95126ae37bf"},
+        {"4X2",  0x4200000, 0, 512, 2048, 4, 0, {0, 1, 2, 3}, {0, 0, 0, 0}, "018923ab45cd67ef"},
+        {"4X2",  0x4200000, 1, 512, 2048, 4, 0, {3, 2, 1, 0}, {1, 1, 1, 1}, "9810ba32dc54fe76"},
+        {"4X2E", 0x4210000, 0, 512, 2048, 4, 0, {0, 1, 2, 3}, {0, 0, 1, 1}, "018923abdc54fe76"},
+        {"4X2E", 0x4210000, 1, 512, 2048, 4, 0, {3, 2, 1, 0}, {1, 1, 0, 0}, "9810ba3245cd67ef"},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        expectPlan(kMediumGrayLineSorter, c);
 }
 
 TEST(LineTapGeometry, RefusedInputs) {

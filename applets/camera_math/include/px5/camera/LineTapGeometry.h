@@ -118,6 +118,17 @@ inline constexpr std::array<LineGeometryRow, 12> kBaseLineGeometries{{
 }};
 // clang-format on
 
+// Four more four-tap geometries of the medium configuration's gray cameras
+// (after 4X in their table): the far pair mirrored (E), and pairs of
+// neighbouring taps (X2), plain and with the far pair mirrored.
+// clang-format off
+inline constexpr std::array<LineGeometryRow, 3> kMediumFourTapGeometries{{
+    {0x4110000, 4, 4, false, false, false, 0b1100, 0x048c159dea62fb73ULL},  // 4XE
+    {0x4200000, 4, 4, false, true,  false, 0b0000, 0x018923ab45cd67efULL},  // 4X2
+    {0x4210000, 4, 4, false, true,  false, 0b1100, 0x018923abdc54fe76ULL},  // 4X2E
+}};
+// clang-format on
+
 // Reached only in constant evaluation: a call turns a malformed table edit into
 // a compile error.
 inline void geometryTableError(const char*) {}
@@ -139,5 +150,43 @@ consteval std::array<LineGeometryRow, N> geometriesWithout(
     }
     return out;
 }
+
+// `rows` followed by `more` (N is the sum of their sizes); a code listed twice
+// stops the build.
+template <std::size_t N, std::size_t M, std::size_t K>
+consteval std::array<LineGeometryRow, N> geometriesJoined(
+    const std::array<LineGeometryRow, M>& rows, const std::array<LineGeometryRow, K>& more) {
+    static_assert(N == M + K);
+    std::array<LineGeometryRow, N> out{};
+    for (std::size_t i = 0; i < M; ++i)
+        out[i] = rows[i];
+    for (std::size_t i = 0; i < K; ++i)
+        out[M + i] = more[i];
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (out[i].code == out[j].code) geometryTableError("a code is listed twice");
+        }
+    }
+    return out;
+}
+
+// ---- The medium configuration's line cameras
+
+// The base geometries without 3X: the RGB line cameras', which have no dummy tap.
+inline constexpr std::array<LineGeometryRow, 11> kLineGeometriesWithout3X =
+    geometriesWithout<11>(kBaseLineGeometries, kGeometry3X);
+
+// The medium line sorter (the RGB line cameras of the medium and full
+// configurations, and the full configuration's RGB area camera): the
+// geometries without 3X, the tap width rounded up to 4 in the sorter width
+// (what the taps leave of the line is dropped), sixteen resort selects.
+inline constexpr LineSorterConfiguration kMediumLineSorter{kLineGeometriesWithout3X};
+
+// The medium gray line camera: the base configuration's twelve geometries (3X
+// with its dummy tap) and the three further four-tap geometries, on the same
+// sorter as the base configuration.
+inline constexpr std::array<LineGeometryRow, 15> kMediumGrayLineGeometries =
+    geometriesJoined<15>(kBaseLineGeometries, kMediumFourTapGeometries);
+inline constexpr LineSorterConfiguration kMediumGrayLineSorter{kMediumGrayLineGeometries};
 
 }  // namespace px5::camera
