@@ -28,7 +28,7 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
 // RGB gains; the camera starts as an RGB one.
 // clang-format off
 constexpr std::array<SdkParameter, 156> kStandard = editedRows<156>(
-    detail::kTavrinSdkParameters,
+    px5::applet::kAreaScanSdkParameters,
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     removeRow("FG_BAYERINIT"),

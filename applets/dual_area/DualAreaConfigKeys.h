@@ -19,7 +19,7 @@
 
 #include <array>
 
-#include "DualAreaSdkParameters.h"
+#include "parameters/AreaScanSdkParameters.h"
 #include "tables/ConfigurationKeys.h"
 
 namespace px5::dual_area::detail {
@@ -133,7 +133,7 @@ inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
 // clang-format on
 
 inline constexpr auto kTavrinConfigKeys =
-    px5::applet::resolvedKeys(kTavrinConfigRows, kTavrinSdkParameters);
+    px5::applet::resolvedKeys(kTavrinConfigRows, px5::applet::kAreaScanSdkParameters);
 
 using Kind = ConfigValueKind;
 static_assert(kTavrinConfigKeys.size() == 91 &&

@@ -29,25 +29,8 @@ consteval DualAreaIdentity dualAreaIdentity(std::string_view name, std::string_v
                                             std::string_view guid1, std::string_view guid2,
                                             std::size_t iconSize, std::int32_t perPortValue,
                                             std::int32_t type0x350Answer) {
-    if (hapFileName.size() != name.size() + 4 || !hapFileName.starts_with(name) ||
-        !hapFileName.ends_with(".hap")) {
-        px5::applet::table::tableError("the HAP file is not named after the applet");
-    }
-    return {name,
-            hapFileName,
-            px5::applet::kVendor,
-            px5::applet::kWrapperVersion,
-            0,
-            2,
-            description,
-            kCategory,
-            tags,
-            kInfoVersion,
-            guid1,
-            guid2,
-            iconSize,
-            perPortValue,
-            type0x350Answer};
+    return px5::applet::appletIdentity(name, hapFileName, 2, kCategory, kInfoVersion, description,
+                                       tags, guid1, guid2, iconSize, perPortValue, type0x350Answer);
 }
 
 }  // namespace detail

@@ -10,11 +10,11 @@
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
-#include "DualAreaSdkParameters.h"
 #include "catalogue/EnumSymbols.h"
 #include "handlers/CameraProfile.h"
 #include "handlers/Features.h"
 #include "info/AppletIcon.h"
+#include "parameters/AreaScanSdkParameters.h"
 
 namespace px5::dual_area::detail {
 

@@ -6,4 +6,4 @@
 #include "DualAreaEvents.h"
 #include "DualAreaGwParameters.h"
 #include "DualAreaIdentity.h"
-#include "DualAreaSdkParameters.h"
+#include "parameters/AreaScanSdkParameters.h"

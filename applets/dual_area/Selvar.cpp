@@ -28,7 +28,7 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
 // at 8-bit gray.
 // clang-format off
 constexpr std::array<SdkParameter, 154> kStandard = editedRows<154>(
-    detail::kTavrinSdkParameters,
+    px5::applet::kAreaScanSdkParameters,
     insertBefore("FG_LUT_TYPE", record("FG_LUT_ENABLE", ValueForm::Int32, {0}, kSettable | kGettable | kSaved | kLoaded)),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),

@@ -25,15 +25,15 @@ constexpr auto kIcon = px5::applet::makeIcon<kIdentity.iconSize>(
 constexpr auto kEnumerations =
     px5::applet::buildEnumTable<205, 148, kEnumRunCount>(detail::kTavrinRuns);
 constexpr auto kCatalogue =
-    px5::applet::withRecordIds(kBayerCatalogue, detail::kTavrinSdkParameters);
+    px5::applet::withRecordIds(kBayerCatalogue, px5::applet::kAreaScanSdkParameters);
 
 // The records and the handlers' id list agree.
-static_assert(px5::applet::recordsAgreeWithIds(detail::kTavrinSdkParameters));
+static_assert(px5::applet::recordsAgreeWithIds(px5::applet::kAreaScanSdkParameters));
 
 }  // namespace
 
 constexpr px5::applet::AppletTables kTavrin = detail::dualAreaTables(
-    kIdentity, detail::kTavrinGwParameters, detail::kTavrinSdkParameters, kEnumerations, kCatalogue,
-    kIcon, kTavrinMetadata, detail::kTavrinConfigKeys, detail::kTavrinDefaults);
+    kIdentity, detail::kTavrinGwParameters, px5::applet::kAreaScanSdkParameters, kEnumerations,
+    kCatalogue, kIcon, kTavrinMetadata, detail::kTavrinConfigKeys, detail::kTavrinDefaults);
 
 }  // namespace px5::dual_area

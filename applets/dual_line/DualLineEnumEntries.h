@@ -62,24 +62,6 @@ using px5::applet::table::joinRows;
 namespace entries = px5::applet::entries;
 
 // clang-format off
-inline constexpr std::array<EnumEntry, 12> kTapGeometries{{
-    {"1X", 17825792, "FG_GEOMETRY_1X"},
-    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
-    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
-    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
-    {"2X", 34603008, "FG_GEOMETRY_2X"},
-    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
-    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
-    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
-    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
-    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
-    {"3X", 51380224, "FG_GEOMETRY_3X"},
-    {"4X", 68157440, "FG_GEOMETRY_4X"},
-}};
-// The RGB cameras offer every tap geometry but 3X.
-inline constexpr std::array<EnumEntry, 11> kRgbTapGeometries = px5::applet::editedRows<11>(
-    kTapGeometries, px5::applet::removeRow("FG_GEOMETRY_3X"));
-
 // Signals a GPO, a CC line or an event follows; the signal analyzer also sees
 // each camera's transfer starts and ends.
 inline constexpr std::array<EnumEntry, 2> kGndVcc{{
@@ -215,7 +197,7 @@ inline constexpr std::array<EnumEntry, 33> kLegacyCcSelects{{
 inline constexpr std::array<RunPart, 28> kMorvekRuns{{
     part(LineRun::CameraLinkFormat, entries::kCameraLinkFormats),
     part(LineRun::YesNo, entries::kYesNo),
-    part(LineRun::TapGeometry, kTapGeometries),
+    part(LineRun::TapGeometry, entries::kLineTapGeometries),
     part(LineRun::VantagePoint, std::span<const EnumEntry>(entries::kVantagePoints).first(2)),
     part(LineRun::OutputSource, kOutputSources),
     part(LineRun::OutputPolarity, kOutputPolarities),

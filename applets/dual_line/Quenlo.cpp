@@ -73,7 +73,7 @@ constexpr std::array<GwParameter, 232> kDesign = editedRows<232>(
 constexpr std::array<detail::RunPart, 27> kRuns = editedRows<27>(
     detail::kMorvekRuns,
     replaceRow(LineRun::CameraLinkFormat, detail::part(LineRun::CameraLinkFormat, entries::kRgbCameraLinkFormats)),
-    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, detail::kRgbTapGeometries)),
+    replaceRow(LineRun::TapGeometry, detail::part(LineRun::TapGeometry, entries::kRgbLineTapGeometries)),
     replaceRow(LineRun::OutputFormat, detail::part(LineRun::OutputFormat, std::span<const EnumEntry>(entries::kColourFormats).first(1))),
     removeRow(LineRun::BitAlignment));
 // clang-format on

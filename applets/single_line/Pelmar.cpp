@@ -19,7 +19,7 @@ constexpr std::array<GwParameter, 161> kDesign =
 constexpr std::array<detail::RunPart, 28> kRuns = editedRows<28>(
     detail::kOstrelRuns,
     replaceRow(LineRun::CameraLinkFormat, part(LineRun::CameraLinkFormat, entries::kFullRgbCameraLinkFormats)),
-    replaceRow(LineRun::OutputFormat, part(LineRun::OutputFormat, detail::kFullColourFormats)));
+    replaceRow(LineRun::OutputFormat, part(LineRun::OutputFormat, entries::kFullColourFormats)));
 // clang-format on
 constexpr auto kEnumerations = buildEnumTable<174, 141, kLineRunCount>(kRuns);
 

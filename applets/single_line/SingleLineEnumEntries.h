@@ -33,14 +33,12 @@ inline constexpr std::array<EnumEntry, 23> kAnalyzerSources = px5::dual_line::de
 // The medium gray camera's tap geometries: the line geometries with 4XE and
 // the full camera's 4X2 and 4X2E.
 inline constexpr std::array<EnumEntry, 15> kMediumGrayTapGeometries = px5::applet::joinRows(
-    px5::dual_line::detail::kTapGeometries,
+    entries::kLineTapGeometries,
     std::array<EnumEntry, 1>{{{"4XE", 68222976, "FG_GEOMETRY_4XE"}}},
     std::array{entries::kFullTapGeometries[2], entries::kFullTapGeometries[3]});
 
-// The full RGB camera has no 36-bit output; the full gray one no 12-bit
-// output, and its 16-bit output comes before the 10-bit one.
-inline constexpr std::array<EnumEntry, 3> kFullColourFormats = px5::applet::editedRows<3>(
-    entries::kColourFormats, px5::applet::removeRow("FG_COL36"));
+// The full gray camera has no 12-bit output, and its 16-bit output comes
+// before the 10-bit one.
 inline constexpr std::array<EnumEntry, 3> kFullGrayFormats = px5::applet::editedRows<3>(
     entries::kGrayFormats, px5::applet::removeRow("FG_GRAY12"),
     px5::applet::moveAfter("FG_GRAY10", "FG_GRAY16"));
@@ -49,7 +47,7 @@ inline constexpr std::array<EnumEntry, 3> kFullGrayFormats = px5::applet::edited
 inline constexpr std::array<RunPart, 28> kOstrelRuns = px5::applet::editedRows<28>(
     px5::dual_line::detail::kMorvekRuns,
     px5::applet::replaceRow(LineRun::CameraLinkFormat, part(LineRun::CameraLinkFormat, entries::kMediumRgbCameraLinkFormats)),
-    px5::applet::replaceRow(LineRun::TapGeometry, part(LineRun::TapGeometry, px5::dual_line::detail::kRgbTapGeometries)),
+    px5::applet::replaceRow(LineRun::TapGeometry, part(LineRun::TapGeometry, entries::kRgbLineTapGeometries)),
     px5::applet::replaceRow(LineRun::OutputSource, part(LineRun::OutputSource, kOutputSources)),
     px5::applet::replaceRow(LineRun::AnalyzerSource, part(LineRun::AnalyzerSource, kAnalyzerSources)),
     px5::applet::replaceRow(LineRun::OutputFormat, part(LineRun::OutputFormat, entries::kColourFormats)));

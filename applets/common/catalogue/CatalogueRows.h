@@ -211,25 +211,12 @@ consteval RowEdit insertBeforeCategory(std::string_view label, CatalogueRow row)
     return table::insertBeforeBlock(label, row);
 }
 
-// `rows` inserted, in their order, before the row named `name` or before the
-// category labelled `label`: a row block written once joins a catalogue.
-template <std::size_t K>
-consteval std::array<RowEdit, K> insertRows(table::EditOp op, std::string_view target,
-                                            const std::array<CatalogueRow, K>& rows) {
-    std::array<RowEdit, K> edits{};
-    for (std::size_t i = 0; i < K; ++i)
-        edits[i] = RowEdit(op, target, rows[i]);
-    return edits;
-}
-template <std::size_t K>
-consteval std::array<RowEdit, K> insertRowsBefore(std::string_view name,
-                                                  const std::array<CatalogueRow, K>& rows) {
-    return insertRows(table::EditOp::InsertBefore, name, rows);
-}
+// `rows` inserted, in their order, before the category labelled `label`
+// (before a row: insertRowsBefore, TableEdits.h).
 template <std::size_t K>
 consteval std::array<RowEdit, K> insertRowsBeforeCategory(std::string_view label,
                                                           const std::array<CatalogueRow, K>& rows) {
-    return insertRows(table::EditOp::InsertBeforeBlock, label, rows);
+    return table::insertRows(table::EditOp::InsertBeforeBlock, label, rows);
 }
 
 // Range edits: the value lands in the double column of double rows and in

@@ -2,7 +2,9 @@
 // blocks; a family's catalogue joins them (joinRows) with its own categories
 // and edits them by name where it differs. `Run` is the family's enumeration
 // run type; it names the runs a block uses (CameraLinkFormat, YesNo,
-// TapGeometry, VantagePoint; LutImplementation, LutType, OnOff, OutputFormat,
+// TapGeometry, VantagePoint; TriggerInputSource, InputPolarity, TriggerBusy,
+// PulseGenerator, SignalSourceProcess0/1, AreaTriggerModeProcess0/1,
+// TriggerState; BayerPattern; LutImplementation, LutType, OnOff, OutputFormat,
 // BitAlignment; SimulatorSource, SimulatorPattern, SimulatorSelectMode,
 // SimulatorTriggerMode; Apply, DebugWriteFlag, PoclState).
 //
@@ -59,6 +61,125 @@ consteval std::array<CatalogueRow, 3> chipPixelClockRows() {
     // clang-format on
 }
 
+// ---- "Trigger": the area trigger of a camera port, from its inputs through
+// the sequencer, queue and pulse-form generators to the camera-control lines
+// and the outputs, then its mode, state and rate. The outputs and the
+// camera-control lines name the signal run of port A and of the other ports,
+// and so does the mode (SignalSourceProcess0/1, AreaTriggerModeProcess0/1).
+
+namespace detail {
+// Pulse-form generator N: its category and four descriptors.
+struct PulseFormGeneratorRows {
+    template <int N>
+    consteval std::array<CatalogueRow, 6> operator()() const {
+        using namespace row_values;
+        // clang-format off
+        return std::array{category(numbered<"Pulse Form Generator #", N>()),
+                integer("Downscale", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE", N>(), 1, 7, 1, "", 7, 2),
+                integer("Phase", numbered<"FG_TRIGGER_PULSEFORMGEN#_DOWNSCALE_PHASE", N>(), 0, 6, 1, "", 7, 2),
+                real("Delay", numbered<"FG_TRIGGER_PULSEFORMGEN#_DELAY", N>(), 0, 34000000, 0.008, kMicroseconds, 7, 1),
+                real("Signal Width", numbered<"FG_TRIGGER_PULSEFORMGEN#_WIDTH", N>(), 1, 68000000, 0.008, kMicroseconds, 7, 1),
+                end()};
+        // clang-format on
+    }
+};
+
+// The source of camera-control line N of the port's camera.
+template <typename Run>
+struct CcSelectRow {
+    template <int N>
+    consteval std::array<CatalogueRow, 1> operator()() const {
+        return std::array{enumeration(numbered<"CC#", N>(), numbered<"FG_TRIGGERCC_SELECT#", N>(),
+                                      7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1)};
+    }
+};
+
+// Output N of the ten board outputs (GPO 0 to 7, front GPO 0 and 1).
+template <typename Run>
+consteval CatalogueRow outputSelectRow(const char* label, const char* name) {
+    return enumeration(label, name, 7, 1, Run::SignalSourceProcess0, Run::SignalSourceProcess1);
+}
+}  // namespace detail
+
+template <typename Run>
+consteval std::array<CatalogueRow, 94> areaTriggerRows() {
+    using namespace row_values;
+    using detail::outputSelectRow;
+    // clang-format off
+    constexpr std::array<CatalogueRow, 36> head{
+    category("Trigger"),
+        category("Trigger Input"),
+            category("External"),
+                real("Input Debounce", "FG_TRIGGERIN_DEBOUNCE", 0.048, 1.512, 0.024, kMicroseconds, 7, 1),
+                integer("Digital Input at GPI", "FG_GPI", 0, 255, 1, "", 1, 1),
+                integer("Digital Input at Front GPI", "FG_FRONT_GPI", 0, 15, 1, "", 1, 1),
+                enumeration("Source", "FG_TRIGGERIN_SRC", 7, 1, Run::TriggerInputSource),
+                enumeration("Polarity", "FG_TRIGGERIN_POLARITY", 7, 1, Run::InputPolarity),
+                integer("Input Downscale", "FG_TRIGGERIN_DOWNSCALE", 1, 2147483647, 1, "", 7, 2),
+                integer("Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", 0, 0xFFFFFFFE, 1, "", 7, 2),
+            end(),
+            category("Software Trigger"),
+                integer("Send Pulses", "FG_SENDSOFTWARETRIGGER", 1, 1, 1, "pulses", 7, 2),
+                enumeration("Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", 1, 1, Run::TriggerBusy),
+                integer("Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 0, 2040, 1, "pulses", 1, 2),
+            end(),
+            category("Statistics"),
+                enumeration("Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", 7, 1, Run::TriggerInputSource),
+                enumeration("Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", 7, 1, Run::InputPolarity),
+                integer("Input Pulses", "FG_TRIGGERIN_STATS_PULSECOUNT", 0, 65535, 1, "pulses", 1, 1),
+                enumeration("Clear Pulse Count", "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 7, 1, Run::Apply),
+                real("Current Frequency", "FG_TRIGGERIN_STATS_FREQUENCY", 0, 125000000, kEpsilon, "Hz", 1, 1),
+                real("Minimum Frequency", "FG_TRIGGERIN_STATS_MINFREQUENCY", 0, 125000000, kEpsilon, "Hz", 1, 1),
+                real("Maximum Frequency", "FG_TRIGGERIN_STATS_MAXFREQUENCY", 0, 125000000, kEpsilon, "Hz", 1, 1),
+                enumeration("Clear MinMax Frequency", "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", 7, 1, Run::Apply),
+            end(),
+        end(),
+        category("Sequencer"),
+            integer("Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", 1, 65535, 1, "", 7, 1),
+        end(),
+        category("Queue"),
+            enumeration("Queue Mode", "FG_TRIGGERQUEUE_MODE", 7, 1, Run::OnOff),
+            integer("Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", 0, 2040, 1, "pulses", 1, 1),
+            integer("Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 2, 2047, 1, "pulses", 7, 1),
+            integer("Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 2, 2047, 1, "pulses", 7, 1),
+        end(),
+    };
+    constexpr std::array<CatalogueRow, 28> tail{
+        category("Digital Output"),
+            category("Statistics"),
+                enumeration("Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 1, 1, Run::YesNo),
+                enumeration("Clear Exceeded Period Limits Register", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", 7, 1, Run::Apply),
+                enumeration("Source", "FG_TRIGGEROUT_STATS_SOURCE", 7, 1, Run::PulseGenerator),
+                integer("Pulse Count", "FG_TRIGGEROUT_STATS_PULSECOUNT", 0, 65535, 1, "pulses", 1, 1),
+                enumeration("Clear pulse counter", "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 7, 1, Run::Apply),
+                enumeration("Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", 1, 1, Run::YesNo),
+                enumeration("Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 7, 1, Run::Apply),
+            end(),
+            outputSelectRow<Run>("Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0"),
+            outputSelectRow<Run>("Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1"),
+            outputSelectRow<Run>("Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2"),
+            outputSelectRow<Run>("Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3"),
+            outputSelectRow<Run>("Output GPO 4 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_4"),
+            outputSelectRow<Run>("Output GPO 5 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_5"),
+            outputSelectRow<Run>("Output GPO 6 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_6"),
+            outputSelectRow<Run>("Output GPO 7 (not available on Brevlane)", "FG_TRIGGEROUT_SELECT_GPO_7"),
+            outputSelectRow<Run>("Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0"),
+            outputSelectRow<Run>("Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1"),
+        end(),
+        category("Output Event"),
+            enumeration("Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", 7, 1, Run::PulseGenerator),
+        end(),
+        enumeration("Area Trigger Mode", "FG_AREATRIGGERMODE", 7, 1, Run::AreaTriggerModeProcess0, Run::AreaTriggerModeProcess1),
+        enumeration("Trigger State", "FG_TRIGGERSTATE", 7, 1, Run::TriggerState),
+        real("Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 0.0291038304567337, 12500000, kEpsilon, "Hz", 7, 2),
+    end(),
+    };
+    // clang-format on
+    return joinRows(head, repeatedGroup<4, detail::PulseFormGeneratorRows{}>(),
+                    std::array{category("CC Signal Mapping")},
+                    repeatedGroup<4, detail::CcSelectRow<Run>{}>(), std::array{end()}, tail);
+}
+
 // ---- The image path: the DMA buffer's fill level and the image selector,
 // the white balance, the lookup table, the processing stage and the output
 // format.
@@ -95,6 +216,14 @@ consteval std::array<CatalogueRow, 5> whiteBalanceRows() {
     // clang-format on
 }
 
+// "Bayer Filter": the start pattern of a Bayer camera's filter.
+template <typename Run>
+consteval std::array<CatalogueRow, 3> bayerFilterRows() {
+    return std::array{category("Bayer Filter"),
+                      enumeration("Bayer Init Value", "FG_BAYERINIT", 3, 1, Run::BayerPattern),
+                      end()};
+}
+
 // ---- "Lookup Table": its properties, then what a gray or a colour table
 // offers, then the table files.
 
@@ -103,8 +232,8 @@ template <typename Run>
 consteval CatalogueRow lutSwitchRow() {
     return enumeration("Enabled", "FG_LUT_ENABLE", 7, 1, Run::OnOff);
 }
-consteval CatalogueRow grayLutValuesRow() {
-    return integerArray("LUT Values", "FG_LUT_VALUE", 4096, 0, 65535, 1, "", 7, 1);
+consteval CatalogueRow grayLutValuesRow(std::uint32_t elements = 4096, std::int64_t max = 65535) {
+    return integerArray("LUT Values", "FG_LUT_VALUE", elements, 0, max, 1, "", 7, 1);
 }
 // A colour table per component of `elements` values up to `max`.
 consteval std::array<CatalogueRow, 3> colourLutValuesRows(std::uint32_t elements,

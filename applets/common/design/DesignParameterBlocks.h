@@ -25,11 +25,9 @@ consteval std::array<GwParameter, 4> sorterInputRows() {
     // clang-format on
 }
 
-// Camera process N's sixteen resort selects of the sorter, the output's
-// dynamic shift, and the camera simulator's image size, gaps and pixel
-// frequency.
+// Camera process N's sixteen resort selects of the sorter.
 template <int N>
-consteval std::array<GwParameter, 23> resortShiftAndSimulatorRows() {
+consteval std::array<GwParameter, 16> resortSelectRows() {
     // clang-format off
     return {{
         W(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", N>()),
@@ -48,6 +46,16 @@ consteval std::array<GwParameter, 23> resortShiftAndSimulatorRows() {
         W(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", N>()),
         W(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", N>()),
         W(numbered<"Device1_Process#_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", N>()),
+    }};
+    // clang-format on
+}
+
+// Camera process N's dynamic shift of the output, and the camera simulator's
+// image size, gaps and pixel frequency.
+template <int N>
+consteval std::array<GwParameter, 7> shiftAndSimulatorRows() {
+    // clang-format off
+    return {{
         W(numbered<"Device1_Process#_OutputFormat_DynamicShift_Shift_Value", N>()),
         W(numbered<"Device1_Process#_CameraSimulator_Size_ImageWidth", N>()),
         W(numbered<"Device1_Process#_CameraSimulator_LineGap_Number", N>()),
@@ -57,6 +65,12 @@ consteval std::array<GwParameter, 23> resortShiftAndSimulatorRows() {
         RW(numbered<"Device1_Process#_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", N>()),
     }};
     // clang-format on
+}
+
+// The resort selects, then the dynamic shift and the camera simulator.
+template <int N>
+consteval std::array<GwParameter, 23> resortShiftAndSimulatorRows() {
+    return joinRows(resortSelectRows<N>(), shiftAndSimulatorRows<N>());
 }
 
 // The applet's identity and the board status, read from camera process 0.

@@ -109,6 +109,23 @@ consteval TableEdit<Row> patchRow(typename TableEdit<Row>::Key key, Row with,
     return {EditOp::Patch, key, with, patch};
 }
 
+// `rows` inserted, in their order, before the row `key` (or, with
+// EditOp::InsertBeforeBlock, before the block labelled `key`): a row block
+// written once joins a table.
+template <typename Row, std::size_t K>
+consteval std::array<TableEdit<Row>, K> insertRows(EditOp op, typename TableEdit<Row>::Key key,
+                                                   const std::array<Row, K>& rows) {
+    std::array<TableEdit<Row>, K> edits{};
+    for (std::size_t i = 0; i < K; ++i)
+        edits[i] = TableEdit<Row>(op, key, rows[i]);
+    return edits;
+}
+template <typename Row, std::size_t K>
+consteval std::array<TableEdit<Row>, K> insertRowsBefore(typename TableEdit<Row>::Key key,
+                                                         const std::array<Row, K>& rows) {
+    return insertRows(EditOp::InsertBefore, key, rows);
+}
+
 namespace edit_detail {
 
 template <typename T>
@@ -246,6 +263,13 @@ consteval std::array<Row, M> editedRows(const std::array<Row, N>& base, const Ed
     for (std::size_t i = 0; i < M; ++i)
         out[i] = rows[i];
     return out;
+}
+
+// The one row of `rows` whose key is `key`: a row a member takes back from a
+// block or another table. A key that names no row stops the build.
+template <typename Row, std::size_t N>
+consteval Row rowOf(const std::array<Row, N>& rows, typename TableEdit<Row>::Key key) {
+    return rows[edit_detail::findRow(rows, N, key, false)];
 }
 
 // ---- Repeated groups

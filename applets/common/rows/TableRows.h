@@ -4,6 +4,7 @@
 // through AppletTables (AppletTables.h).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -187,6 +188,18 @@ struct DesignMetadataProfile {
     double simulatorPixelClock;  // pixels per second
     double pixelFrequencyMax;    // MHz, the pixel-frequency descriptor's maximum
 };
+
+// The profile of an applet whose simulator puts out `pixelsPerClock` pixels
+// per tick of its 125 MHz clock: its pixel rate and the descriptor's maximum
+// are the largest doubles below that many pixels per second and MHz.
+consteval DesignMetadataProfile simulatorProfile(bool readsOutputFormat, bool hasBayerStage,
+                                                 int pixelsPerClock) {
+    const auto below = [](double x) {
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) - 1);
+    };
+    const double megahertz = 125.0 * pixelsPerClock;
+    return {readsOutputFormat, hasBayerStage, below(megahertz * 1e6), below(megahertz)};
+}
 
 // ---- By-name edits of these rows (TableEdits.h)
 

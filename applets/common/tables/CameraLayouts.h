@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,25 @@ inline constexpr std::string_view kWrapperVersion = "0.3";
 inline constexpr std::array<PortRow, 2> kTwoCameraPorts{{{0, 0}, {1, 1}}};
 inline constexpr std::array<DmaRoute, 2> kTwoCameraDmaMap{{{0, 0}, {1, 1}}};
 inline constexpr PortLayoutRows kTwoCameraLayout{kTwoCameraPorts, 2, kTwoCameraDmaMap};
+
+// An applet's identity row: the texts every applet carries (vendor, wrapper
+// version, load applet id 0) and the family's category, Info version and
+// number of camera processes; the HAP file must carry the applet's name.
+consteval AppletIdentityRow appletIdentity(std::string_view name, std::string_view hapFileName,
+                                           std::int32_t cameras, std::string_view category,
+                                           std::string_view infoVersion,
+                                           std::string_view description, std::string_view tags,
+                                           std::string_view guid1, std::string_view guid2,
+                                           std::size_t iconSize, std::int32_t perPortValue,
+                                           std::int32_t type0x350Answer) {
+    if (hapFileName.size() != name.size() + 4 || !hapFileName.starts_with(name) ||
+        !hapFileName.ends_with(".hap")) {
+        table::tableError("the HAP file is not named after the applet");
+    }
+    return {name,        hapFileName,  kVendor,        kWrapperVersion, 0,     cameras,
+            description, category,     tags,           infoVersion,     guid1, guid2,
+            iconSize,    perPortValue, type0x350Answer};
+}
 
 // One camera: port A is design process 0 and camera 0 of the trigger process
 // 1, DMA channel 0; no other DMA index reaches a port.

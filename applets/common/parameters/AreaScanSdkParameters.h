@@ -1,24 +1,19 @@
-// The standard SDK parameters of the dual base area applets in index order,
-// with the value form, start value and flags each has here: Tavrin's records,
-// the base the other members' records are edited from by name (Selvar.cpp,
-// Dravos.cpp). Ids and description texts come from the table of standard
-// parameters (StandardParameters.h).
+// The standard SDK parameters of the area-scan applets in index order, with
+// the value form, start value and flags each has there: the records of the
+// dual base area Bayer applet (Tavrin), from which every area-scan member's
+// records are edited by name (the dual area members Selvar and Dravos, the
+// single area-scan family's base Krestal). Ids and description texts come
+// from the table of standard parameters (StandardParameters.h).
 #pragma once
 
 #include <array>
 
-#include "parameters/StandardParameters.h"
+#include "StandardParameters.h"
 #include "rows/TableRows.h"
 
-namespace px5::dual_area {
-
-// The record type, value forms and flags are the engine's (TableRows.h).
-using namespace px5::applet::rows;
+namespace px5::applet {
 
 namespace detail {
-
-using namespace px5::applet::table;
-using px5::applet::record;
 
 // clang-format off
 // The four pulse-form generators of a trigger camera, '#' the generator.
@@ -34,7 +29,9 @@ struct PulseFormGeneratorRecords {
     }
 };
 
-inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters = joinRows(
+}  // namespace detail
+
+inline constexpr std::array<SdkParameter, 159> kAreaScanSdkParameters = joinRows(
     std::array{
         record("FG_TIMEOUT", ValueForm::Int32, {1000000}, kSettable | kGettable | kSaved | kLoaded),  // 0
         record("FG_APPLET_VERSION", ValueForm::Int32, {2}, kGettable),  // 1
@@ -160,7 +157,7 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters = joinRows(
         record("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", ValueForm::Int32, {2047}, kSettable | kGettable | kSaved | kLoaded),  // 121
         record("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", ValueForm::Int32, {2}, kSettable | kGettable | kSaved | kLoaded),  // 122
     },
-    repeatedGroup<4, PulseFormGeneratorRecords{}>(),  // 123 to 138
+    repeatedGroup<4, detail::PulseFormGeneratorRecords{}>(),  // 123 to 138
     std::array{
         record("FG_TRIGGERCC_SELECT0", ValueForm::Int32, {6}, kSettable | kGettable | kSaved | kLoaded),  // 139
         record("FG_TRIGGERCC_SELECT1", ValueForm::Int32, {5}, kSettable | kGettable | kSaved | kLoaded),  // 140
@@ -185,6 +182,4 @@ inline constexpr std::array<SdkParameter, 159> kTavrinSdkParameters = joinRows(
     });
 // clang-format on
 
-}  // namespace detail
-
-}  // namespace px5::dual_area
+}  // namespace px5::applet
