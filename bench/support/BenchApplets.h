@@ -8,6 +8,7 @@
 
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
+#include "SingleAreaAppletTables.h"
 #include "SingleLineAppletTables.h"
 #include "port/Handler.h"
 #include "tables/AppletTables.h"
@@ -31,6 +32,8 @@ inline std::vector<const px5::applet::AppletTables*> benchApplets() {
                                                           px5::dual_area::kDualAreaApplets.end());
     applets.push_back(&px5::dual_line::kMorvek);
     applets.push_back(&px5::dual_line::kQuenlo);
+    for (const px5::applet::AppletTables* tables : px5::single_area::kSingleAreaApplets)
+        applets.push_back(tables);
     for (const px5::applet::AppletTables* tables :
          {&px5::single_line::kOstrel, &px5::single_line::kPelmar, &px5::single_line::kRilkan,
           &px5::single_line::kHalvin}) {

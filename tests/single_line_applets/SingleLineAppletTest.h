@@ -30,15 +30,7 @@ inline const std::array<const px5::applet::AppletTables*, 4> kSingleLineApplets{
 // rows whose first field names it, without that field.
 inline std::vector<std::vector<std::string>> dataRows(const std::string& name,
                                                       const std::string& applet = "") {
-    auto rows = px5::testing::dataFileRows(std::string(PX5_SINGLE_LINE_TEST_DATA) + "/" + name);
-    if (applet.empty()) return rows;
-    std::vector<std::vector<std::string>> mine;
-    for (auto& fields : rows) {
-        if (fields.front() != applet) continue;
-        fields.erase(fields.begin());
-        mine.push_back(std::move(fields));
-    }
-    return mine;
+    return px5::testing::dataFileRows(std::string(PX5_SINGLE_LINE_TEST_DATA) + "/" + name, applet);
 }
 
 }  // namespace single_line_test

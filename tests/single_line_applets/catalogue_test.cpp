@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "AppletDataChecks.h"
 #include "SingleLineAppletTest.h"
 
 namespace single_line_test {
@@ -26,21 +27,7 @@ TEST_P(Catalogue, ThePortPublishesTheRowsInOrder) {
     auto& a = start();
     std::string file = applet() + "_catalogue.txt";
     file[0] = static_cast<char>(std::tolower(file[0]));
-    std::vector<std::vector<std::string>> expected;
-    for (auto& row : dataRows(file)) {
-        if (row.size() > 7 && row[4] == "FG_CAMERASIMULATOR_PIXEL_FREQUENCY") {
-            EXPECT_EQ(row[7], "4000");
-            row[7] = doubleText(pixelFrequencyMax.at(&tables()));
-        }
-        expected.push_back(normalisedRow(row));
-    }
-    ASSERT_FALSE(expected.empty());
-    std::vector<std::vector<std::string>> actual;
-    for (const CatalogueNode& n : nodesInCreationOrder(a.parameterInfo(0)))
-        actual.push_back(catalogueColumns(n.node, n.depth));
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "node " << i;
+    expectCatalogueRows(a.parameterInfo(0), dataRows(file), pixelFrequencyMax.at(&tables()));
 }
 
 TEST_P(Catalogue, CountsTopLevelAndTheSignedKinds) {

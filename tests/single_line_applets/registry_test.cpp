@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "AppletDataChecks.h"
 #include "DualLineAppletTables.h"
 #include "SingleLineAppletTest.h"
 
@@ -25,41 +26,17 @@ TEST_P(Registry, StartsWithEveryDesignParameterInItsSlotAndEveryEventResolved) {
     start();
     const auto missing = linesWith("cannot retrieve");
     EXPECT_TRUE(missing.empty()) << missing.front();
-
-    const auto slots = dataRows("design_parameters.txt", applet());
-    ASSERT_EQ(tables().designParameters.size(), slots.size());
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        EXPECT_EQ(slots[slot][0], std::to_string(slot));
-        EXPECT_EQ(tables().designParameters[slot].name, slots[slot][1]) << "slot " << slot;
-    }
+    px5::testing::expectDesignSlots(tables(), dataRows("design_parameters.txt", applet()));
 }
 
 TEST_P(Registry, NamesIdsAndIndexOrder) {
     auto& a = start();
-    const auto rows = dataRows("standard_parameters.txt", applet());
-    ASSERT_EQ(a.parameterCount(), static_cast<int32_t>(rows.size()));
-    std::set<std::string> mine;
-    for (const auto& row : rows) {
-        const int32_t index = std::stoi(row[0]);
-        const int32_t id = std::stoi(row[2]);
-        EXPECT_EQ(a.parameterName(index), row[1]) << index;
-        EXPECT_EQ(a.parameterId(index), id) << index;
-        EXPECT_EQ(a.idOf(row[1]), id) << row[1];
-        mine.insert(row[1]);
-    }
-    EXPECT_EQ(a.parameterName(a.parameterCount()), "");
-    EXPECT_EQ(a.parameterId(-1), -2070);
     // What another member has, or a base camera has, is not found here.
-    std::set<std::string> others{"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "FG_SENSORHEIGHT"};
+    std::set<std::string> others{"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "FG_SENSORHEIGHT",
+                                 "fg_lineperiode", ""};
     for (const auto& row : dataRows("standard_parameters.txt"))
         others.insert(row[2]);
-    for (const std::string& name : others) {
-        if (mine.count(name) == 0) {
-            EXPECT_EQ(a.idOf(name), -2070) << name;
-        }
-    }
-    EXPECT_EQ(a.idOf("fg_lineperiode"), -2070);
-    EXPECT_EQ(a.idOf(""), -2070);
+    px5::testing::expectStandardNames(a, dataRows("standard_parameters.txt", applet()), others);
 }
 
 // The texts given for this family, then every other text as the dual
@@ -142,19 +119,9 @@ TEST_P(Registry, DescriptionsOfTheOnePort) {
 
 TEST_P(Registry, EveryEventOfTheTableMapsToItsOwnDesignEvent) {
     auto& a = start();
-    const auto rows = dataRows("events.txt");
-    ASSERT_EQ(tables().events.size(), rows.size());
-    std::set<uint64_t> masks;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(tables().events[i].sdkName, rows[i][0]) << i;
-        EXPECT_EQ(tables().events[i].designName, rows[i][1]) << i;
-        const uint64_t mask = a.eventMask(rows[i][0]);
-        EXPECT_NE(mask, 0U) << rows[i][0];
-        EXPECT_EQ(mask & (mask - 1), 0U) << rows[i][0] << " has one bit";
-        EXPECT_EQ(a.eventName(mask), rows[i][0]);
-        masks.insert(mask);
-    }
-    EXPECT_EQ(masks.size(), 31U);
+    const std::vector<uint64_t> masks =
+        px5::testing::expectEvents(a, tables(), dataRows("events.txt"));
+    EXPECT_EQ(std::set<uint64_t>(masks.begin(), masks.end()).size(), 31U);
     // The design's first event is the camera path's overflow.
     EXPECT_EQ(a.eventMask("FG_OVERFLOW_CAM0"), 1U);
     for (const char* secondCamera : {"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1"})

@@ -73,6 +73,51 @@ protected:
         return lib().info(0x1100, 0, 0, reinterpret_cast<int32_t*>(const_cast<char*>(symbol)));
     }
 
+    // Info 0x411 (whatever the indices) and 0x412: the icon, a PNG image of
+    // `iconSize` bytes, and the library's HAP image, byte for byte.
+    void expectIconAndImage(int32_t iconSize, std::span<const std::byte> image) {
+        int32_t size = 0;
+        const char* bytes = nullptr;
+        ASSERT_EQ(lib().info(0x411, 5, 7, &size, &bytes), 0);
+        EXPECT_EQ(size, iconSize);
+        ASSERT_NE(bytes, nullptr);
+        EXPECT_EQ(std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8), 0);
+        ASSERT_EQ(lib().info(0x412, 0, 0, &size, &bytes), 0);
+        ASSERT_EQ(size, static_cast<int32_t>(image.size()));
+        EXPECT_EQ(std::memcmp(bytes, image.data(), image.size()), 0);
+        EXPECT_EQ(lib().info(0x412, 0, 0, nullptr, nullptr), 0);
+    }
+
+    // The constants and per-port answers of an applet of one camera: `rgb`
+    // answers 0x350, `perPort` 0x1260 of port 0, `areaScan` 0xB00.
+    void expectOneCameraConstants(int32_t rgb, int32_t perPort, int32_t areaScan) {
+        struct Case {
+            int32_t type;
+            uint32_t index;
+            int32_t subIndex;
+            int32_t answer;
+        };
+        const Case cases[] = {
+            {0x350, 0, 0, rgb},      {0x410, 0, 0, 0},       {0x415, 0, 0, 1},
+            {0x700, 3, 9, 1},        {0x750, 0, 0, 1},       {0x760, 0, 0, 1},
+            {0x1200, 1, 1, 1},       {0x800, 0, 0, 0x20001}, {0x880, 0, 0, 30097},
+            {0xB00, 0, 0, areaScan}, {0x870, 0, 0, 0},       {0x890, 0, 0, 0},
+            {0xA00, 0, 0, 0},        {0xC00, 0, 0, 0},       {0xD00, 0, 0, 0},
+            {0x1210, 0, 7, 1},       {0x1210, 1, 0, -2070},  {0x1220, 1, 0, -2070},
+            {0x1250, 0, 0, 1},       {0x1230, 0, 0, 0},      {0x1230, 0, 1, -2070},
+            {0x1240, 0, 2, -2070},   {0x1240, 0, 0, 0},      {0x1240, 1, 0, -2070},
+            {0x1260, 0, 0, perPort}, {0x1260, 1, 0, -2070},  {0x1001, 0, 0, -2130},
+            {0x1270, 0, 0, -2130},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(lib().info(c.type, c.index, c.subIndex, nullptr, nullptr), c.answer)
+                << std::hex << c.type << " index " << c.index << " sub-index " << c.subIndex;
+        }
+        int32_t value = 7;
+        EXPECT_EQ(lib().info(0x900, 0, 0, &value), 0);
+        EXPECT_EQ(value, 0);
+    }
+
     struct SymbolValue {
         const char* symbol;
         int32_t value;

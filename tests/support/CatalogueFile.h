@@ -37,6 +37,22 @@ inline std::vector<std::vector<std::string>> dataFileRows(const std::string& pat
     return rows;
 }
 
+// The rows of `path` whose first field names `applet`, without that field
+// (a data file that lists every member's rows); every row when `applet` is
+// empty.
+inline std::vector<std::vector<std::string>> dataFileRows(const std::string& path,
+                                                          const std::string& applet) {
+    auto rows = dataFileRows(path);
+    if (applet.empty()) return rows;
+    std::vector<std::vector<std::string>> mine;
+    for (auto& fields : rows) {
+        if (fields.front() != applet) continue;
+        fields.erase(fields.begin());
+        mine.push_back(std::move(fields));
+    }
+    return mine;
+}
+
 inline std::string nodeText(const char* s) {
     return s == nullptr ? "(null)" : s;
 }
