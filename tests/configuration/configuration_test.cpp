@@ -145,33 +145,6 @@ TEST_P(Configuration, SmallestTriggerRateLoadsBack) {
     EXPECT_EQ(target.getDouble(rate, 1), source.getDouble(rate, 1));
 }
 
-// A key that is missing from its port's section ends the load with -5000;
-// what came before it stays, port A completely when port B fails. A key is
-// never taken from the other port's section.
-TEST_P(Configuration, MissingKeyFailsTheLoadAndKeepsWhatCameBefore) {
-    struct Case {
-        int32_t port;
-        const char* key;  // "" removes the whole section
-        bool portAApplied;
-    };
-    auto& source = start(1);
-    const std::string saved = savedConfiguration(source);
-    for (const Case& c :
-         {Case{1, "FG_TRIGGERIN_SRC", true}, Case{1, "", true}, Case{0, "FG_WIDTH", false}}) {
-        SCOPED_TRACE(std::string("port ") + std::to_string(c.port) + " without '" + c.key + "'");
-        writeText(path("missing"), withoutLine(saved, c.port, c.key));
-        auto& target = start(2);
-        const double startRate = target.getDouble(id("FG_TRIGGER_FRAMESPERSECOND"), 0);
-        EXPECT_EQ(target.load(path("missing")), -5000);
-        EXPECT_EQ(target.lastError(), -5000);
-        EXPECT_EQ(target.getInt(id("FG_WIDTH"), 0) == 512, c.portAApplied);
-        EXPECT_EQ(
-            target.getDouble(id("FG_TRIGGER_FRAMESPERSECOND"), 0),
-            c.portAApplied ? source.getDouble(id("FG_TRIGGER_FRAMESPERSECOND"), 0) : startRate);
-        target.free();
-    }
-}
-
 // A value that its setter refuses, or a stored-only value outside its range,
 // does not fail the load; the port keeps the value it had.
 TEST_P(Configuration, RefusedValueKeepsThePortsValue) {

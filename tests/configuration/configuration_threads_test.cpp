@@ -1,6 +1,7 @@
 // Save, load, XML export and typed set and get from four threads on one
-// instance: each call completes with its normal result, and the run is clean
-// under ThreadSanitizer (tools/tsan.sh).
+// instance, and a save and a load of one file by two instances at once: each
+// call completes with its normal result, and the run is clean under
+// ThreadSanitizer (tools/tsan.sh).
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,36 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
         thread.join();
     sim().setJournaling(true);
     EXPECT_EQ(results, std::vector<int32_t>(4, 0));
+}
+
+// One instance saves a file again and again while another loads it: the
+// load reads the earlier file or the new one, never one half written.
+TEST_P(ConfigurationThreads, ALoadBesideASaveReadsAWholeFile) {
+    auto& saver = start(1);
+    auto& loader = start(2);
+    sim().setJournaling(false);
+    const std::string shared = path("beside");
+    ASSERT_EQ(saver.save(shared), 0);
+    const px5sim::host::PluginExports& px5 = saver.exports();
+    AppletBoardRecord* saving = saver.record();
+    AppletBoardRecord* loading = loader.record();
+    constexpr int kRounds = 150;
+    std::vector<int32_t> saves, loads;
+    std::thread save([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            if (const int32_t rc = px5.Fg_saveConfig(saving, shared.c_str())) saves.push_back(rc);
+        }
+    });
+    std::thread load([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            if (const int32_t rc = px5.Fg_loadConfig(loading, shared.c_str())) loads.push_back(rc);
+        }
+    });
+    save.join();
+    load.join();
+    sim().setJournaling(true);
+    EXPECT_EQ(saves, std::vector<int32_t>{});
+    EXPECT_EQ(loads, std::vector<int32_t>{});
 }
 
 PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "handlers/DebugNames.h"
 #include "handlers/DesignNodeSearch.h"
@@ -116,18 +117,37 @@ TEST(ImageSelectorRules, PeriodAndPosition) {
     EXPECT_FALSE(imageSelectPositionInRange(256));
 }
 
-TEST(TextRules, OneLineOfAtMost1023Characters) {
-    const std::string longest(1023, 'a');
-    const std::string tooLong(1024, 'a');
-    EXPECT_TRUE(textValueAccepted(""));
-    EXPECT_TRUE(textValueAccepted(longest.c_str()));
-    EXPECT_TRUE(textValueAccepted("C:\\luts\\gamma 0.5.lut"));
-    EXPECT_FALSE(textValueAccepted(tooLong.c_str()));
-    EXPECT_FALSE(textValueAccepted("a\nb"));
-    EXPECT_FALSE(textValueAccepted("a\rb"));
-    EXPECT_FALSE(textValueAccepted(nullptr));
-    EXPECT_NO_THROW(checkText("x.lut"));
-    EXPECT_THROW(checkText(nullptr), int);
+// A setter's text is one the configuration file carries as the parameter's
+// line: no character the line format uses, no port section, the whole line
+// `NAME='text';` at most 254 characters.
+TEST(TextRules, TextsAConfigurationFileCarries) {
+    constexpr std::string_view kName = "FG_LUT_CUSTOM_FILE";
+    const std::string longest(254 - kName.size() - 4, 'a');
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"C:\\luts\\gamma 0.5 [1].lut", true},
+        {longest, true},
+        {longest + "a", false},
+        {std::string(100000, 'a'), false},
+        {"it's.lut", false},
+        {"a;b", false},
+        {"a=b", false},
+        {"a\nb", false},
+        {"a\rb", false},
+        {"x[Port B]y", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textValueAccepted(kName, c.text.c_str()), c.accepted) << c.text.substr(0, 40);
+    }
+    // The line's length counts the name.
+    EXPECT_TRUE(textValueAccepted("FG_DEBUGFILE", (longest + "aaaaaa").c_str()));
+    EXPECT_FALSE(textValueAccepted(kName, nullptr));
+    EXPECT_NO_THROW(checkText(kName, "x.lut"));
+    EXPECT_THROW(checkText(kName, nullptr), int);
 }
 
 }  // namespace

@@ -197,6 +197,19 @@ const Case kCases[] = {
      .args = {"Tavrin", "save", "config"},
      .status = 1,
      .err = "-5001 .*name ends in \"\\.mcf\""},
+    // A value the load does not apply as written is a warning, not a failure:
+    // the design's debounce register, read back as 24 µs, is beyond the range.
+    {.name = "LoadWarnsOfRefusedValues",
+     .args = {"Tavrin", "set",
+              "DGWA_Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", "1000", ";",
+              "save", "s.mcf", ";", "load", "s.mcf"},
+     .status = 0,
+     .out = "> load s\\.mcf\n  loaded s\\.mcf\n$",
+     .err = "^px5ctl: load: warning: configuration load: port A keeps its value of "
+            "FG_TRIGGERIN_DEBOUNCE: the file's value 24 was refused \\(-6000\\)\n"
+            "px5ctl: load: warning: configuration load: port B keeps its value of "
+            "FG_TRIGGERIN_DEBOUNCE: the file's value 24 was refused \\(-6000\\)\n$",
+     .env = kDesignParameters},
     {.name = "LoadEmptyFile",
      .args = {"Tavrin", "load", "empty.mcf"},
      .status = 1,

@@ -1,16 +1,14 @@
 // Reading the checked-in golden files and writing scratch files.
 #pragma once
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "FileSizeLimit.h"
 
 namespace px5::testing {
 
@@ -46,29 +44,5 @@ public:
 
     const std::filesystem::path path;
 };
-
-#ifndef _WIN32
-// Files of this process may not grow beyond `bytes` while the object lives; a
-// write past it fails instead of raising the signal. (Linux only: Windows has
-// no such limit.)
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
-#endif
 
 }  // namespace px5::testing

@@ -7,17 +7,19 @@
 // port's cached value is written in its place, so that the file still loads.
 // A key whose parameter has no getter in the applet is left out.
 //
-// Load: port after port, two passes over the port's keys. Pass 1 stores the
-// file's values in the port's cached fields (a value no setter of the load is
-// sure to check is compared with the parameter's range first; out of range,
-// the port keeps its value). Pass 2 reads the applied keys again and hands
-// them to their setters, each key at its place or right after the key it
-// follows; a value a setter refuses does not fail the load, and the field
-// gets back the value it held before the load. A double whose 12-digit text
-// is that of its range's bound loads as the bound. The first key missing
-// from its port's section ends the load with false; what was stored or
-// applied before it stays. An applet without keys reads nothing and answers
-// false.
+// Load: first every port's keys are read; a key missing from its port's
+// section ends the load with false before anything is stored or applied, so
+// a load that fails changes nothing. Then, port after port, two passes over
+// the port's keys. Pass 1 stores the file's values in the port's cached
+// fields (a value no setter of the load is sure to check is compared with the
+// parameter's range first, and a text must be one the file can carry,
+// TextRules.h; a value refused there leaves the field as it was). Pass 2
+// hands the applied keys to their setters, each key at its place or right
+// after the key it follows; a value a setter refuses does not fail the load,
+// and the field gets back the value it held before the load. Each refused
+// value is logged at level 4 with its key, port, value and code. A double
+// whose 12-digit text is that of its range's bound loads as the bound. An
+// applet without keys reads nothing and answers false.
 //
 // Both run under the instance's parameter lock (the caller takes it).
 #pragma once

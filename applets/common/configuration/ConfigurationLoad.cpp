@@ -1,14 +1,19 @@
-// Reading the port sections of a camera configuration file back: pass 1
-// stores, pass 2 applies.
+// Reading the port sections of a camera configuration file back: every
+// port's keys are read first; then, port after port, pass 1 stores and pass 2
+// applies.
 #include <charconv>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "Configuration.h"
 #include "ConfigurationCells.h"
+#include "ErrorCodes.h"
 #include "engine/AppletEngine.h"
+#include "handlers/TextRules.h"
+#include "logging.h"
 
 namespace px5::applet {
 namespace {
@@ -61,6 +66,21 @@ bool withinRange(const ConfigValue& value, const std::optional<ParameterLimits>&
     }
 }
 
+// A value as the warning of a refused key shows it: a number as the file
+// holds it, a text in apostrophes.
+void writeValue(std::ostream& out, const ConfigValue& value) {
+    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+        out << *integer;
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        char text[32];
+        const auto end =
+            std::to_chars(text, text + sizeof text, *real, std::chars_format::general, 12);
+        out.write(text, end.ptr - text);
+    } else {
+        out << '\'' << std::get<std::string>(value) << '\'';
+    }
+}
+
 class PortLoad {
 public:
     PortLoad(AppletEngine& engine, const Fg_ConfigFileParser& parser, std::int32_t port)
@@ -68,20 +88,37 @@ public:
           parser(parser),
           port(port),
           keys(engine.tables().configurationKeys),
+          values(keys.size()),
           cells(keys.size()),
-          before(keys.size()) {}
+          before(keys.size()),
+          refused(keys.size(), false) {}
 
-    bool run() { return storePass() && applyPass(); }
+    // Reads every key of the port's section that the load uses; false, with
+    // nothing stored or applied, when one is missing.
+    bool read() {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!keys[i].loaded() || !inFile(keys[i])) continue;
+            values[i] = readValue(keys[i]);
+            if (!values[i]) return false;
+        }
+        return true;
+    }
+
+    // Stores and applies what read() found.
+    void run() {
+        storePass();
+        applyPass();
+    }
 
 private:
     // The key's value in this port's section, or nothing when it is missing.
-    std::optional<ConfigValue> read(const ConfigKey& key) const {
+    std::optional<ConfigValue> readValue(const ConfigKey& key) const {
         const char* name = key.name.data();
         switch (key.kind) {
             case ConfigValueKind::Double: {
                 double value = 0.0;
                 if (parser.parsePortDoubleKey(port, name, &value) != 0) return std::nullopt;
-                return snappedToBound(value, engine.parameterLimits(port, key.id));
+                return value;
             }
             case ConfigValueKind::Text: {
                 char value[Fg_ConfigFileParser::kValueSize] = {};
@@ -96,44 +133,56 @@ private:
         }
     }
 
-    bool storePass() {
+    // Key i's value as the load uses it now: a double is compared with the
+    // range the parameter has at this moment.
+    ConfigValue valueOf(std::size_t i) const {
+        const ConfigValue& value = *values[i];
+        if (const auto* real = std::get_if<double>(&value)) {
+            return snappedToBound(*real, engine.parameterLimits(port, keys[i].id));
+        }
+        return value;
+    }
+
+    // A text the file cannot carry is refused whatever the key; a stored value
+    // no setter of the load is sure to check must lie in the parameter's range.
+    bool acceptedForStore(const ConfigKey& key, const ConfigValue& value) const {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            return px5::image_path::textValueAccepted(key.name, text->c_str());
+        }
+        return !key.checkedWhenStored() || withinRange(value, engine.parameterLimits(port, key.id));
+    }
+
+    void storePass() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const ConfigKey& key = keys[i];
             if (!key.stored() || !inFile(key)) continue;
-            const std::optional<ConfigValue> value = read(key);
-            if (!value) return false;
+            const ConfigValue value = valueOf(i);
             cells[i] = cachedCell(engine.portContext(port), key.name);
             before[i] = cellValue(cells[i]);
-            if (key.checkedWhenStored() &&
-                !withinRange(*value, engine.parameterLimits(port, key.id))) {
+            if (!acceptedForStore(key, value)) {
+                refused[i] = true;
+                warnRefused(key, value, px5::error::kValueNotAccepted);
                 continue;
             }
-            storeInCell(cells[i], *value);
+            storeInCell(cells[i], value);
         }
-        return true;
     }
 
     // A key of a parameter the applet has no handlers for is not in its files.
     bool inFile(const ConfigKey& key) const { return engine.handlerRow(key.id) != nullptr; }
 
-    bool applyPass() {
+    void applyPass() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i].applied() && keys[i].applyAfter.empty() && !applyWithFollowers(i)) {
-                return false;
-            }
+            if (keys[i].applied() && keys[i].applyAfter.empty()) applyWithFollowers(i);
         }
-        return true;
     }
 
     // Key i, then the keys applied after it (and theirs), in list order.
-    bool applyWithFollowers(std::size_t i) {
-        if (!apply(i)) return false;
+    void applyWithFollowers(std::size_t i) {
+        apply(i);
         for (std::size_t j = 0; j < keys.size(); ++j) {
-            if (keys[j].applied() && keys[j].applyAfter == keys[i].name && !applyWithFollowers(j)) {
-                return false;
-            }
+            if (keys[j].applied() && keys[j].applyAfter == keys[i].name) applyWithFollowers(j);
         }
-        return true;
     }
 
     bool conditionHolds(const ConfigCondition& when) const {
@@ -149,43 +198,62 @@ private:
         return value == when.value;
     }
 
-    bool apply(std::size_t i) {
+    void apply(std::size_t i) {
         const ConfigKey& key = keys[i];
-        if (!inFile(key) || !conditionHolds(key.when)) return true;
-        const std::optional<ConfigValue> value = read(key);
-        if (!value) return false;
+        if (!inFile(key) || !conditionHolds(key.when)) return;
         const HandlerRow* row = engine.handlerRow(key.id);
-        if (row->set == nullptr) return true;
+        if (row->set == nullptr) return;
+        const ConfigValue value = valueOf(i);
         try {
-            if (const auto* integer = std::get_if<std::int32_t>(&*value)) {
+            if (const auto* integer = std::get_if<std::int32_t>(&value)) {
                 engine.setHandler(port, key.id, *integer, true);
-            } else if (const auto* real = std::get_if<double>(&*value)) {
+            } else if (const auto* real = std::get_if<double>(&value)) {
                 engine.setHandler(port, key.id, *real, true);
             } else {
-                engine.setHandler(port, key.id, std::get<std::string>(*value).c_str(),
+                engine.setHandler(port, key.id, std::get<std::string>(value).c_str(),
                                   PX5_TYPE_CHAR_PTR, true);
             }
-        } catch (int) {
+        } catch (int code) {
             // Refused: the field gets back what it held before the load.
             if (key.stored()) storeInCell(cells[i], before[i]);
+            if (!refused[i]) warnRefused(key, value, code);
+            refused[i] = true;
         }
-        return true;
+    }
+
+    // The warning that the port keeps the key's value from before the load.
+    void warnRefused(const ConfigKey& key, const ConfigValue& value, std::int32_t code) const {
+        orva::tools::logging::logMessage(
+            engine.getLogger(), orva::tools::logging::kLevelWarning, [&](std::ostream& text) {
+                text << "configuration load: port " << static_cast<char>('A' + port)
+                     << " keeps its value of " << key.name << ": the file's value ";
+                writeValue(text, value);
+                text << " was refused (" << code << ")";
+            });
     }
 
     AppletEngine& engine;
     const Fg_ConfigFileParser& parser;
     const std::int32_t port;
     const std::span<const ConfigKey> keys;
+    std::vector<std::optional<ConfigValue>> values;  // read(): the file's value of each key
     std::vector<CachedCell> cells;
     std::vector<ConfigValue> before;
+    std::vector<bool> refused;  // a refusal already warned of
 };
 
 }  // namespace
 
 bool loadConfiguration(AppletEngine& engine, const Fg_ConfigFileParser& parser) {
     if (engine.tables().configurationKeys.empty()) return false;
+    std::vector<PortLoad> ports;
+    ports.reserve(static_cast<std::size_t>(engine.tables().portCount()));
     for (std::int32_t port = 0; port < engine.tables().portCount(); ++port) {
-        if (!PortLoad(engine, parser, port).run()) return false;
+        ports.emplace_back(engine, parser, port);
+        if (!ports.back().read()) return false;
+    }
+    for (PortLoad& port : ports) {
+        port.run();
     }
     return true;
 }

@@ -248,7 +248,7 @@ void getMonitored(PortContext& port, std::int32_t& out) {
 // ---- Texts
 
 void setFile(PortContext& port, const char* path, bool throwOnError) {
-    applyTextSetting(throwOnError, debug(port).file, path, [&](const std::string& stored) {
+    applyTextSetting<kFileId>(throwOnError, debug(port).file, path, [&](const std::string& stored) {
         writeItem(port, DebugItem::DebugFile, stored.c_str(), PX5_TYPE_CHAR_PTR);
     });
 }
@@ -262,14 +262,15 @@ void getFile(PortContext& port, char* out) {
 // The SDK library writes the inner handle's configuration into the named
 // file; its failure is the setter's failure.
 void setSaveConfig(PortContext& port, const char* path, bool throwOnError) {
-    applyTextSetting(throwOnError, debug(port).saveConfig, path, [&](const std::string& stored) {
-        AppletEngine& engine = engineOf(port);
-        const auto save = engine.getSdkFunctionTable().Fg_saveConfig;
-        if (save == nullptr) throw px5::error::kNotSettable;
-        if (const std::int32_t result = save(engine.getSdkHandle(), stored.c_str())) {
-            throw result;
-        }
-    });
+    applyTextSetting<kSaveConfigId>(
+        throwOnError, debug(port).saveConfig, path, [&](const std::string& stored) {
+            AppletEngine& engine = engineOf(port);
+            const auto save = engine.getSdkFunctionTable().Fg_saveConfig;
+            if (save == nullptr) throw px5::error::kNotSettable;
+            if (const std::int32_t result = save(engine.getSdkHandle(), stored.c_str())) {
+                throw result;
+            }
+        });
 }
 
 constexpr HandlerRow kRows[] = {

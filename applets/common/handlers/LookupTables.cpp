@@ -262,13 +262,14 @@ void setLutEnable(PortContext& port, std::int32_t value, bool throwOnError) {
 }
 
 void setCustomFile(PortContext& port, const char* path, bool throwOnError) {
-    applyTextSetting(throwOnError, lut(port).customFile, path,
-                     [&](const std::string& stored) { loadCustomLutFile(port, stored); });
+    applyTextSetting<kCustomFileId>(
+        throwOnError, lut(port).customFile, path,
+        [&](const std::string& stored) { loadCustomLutFile(port, stored); });
 }
 
 void setSaveFile(PortContext& port, const char* path, bool throwOnError) {
-    applyTextSetting(throwOnError, lut(port).saveFile, path,
-                     [&](const std::string& stored) { saveLutFile(port, stored); });
+    applyTextSetting<kSaveFileId>(throwOnError, lut(port).saveFile, path,
+                                  [&](const std::string& stored) { saveLutFile(port, stored); });
 }
 
 void getImplementationType(PortContext&, std::int32_t& out) {

@@ -1,7 +1,10 @@
 // The texts a setter takes (paths of LUT and debug files, the name of a
-// configuration file): at most 1023 characters and on one line, so that they
-// fit every buffer a getter fills (a configuration file line among them) and
-// cannot break a configuration file's line structure.
+// configuration file): exactly those that a camera configuration file carries
+// as the parameter's line, `NAME='text';` (Fg_ConfigFileParser::canCarryText:
+// no apostrophe, ';', '=', CR or LF, no port section name, the line at most
+// 254 characters long). So every text a setter takes is saved and loads back
+// as it was, and fits every buffer a getter fills. A configuration load
+// refuses a file's text by the same rule.
 #pragma once
 
 #include <algorithm>
@@ -11,29 +14,31 @@
 #include <string_view>
 
 #include "FgGwWrapperImpl.h"
+#include "parameters/StandardIds.h"
 #include "port/SetterConvention.h"
 
 namespace px5::image_path {
 
-inline constexpr std::size_t kMaxTextValueLength = 1023;
+// True when `text` is a value of the parameter `name` that a configuration
+// file carries; false for a null pointer.
+bool textValueAccepted(std::string_view name, const char* text);
 
-// True for a text of at most 1023 characters without CR or LF; false for a
-// null pointer.
-bool textValueAccepted(const char* text);
+// Throws -6000 (an int) unless textValueAccepted(name, text).
+void checkText(std::string_view name, const char* text);
 
-// Throws -6000 (an int) unless textValueAccepted(text).
-void checkText(const char* text);
-
-// The setter convention for a cached text: checks the text, keeps and stores
-// it, runs `program` with the stored text and puts the old text back when
-// anything is thrown; the throwOnError rule as for every setter.
-template <typename Program>
+// The setter convention for the cached text of the parameter with SDK id
+// `Id`: checks the text, keeps and stores it, runs `program` with the stored
+// text and puts the old text back when anything is thrown; the throwOnError
+// rule as for every setter.
+//     applyTextSetting<kFileId>(throwOnError, debug(port).file, path, program);
+template <std::int32_t Id, typename Program>
 void applyTextSetting(bool throwOnError, std::string& field, const char* text, Program&& program) {
+    static constexpr std::string_view kName = px5::applet::standardName(Id);
     std::string value;
     px5::applet::applySetting(
         throwOnError,
         [&] {
-            checkText(text);
+            checkText(kName, text);
             value = text;
         },
         field, value, [&] { program(value); });

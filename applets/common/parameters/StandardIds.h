@@ -19,6 +19,21 @@ consteval std::int32_t standardId(std::string_view name) {
     return standardParameter(name).id;
 }
 
+namespace detail {
+// Reached only in constant evaluation: a call stops the build.
+inline void idNotInTheTable() {}
+}  // namespace detail
+
+// The name of the standard parameter with SDK id `id`; an id not in the table
+// stops the build.
+consteval std::string_view standardName(std::int32_t id) {
+    for (const StandardParameter& parameter : kStandardParameters) {
+        if (parameter.id == id) return parameter.name;
+    }
+    detail::idNotInTheTable();
+    return {};
+}
+
 // Every record names a standard parameter of the table and carries its id.
 template <typename Records>
 consteval bool recordsAgreeWithIds(const Records& records) {

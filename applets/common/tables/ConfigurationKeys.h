@@ -23,7 +23,8 @@
 //    (a design read can fail; the save then writes the cached value of a key
 //    the load reads back);
 //  - load: stored in pass 1 (the file's value put into the port's cache
-//    unchecked, so that every setter of pass 2 sees the whole new set),
+//    before any setter checks it, so that every setter of pass 2 sees the
+//    whole new set; Configuration.h says what the load checks itself),
 //    applied in pass 2 (handed to the parameter's setter), both, or neither
 //    (saved for information only);
 //  - applyAfter: pass 2 applies the key right after that other key instead
