@@ -1,10 +1,10 @@
 // The applet instance every applet family derives from: the members that every
 // applet shares (parameter lock, inspection settings, registries, handed-out
 // strings), the access front end (typed get, string release, name/id/index and
-// event lookups), the typed set front end and the start-up steps after the
-// inner handle. An applet family fills in the applet-specific operations:
-// registries, design-parameter ids, catalogue, metadata, defaults, the per-port
-// setters and getters, the configuration keys and the identity texts.
+// event lookups) and the typed set front end. An applet fills in the
+// applet-specific operations: its start-up after the inner handle (registries,
+// design-parameter ids, catalogue, metadata, defaults), the per-port setters
+// and getters, the configuration keys and the identity texts.
 #pragma once
 
 #include <atomic>
@@ -67,21 +67,15 @@ public:
     uint64_t getEventMask(const char* name) override;
     const char* getEventName(uint64_t mask) override;
 
-    // Start-up after the inner handle exists, in order: registries, design
-    // parameter ids, catalogue, metadata and, unless bit 0 of `flags` is set,
-    // the default values.
-    void runStartUpSteps(uint32_t flags);
+    // Start-up after the inner handle exists (Std_entry): the applet builds
+    // its registries, description trees and metadata and, unless bit 0 of
+    // `flags` is set, applies its default values. A failure throws.
+    virtual void runStartUpSteps(uint32_t flags) = 0;
 
     int32_t getProcessCount() const { return processCount; }
     const std::string& getAppletName() const { return appletName; }
 
 protected:
-    // Applet-specific start-up steps.
-    virtual void buildParameterAndEventRegistries() = 0;
-    virtual void resolveGwParameterIds() = 0;
-    virtual void initProcessMetadata() = 0;
-    virtual void applyDefaultValues() = 0;
-
     // Set switchboard: maps the DMA index to its port (-2070 when none) and
     // calls setPortParameter. Every failure leaves as a thrown int code.
     virtual void dispatchSetParameter(int32_t id, const void* value, uint32_t dma, int32_t type);

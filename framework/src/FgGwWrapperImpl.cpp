@@ -148,16 +148,6 @@ const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
     return textUnder(eventNameByMask, mask);
 }
 
-void FgGwWrapperImpl::runStartUpSteps(uint32_t flags) {
-    buildParameterAndEventRegistries();
-    resolveGwParameterIds();
-    buildParameterTree();
-    initProcessMetadata();
-    if ((flags & 1u) == 0) {
-        applyDefaultValues();
-    }
-}
-
 int32_t FgGwWrapperImpl::portOfDma(uint32_t dma) const {
     if (dma > static_cast<uint32_t>(INT32_MAX)) {
         return -1;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "ExpectedTransitions.h"
-#include "handlers/BoardOutputSelections.h"
 #include "handlers/OutputSignals.h"
 #include "handlers/TriggerQueueRules.h"
 #include "handlers/TriggerTiming.h"
 #include "handlers/TriggerTransitions.h"
+#include "values/BoardOutputSelections.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "EnumSymbols.h"
 #include "rows/TableEdits.h"
 #include "rows/TableRows.h"
-#include "tables/AppletTables.h"
 
 namespace px5::applet {
 

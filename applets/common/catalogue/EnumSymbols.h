@@ -11,7 +11,6 @@
 
 #include "rows/TableEdits.h"
 #include "rows/TableRows.h"
-#include "tables/AppletTables.h"
 
 namespace px5::applet {
 

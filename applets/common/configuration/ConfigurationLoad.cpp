@@ -258,4 +258,9 @@ bool loadConfiguration(AppletEngine& engine, const Fg_ConfigFileParser& parser) 
     return true;
 }
 
+bool AppletEngine::readParameters(Fg_ConfigFileParser& parser) {
+    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    return loadConfiguration(*this, parser);
+}
+
 }  // namespace px5::applet

@@ -64,4 +64,9 @@ void saveConfiguration(AppletEngine& engine, Fg_ConfigFileParser& parser, char* 
     }
 }
 
+void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
+    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    saveConfiguration(*this, parser, textResultBuffer());
+}
+
 }  // namespace px5::applet

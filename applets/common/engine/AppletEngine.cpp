@@ -1,5 +1,5 @@
-// The shared applet engine: port contexts, handler registry, key slots, raw
-// accessors and the handler routes of the switchboards.
+// The shared applet engine: port contexts, handler registry, key slots, the
+// start-up steps and the handler routes of the switchboards.
 #include "AppletEngine.h"
 
 #include <algorithm>
@@ -12,19 +12,6 @@
 
 namespace px5::applet {
 namespace {
-
-// The raw accessors' common road: no call without a value, the SDK library's
-// answer thrown unchanged or dropped.
-template <typename Call>
-void callDesign(std::span<const std::int32_t> ids, std::size_t slot, const void* value,
-                bool throwOnError, Call&& call) {
-    if (slot >= ids.size() || value == nullptr) {
-        if (throwOnError) throw px5::error::kInvalidParameter;
-        return;
-    }
-    const std::int32_t result = call(ids[slot]);
-    if (result != 0 && throwOnError) throw result;
-}
 
 // The design-metadata step's view of an instance: texts through its SDK
 // binding, what it learns into the ports' cached-value blocks.
@@ -56,8 +43,7 @@ private:
 
 }  // namespace
 
-AppletEngine::AppletEngine(const AppletTables& tables)
-    : FgGwWrapperImpl(tables.portCount(), tables.designParameters.size()), appletTables(tables) {
+AppletEngine::AppletEngine(const AppletTables& tables) : PortHost(tables) {
     for (const DmaRoute& route : tables.layout.dmaMap) {
         processOfDma[route.dma] = route.port;
         if (route.dma < 0) continue;
@@ -142,23 +128,6 @@ void AppletEngine::resolveKeySlots() {
     }
 }
 
-std::size_t AppletEngine::keyIndex(const DesignKey& key) const {
-    const std::less<const DesignKey*> before;
-    for (const KeyRange& range : keyRanges) {
-        if (!before(&key, range.first) && before(&key, range.first + range.count)) {
-            return range.base + static_cast<std::size_t>(&key - range.first);
-        }
-    }
-    return npos;
-}
-
-ParameterInfoNode* AppletEngine::findNode(std::int32_t port, std::int32_t sdkId) const {
-    const auto nodes = parameterNodeIndex.find(port);
-    if (nodes == parameterNodeIndex.end()) return nullptr;
-    const auto node = nodes->second.find(sdkId);
-    return node == nodes->second.end() ? nullptr : node->second;
-}
-
 std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
                                                              std::int32_t sdkId) const {
     const CatalogueRow* row = catalogueRow(appletTables, sdkId);
@@ -191,6 +160,16 @@ std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
     return limits;
 }
 
+void AppletEngine::runStartUpSteps(std::uint32_t flags) {
+    buildParameterAndEventRegistries();
+    resolveGwParameterIds();
+    buildParameterTree();
+    initProcessMetadata();
+    if ((flags & 1u) == 0) {
+        applyDefaultValues();
+    }
+}
+
 void AppletEngine::initProcessMetadata() {
     EngineMetadataHost host(*this);
     runDesignMetadataStep(host, appletTables.metadata);
@@ -208,16 +187,6 @@ void AppletEngine::buildParameterTree() {
                         appletTables.portCount(), sections);
 }
 
-void AppletEngine::answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
-                              PortContext& port) {
-    getTextValue(value, type, [&](char* text) { getter(port, text); });
-}
-
-void detail::getText(PortContext& port, void* value, std::int32_t type,
-                     void (*getter)(PortContext&, char*)) {
-    port.engine().answerText(value, type, getter, port);
-}
-
 // ---- Handler entry points
 
 void AppletEngine::setHandler(std::int32_t port, std::int32_t id, const void* value,
@@ -231,22 +200,6 @@ void AppletEngine::getHandler(std::int32_t port, std::int32_t id, void* value, s
     const HandlerRow* row = handlerRow(id);
     if (row == nullptr || row->get == nullptr) throw px5::error::kInvalidParameter;
     row->get(portContext(port), value, type);
-}
-
-// ---- Raw accessors
-
-void AppletEngine::writeGw(std::size_t slot, const void* value, std::uint32_t dma,
-                           std::int32_t type, bool throwOnError) const {
-    assert(slot >= gwParameterIds.size() || isWritable(appletTables.designParameters[slot].access));
-    callDesign(gwParameterIds, slot, value, throwOnError,
-               [&](std::int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
-}
-
-void AppletEngine::readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
-                          bool throwOnError) const {
-    assert(slot >= gwParameterIds.size() || isReadable(appletTables.designParameters[slot].access));
-    callDesign(gwParameterIds, slot, value, throwOnError,
-               [&](std::int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
 }
 
 }  // namespace px5::applet

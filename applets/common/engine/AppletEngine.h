@@ -21,23 +21,11 @@
 #include "Switchboard.h"
 #include "port/Handler.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "tables/AppletTables.h"
 #include "tree/DirectAccessSections.h"
-#include "values/BoardValues.h"
 
 namespace px5::applet {
-
-// What the description tree shows of a parameter on one port: its integer
-// or double range, or its enumeration slice. Setters validate against it.
-struct ParameterLimits {
-    enum class Kind : std::uint8_t { Integer, Double, Enumeration, Other };
-    Kind kind = Kind::Other;
-    std::int64_t min = 0;  // Integer: the 32-bit words as written in the row
-    std::int64_t max = 0;
-    double dmin = 0.0;  // Double
-    double dmax = 0.0;
-    std::span<const EnumEntry> entries{};  // Enumeration
-};
 
 // The HAP runtime's event descriptor of one index (cfgrun's signature).
 using EventDescriptorQuery = const HapEventDescriptor*(BOARDAPI_CALL*)(std::uint32_t hap,
@@ -59,7 +47,7 @@ struct EventMaps {
 EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,
                           std::span<const SdkEvent> rows);
 
-class AppletEngine : public FgGwWrapperImpl {
+class AppletEngine : public PortHost {
 public:
     explicit AppletEngine(const AppletTables& tables);
     ~AppletEngine() override;
@@ -70,8 +58,8 @@ public:
     const char* getVersion() const override;
     std::int32_t getLoadAppletId() const override;
 
-    // The port sections of a configuration file from the applet's key list
-    // (Configuration.h), under the parameter lock.
+    // The port sections of a configuration file from the applet's key list,
+    // under the parameter lock (configuration/Configuration.h; defined there).
     bool readParameters(Fg_ConfigFileParser& parser) override;
     void writeParameters(Fg_ConfigFileParser& parser) override;
 
@@ -80,13 +68,15 @@ public:
     // (when design parameters are exposed).
     void buildParameterTree() override;
 
+    // Start-up after the inner handle exists, in order: registries, design
+    // parameter ids, every port's tree, design metadata and, unless bit 0 of
+    // `flags` is set, the default values.
+    void runStartUpSteps(std::uint32_t flags) override;
+
     // The registers listed at start-up while direct register access is on.
     std::span<const RegisterDescription> getRegisters() const { return registers; }
 
-    const AppletTables& tables() const { return appletTables; }
     PortContext& portContext(std::int32_t port);
-    // The values both ports share (board-wide parameters).
-    BoardValues& boardValues() { return board; }
 
     // ---- Handler entry points (also for tests, without the switchboards)
 
@@ -101,7 +91,7 @@ public:
         setHandler(port, id, &value, PX5_TYPE_DOUBLE, throwOnError);
     }
     // Calls the registered getter; storage as the type code says.
-    void getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type);
+    void getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) override;
     void getHandler(std::int32_t port, std::int32_t id, std::int32_t& value) {
         getHandler(port, id, &value, PX5_TYPE_UINT);
     }
@@ -109,49 +99,23 @@ public:
         getHandler(port, id, &value, PX5_TYPE_DOUBLE);
     }
     // The registered row of `id`, or null.
-    const HandlerRow* handlerRow(std::int32_t id) const;
+    const HandlerRow* handlerRow(std::int32_t id) const override;
     // The switchboard rows every port shares (built at construction).
     const Switchboard& switchboard() const { return *switchRows; }
 
-    // ---- Raw design-parameter accessors by slot
-
-    // The writer of a W or RW slot hands `value` to the SDK library's typed
-    // set on the inner handle under the slot's resolved id, the reader of an
-    // R or RW slot fetches it through the typed get; `dma` and `type` pass
-    // unchanged. A null value throws -2070 (throwOnError) or returns without
-    // a call; a nonzero SDK answer is thrown unchanged when throwOnError is
-    // set and dropped otherwise; a slot outside the table throws -2070.
-    void writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
-                 bool throwOnError) const;
-    void readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
-                bool throwOnError) const;
-    // The resolved design-parameter ids, one per slot (below 1: not found).
-    std::span<const std::int32_t> designParameterIds() const { return gwParameterIds; }
-
-    // ---- For PortContext and the convention helpers
-
-    // The engine-wide index of a registered key; npos when `key` belongs to
-    // no feature of the applet.
-    std::size_t keyIndex(const DesignKey& key) const;
-    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const;
-    // What setters validate against: the catalogue row or enumeration slice
-    // the description tree shows; nothing when the catalogue has no such row.
-    virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
-                                                           std::int32_t sdkId) const;
-    // The text route of a getter (owned copy for type 22, else the caller's buffer).
-    void answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
-                    PortContext& port);
-
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // The catalogue row or enumeration slice the description tree shows.
+    std::optional<ParameterLimits> parameterLimits(std::int32_t port,
+                                                   std::int32_t sdkId) const override;
 
 protected:
-    void buildParameterAndEventRegistries() override;
-    void resolveGwParameterIds() override;
+    // The start-up steps.
+    virtual void buildParameterAndEventRegistries();
+    virtual void resolveGwParameterIds();
     // The design-metadata step (DesignMetadata.h) on the tables' profile,
     // with the features' start-of-design hooks.
-    void initProcessMetadata() override;
+    virtual void initProcessMetadata();
     // Both ports' start-up defaults (AppletTables::defaults), port A first.
-    void applyDefaultValues() override;
+    virtual void applyDefaultValues();
 
     std::optional<std::string_view> parameterDescription(std::int32_t port,
                                                          std::string_view name) const override;
@@ -168,12 +132,6 @@ protected:
                               std::int32_t type) override;
 
 private:
-    struct KeyRange {
-        const DesignKey* first;
-        std::size_t count;
-        std::size_t base;
-    };
-
     void markAllDesignParameters();
     void addRegisterNames();
     void addExposedDesignParameters();
@@ -186,14 +144,10 @@ private:
         return dma < portByDma.size() ? portByDma[dma] : -1;
     }
 
-    const AppletTables& appletTables;
-    BoardValues board;
     std::vector<std::unique_ptr<PortContext>> ports;
     std::vector<HandlerRow> handlers;       // by id, ascending
     std::optional<Switchboard> switchRows;  // in place: one load less on every lookup
     std::vector<std::int32_t> portByDma;    // DMA index -> port, -1 none
-    std::vector<KeyRange> keyRanges;
-    std::size_t keyCount = 0;
 };
 
 }  // namespace px5::applet

@@ -9,9 +9,7 @@
 #include <string>
 
 #include "AppletEngine.h"
-#include "Fg_ConfigFileParser.h"
 #include "boardapi/cfgrun.h"
-#include "configuration/Configuration.h"
 #include "logging.h"
 
 namespace px5::applet {
@@ -40,20 +38,6 @@ const char* AppletEngine::getVersion() const {
 
 std::int32_t AppletEngine::getLoadAppletId() const {
     return appletTables.identity.loadAppletId;
-}
-
-bool AppletEngine::readParameters(Fg_ConfigFileParser& parser) {
-    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-    return loadConfiguration(*this, parser);
-}
-
-void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
-    orva::templates::platform::CriticalSectionGuard guard(parameterLock);
-    saveConfiguration(*this, parser, textResultBuffer());
-}
-
-void AppletEngine::applyDefaultValues() {
-    applyStartupDefaults(*this, appletTables.defaults);
 }
 
 // ---- Registries

@@ -12,9 +12,9 @@
 #include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
 #include "TextRules.h"
-#include "engine/AppletEngine.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "port/SetterConvention.h"
 #include "px5/camera/CameraStatus.h"
 
@@ -110,7 +110,7 @@ void getHapFile(PortContext& port, char* text) {
 void readDesignText(PortContext& port, Key key, char* out) {
     char* text = nullptr;
     port.read(kKeys[key], &text, PX5_TYPE_CHAR_PTR_PTR);
-    const AppletEngine& engine = port.engine();
+    const PortHost& engine = port.engine();
     const auto release = [&](char* owned) {
         if (const auto free = engine.getSdkFunctionTable().Fg_freeParameterStringWithType) {
             free(engine.getSdkHandle(), port.designId(kKeys[key]), owned, port.dma(),

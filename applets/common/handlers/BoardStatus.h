@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "port/Handler.h"
+#include "values/BoardStatusValues.h"
 
 namespace px5::applet {
 
 class PortContext;
-
-// Cached values of one port (fields named after the parameter they hold).
-struct BoardStatusValues {
-    std::int32_t timeout = 1000000;  // FG_TIMEOUT, seconds
-};
 
 // The port's frame-buffer fill level in percent (100 after an overflow) and its
 // overflow flag, as FG_FILLLEVEL and FG_OVERFLOW answer them; design read

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 
-#include "GeometrySorter.h"
 #include "px5/camera/LineTapGeometry.h"
 #include "px5/camera/TapGeometry.h"
 
@@ -14,6 +13,12 @@ namespace px5::applet {
 class PortContext;
 
 using CameraFormatUpdater = void (*)(PortContext& port);
+
+// Descriptor updaters of the sensor-size maxima (GeometrySorter.cpp), which
+// depend on the camera format's bits per pixel through the frame-buffer
+// capacity.
+void updateSensorWidthMaximum(PortContext& port);
+void updateSensorHeightMaximum(PortContext& port);
 
 // The maxima a new camera format moves in the area geometry: the sensor size,
 // which the frame buffer bounds by the bits per pixel.

@@ -7,12 +7,11 @@
 #include <span>
 
 #include "CameraProfile.h"
-#include "GeometrySorter.h"
 #include "RecordDefaults.h"
 #include "SdkLibraryBinding.h"
-#include "engine/AppletEngine.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "port/SetterConvention.h"
 #include "px5/camera/BayerPhase.h"
 #include "px5/camera/OutputFormat.h"
@@ -69,7 +68,7 @@ void updateCustomShiftMaximum(PortContext& port) {
 // A converter's trash switch, a design parameter the start-up step found by name:
 // written on this port's DMA index; any failure is -2031.
 void writeTrashSwitch(PortContext& port, std::int32_t id, std::uint32_t value) {
-    const AppletEngine& engine = port.engine();
+    const PortHost& engine = port.engine();
     const auto set = engine.getSdkFunctionTable().Fg_setParameterWithType;
     if (set == nullptr || set(engine.getSdkHandle(), id, &value, port.dma(), PX5_TYPE_UINT) != 0) {
         throw px5::error::kSdkUnavailable;

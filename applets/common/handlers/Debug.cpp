@@ -14,9 +14,9 @@
 #include "DesignNodeSearch.h"
 #include "SdkLibraryBinding.h"
 #include "TextRules.h"
-#include "engine/AppletEngine.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "port/SetterConvention.h"
 
 namespace px5::applet {
@@ -48,8 +48,8 @@ DebugValues& debug(PortContext& port) {
 
 // ---- The SDK library on the inner handle, by design-parameter name
 
-AppletEngine& engineOf(PortContext& port) {
-    AppletEngine& engine = port.engine();
+PortHost& engineOf(PortContext& port) {
+    PortHost& engine = port.engine();
     if (engine.getSdkHandle() == nullptr) throw px5::error::kNotSettable;
     return engine;
 }
@@ -63,7 +63,7 @@ std::int32_t designIdOf(PortContext& port, const std::string& name) {
 // A text of the design, taken as a text the SDK library allocates and given
 // back at once, so that no length of the design's can overrun a buffer here.
 std::string readDesignText(PortContext& port, std::int32_t id) {
-    AppletEngine& engine = engineOf(port);
+    PortHost& engine = engineOf(port);
     char* text = nullptr;
     if (engine.getSdkParameterWithType(id, &text, port.dma(), PX5_TYPE_CHAR_PTR_PTR) != 0 ||
         text == nullptr) {
@@ -264,7 +264,7 @@ void getFile(PortContext& port, char* out) {
 void setSaveConfig(PortContext& port, const char* path, bool throwOnError) {
     applyTextSetting<kSaveConfigId>(
         throwOnError, debug(port).saveConfig, path, [&](const std::string& stored) {
-            AppletEngine& engine = engineOf(port);
+            PortHost& engine = engineOf(port);
             const auto save = engine.getSdkFunctionTable().Fg_saveConfig;
             if (save == nullptr) throw px5::error::kNotSettable;
             if (const std::int32_t result = save(engine.getSdkHandle(), stored.c_str())) {

@@ -3,11 +3,21 @@
 
 #include <array>
 
+#include "AreaTrigger.h"
+#include "BoardStatus.h"
+#include "CameraLink.h"
+#include "CameraSimulator.h"
+#include "ColourFormat.h"
+#include "Debug.h"
+#include "GeometrySorter.h"
 #include "ImageHeightWindow.h"
 #include "LineGeometry.h"
+#include "LineTrigger.h"
+#include "LookupTables.h"
+#include "SignalOutputs.h"
+#include "SignalRouting.h"
 #include "TapSorter.h"
 #include "port/Handler.h"
-#include "values/PortValues.h"
 
 namespace px5::applet {
 

@@ -10,15 +10,14 @@
 #include <array>
 #include <optional>
 
-#include "CameraLink.h"
 #include "CameraProfile.h"
 #include "ColourFormat.h"
 #include "RecordDefaults.h"
 #include "RegionChecks.h"
 #include "TapSorter.h"
-#include "engine/AppletEngine.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "port/SetterConvention.h"
 #include "px5/camera/CameraFormat.h"
 #include "px5/camera/RegionBounds.h"
@@ -329,11 +328,6 @@ void updateSensorWidthMaximum(PortContext& port) {
 
 void updateSensorHeightMaximum(PortContext& port) {
     setMaximum(port, kSensorHeightId, sensorHeightBound(port, u32(cached(port).vantagePoint)));
-}
-
-camera::SensorRegion sensorRegion(const GeometryValues& g) {
-    return {u32(g.sensorWidth), u32(g.sensorHeight), u32(g.width),
-            u32(g.height),      u32(g.xOffset),      u32(g.yOffset)};
 }
 
 void reprogramGeometry(PortContext& port) {

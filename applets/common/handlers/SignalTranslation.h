@@ -20,15 +20,9 @@
 #include <span>
 
 #include "rows/TableEdits.h"
+#include "values/SignalRoutingValues.h"
 
 namespace px5::applet {
-
-// A signal identifier with its polarity (FG_LOW 0, FG_HIGH 1).
-struct SignalPair {
-    std::int32_t source = 0;
-    std::int32_t polarity = 1;
-    bool operator==(const SignalPair&) const = default;
-};
 
 inline constexpr std::int32_t kSignalGnd = 4;
 inline constexpr std::int32_t kSignalVcc = 5;

@@ -114,7 +114,7 @@ struct HandlerValue<void (*)(PortContext&, T&)> {
     using Type = T;
 };
 
-// Text getters take the route of FgGwWrapperImpl::getTextValue (engine side).
+// Text getters take the route of FgGwWrapperImpl::getTextValue (PortHost::answerText).
 void getText(PortContext& port, void* value, std::int32_t type,
              void (*getter)(PortContext&, char*));
 

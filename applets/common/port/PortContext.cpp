@@ -2,7 +2,7 @@
 #include "PortContext.h"
 
 #include "ErrorCodes.h"
-#include "engine/AppletEngine.h"
+#include "PortHost.h"
 
 namespace px5::applet {
 namespace {
@@ -22,15 +22,12 @@ KeyPlace placeOfPort(const AppletTables& tables, std::int32_t port) {
 
 }  // namespace
 
-PortContext::PortContext(AppletEngine& engine, std::int32_t port)
-    : owner(engine),
+PortContext::PortContext(PortHost& host, std::int32_t port)
+    : owner(host),
+      appletTables(host.tables()),
       portNumber(port),
-      dmaIndex(dmaOfPort(engine.tables(), port)),
-      place(placeOfPort(engine.tables(), port)) {}
-
-const AppletTables& PortContext::tables() const {
-    return owner.tables();
-}
+      dmaIndex(dmaOfPort(host.tables(), port)),
+      place(placeOfPort(host.tables(), port)) {}
 
 BoardValues& PortContext::board() const {
     return owner.boardValues();
@@ -80,6 +77,11 @@ void PortContext::getSdk(std::int32_t sdkId, void* value, std::int32_t type) con
 
 ParameterInfoNode* PortContext::node(std::int32_t sdkId) const {
     return owner.findNode(portNumber, sdkId);
+}
+
+void detail::getText(PortContext& port, void* value, std::int32_t type,
+                     void (*getter)(PortContext&, char*)) {
+    port.engine().answerText(value, type, getter, port);
 }
 
 }  // namespace px5::applet

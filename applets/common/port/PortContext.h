@@ -19,11 +19,11 @@
 
 namespace px5::applet {
 
-class AppletEngine;
+class PortHost;
 
 class PortContext {
 public:
-    PortContext(AppletEngine& engine, std::int32_t port);
+    PortContext(PortHost& host, std::int32_t port);
 
     std::int32_t port() const { return portNumber; }
     // The DMA index every design access and SDK forward of this port passes.
@@ -39,8 +39,9 @@ public:
     // The instance's values that every port shares (BoardValues.h).
     BoardValues& board() const;
 
-    const AppletTables& tables() const;
-    AppletEngine& engine() const { return owner; }
+    const AppletTables& tables() const { return appletTables; }
+    // The instance that holds the port (AppletEngine, seen as PortHost.h shows it).
+    PortHost& engine() const { return owner; }
 
     // The slot of `key` on this port in the applet's design-parameter table;
     // the table's size when the applet does not use it. `key` must be an
@@ -78,7 +79,8 @@ public:
     std::span<const std::size_t> resolvedKeys() const { return keySlots; }
 
 private:
-    AppletEngine& owner;
+    PortHost& owner;
+    const AppletTables& appletTables;
     std::int32_t portNumber;
     std::uint32_t dmaIndex;
     KeyPlace place;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/AppletEngine.h"
+#include "PortHost.h"
 
 namespace px5::applet {
 namespace {

@@ -147,6 +147,13 @@ struct EnumEntry {
     std::string_view symbol;
 };
 
+// A run of enumeration entries: records [first, first + count) of the
+// applet's entry table.
+struct EnumSlice {
+    std::uint16_t first = 0;
+    std::uint16_t count = 0;
+};
+
 // A symbolic enumeration name and its value (Info's lookup by name).
 struct SymbolValue {
     std::string_view symbol;

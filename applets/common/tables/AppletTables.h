@@ -39,13 +39,6 @@ struct PortLayoutRows {
     std::span<const DmaRoute> dmaMap;  // DMA index -> port
 };
 
-// A run of enumeration entries: records [first, first + count) of the
-// applet's entry table.
-struct EnumSlice {
-    std::uint16_t first = 0;
-    std::uint16_t count = 0;
-};
-
 struct AppletTables {
     const AppletIdentityRow& identity;
     PortLayoutRows layout;

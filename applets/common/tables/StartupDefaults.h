@@ -1,10 +1,10 @@
 // The start-up defaults of an applet: an ordered list of standard parameters
-// whose setters start-up calls on every port (port A first), so that the
-// cached values and the design begin from one known configuration. A row
-// names its parameter; its value is the parameter record's initial value
-// unless the row states its own. The order matters: setters test a value
-// against the port's other cached values (camera format before geometry,
-// geometry before the region, trigger rate before the pulse generators).
+// whose setters start-up calls on every port (port A first;
+// engine/AppletEngine_defaults.cpp), so that the cached values and the design
+// begin from one known configuration. A row names its parameter; its value is
+// the parameter record's initial value unless the row states its own. The order matters: setters
+// test a value against the port's other cached values (camera format before geometry, geometry
+// before the region, trigger rate before the pulse generators).
 //
 // A family writes one base list; an applet's list is the base with by-name
 // edits, checked when the program is built:
@@ -26,8 +26,6 @@
 
 namespace px5::applet {
 
-class AppletEngine;
-
 struct DefaultRow {
     std::string_view name;
     // The value when it is not the record's initial value (in the record's form).
@@ -38,11 +36,5 @@ struct DefaultRow {
 constexpr std::string_view editKey(const DefaultRow& row) {
     return row.name;
 }
-
-// Calls the setter of every row on every port, port A first, in list order,
-// with throwOnError false; a setter's integer code is ignored and the next row
-// follows. A row whose parameter the applet lacks or cannot set is skipped.
-// Other failures (an allocation failure) leave as they are: start-up fails.
-void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows);
 
 }  // namespace px5::applet

@@ -1,10 +1,11 @@
 // The cached values an instance keeps once for all its ports: one block per
-// feature that has board-wide parameters, each defined in its feature's
-// header. Add a member here only for such a feature.
+// feature that has board-wide parameters, each defined in its own header
+// beside this one. Add a member here only for such a feature.
 #pragma once
 
-#include "handlers/SignalOutputs.h"
-#include "handlers/SignalRouting.h"
+#include "BoardOutputSelections.h"
+#include "OutputValues.h"
+#include "SignalRoutingValues.h"
 
 namespace px5::applet {
 

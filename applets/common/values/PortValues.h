@@ -1,21 +1,22 @@
 // The cached-value block of one camera port: one block per feature file,
-// each defined in its feature's header, so that handler authors add fields
-// without touching a shared file. Add a member here only for a new feature.
+// each defined in its own header beside this one (CameraLinkValues.h for
+// handlers/CameraLink.cpp), so that handler authors add fields without
+// touching a shared file. Add a member here only for a new feature.
 #pragma once
 
 #include <tuple>
 
-#include "handlers/AreaTrigger.h"
-#include "handlers/BoardStatus.h"
-#include "handlers/CameraLink.h"
-#include "handlers/CameraSimulator.h"
-#include "handlers/ColourFormat.h"
-#include "handlers/Debug.h"
-#include "handlers/GeometrySorter.h"
-#include "handlers/LineTrigger.h"
-#include "handlers/LookupTables.h"
-#include "handlers/SignalOutputs.h"
-#include "handlers/SignalRouting.h"
+#include "AreaTriggerValues.h"
+#include "BoardStatusValues.h"
+#include "CameraLinkValues.h"
+#include "ColourFormatValues.h"
+#include "DebugValues.h"
+#include "GeometryValues.h"
+#include "LineTriggerValues.h"
+#include "LookupTableValues.h"
+#include "OutputValues.h"
+#include "SignalRoutingValues.h"
+#include "SimulatorValues.h"
 
 namespace px5::applet {
 

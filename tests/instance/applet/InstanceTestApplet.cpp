@@ -63,8 +63,20 @@ public:
         }
     }
 
+    // The start-up after the inner handle: registries, design ids, trees,
+    // the width the design starts with, and the default width.
+    void runStartUpSteps(uint32_t flags) override {
+        buildParameterAndEventRegistries();
+        resolveGwParameterIds();
+        buildParameterTree();
+        readDesignWidth();
+        if ((flags & 1u) == 0) {
+            applyDefaultWidth();
+        }
+    }
+
 protected:
-    void buildParameterAndEventRegistries() override {
+    void buildParameterAndEventRegistries() {
         if (failureRequested("startup")) {
             throw std::bad_alloc();
         }
@@ -83,19 +95,19 @@ protected:
         eventNameByMask = {{1, "CAM0_EVENT"}, {2, "CAM1_EVENT"}};
     }
 
-    void resolveGwParameterIds() override {
+    void resolveGwParameterIds() {
         gwParameterIds[0] = lookupGwParameterId("Device1_Process0_Width");
         gwParameterIds[1] = lookupGwParameterId("Device1_Process1_Width");
     }
 
-    void initProcessMetadata() override {
+    void readDesignWidth() {
         uint32_t width = 0;
         if (getSdkParameterWithType(gwParameterIds[0], &width, 0, PX5_TYPE_INT) == 0) {
             designWidthAtStart = width;
         }
     }
 
-    void applyDefaultValues() override {
+    void applyDefaultWidth() {
         for (int32_t port = 0; port < kProcessCount; ++port) {
             try {
                 setWidth(port, kDefaultWidth);

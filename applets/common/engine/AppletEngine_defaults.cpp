@@ -1,10 +1,10 @@
-// Applying an applet's start-up defaults through the setters of its ports.
-#include "tables/StartupDefaults.h"
-
+// Applying an applet's start-up defaults (tables/StartupDefaults.h) through
+// the setters of its ports.
 #include <string>
 #include <vector>
 
 #include "AppletEngine.h"
+#include "tables/StartupDefaults.h"
 
 namespace px5::applet {
 namespace {
@@ -59,8 +59,10 @@ void applyOne(PortContext& port, const ResolvedDefault& row) {
     }
 }
 
-}  // namespace
-
+// Calls the setter of every row on every port, port A first, in list order,
+// with throwOnError false; a setter's integer code is ignored and the next row
+// follows. A row whose parameter the applet lacks or cannot set is skipped.
+// Other failures (an allocation failure) leave as they are: start-up fails.
 void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows) {
     const std::vector<ResolvedDefault> resolved = resolve(engine, rows);
     for (std::int32_t port = 0; port < engine.tables().portCount(); ++port) {
@@ -68,6 +70,12 @@ void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows
         for (const ResolvedDefault& row : resolved)
             applyOne(context, row);
     }
+}
+
+}  // namespace
+
+void AppletEngine::applyDefaultValues() {
+    applyStartupDefaults(*this, appletTables.defaults);
 }
 
 }  // namespace px5::applet

@@ -1,0 +1,71 @@
+// The instance as its ports see it: key indices, description nodes, the raw
+// design-parameter accessors and the text route of getters.
+#include "PortHost.h"
+
+#include <cassert>
+#include <functional>
+
+#include "ErrorCodes.h"
+
+namespace px5::applet {
+namespace {
+
+// The raw accessors' common road: no call without a value, the SDK library's
+// answer thrown unchanged or dropped.
+template <typename Call>
+void callDesign(std::span<const std::int32_t> ids, std::size_t slot, const void* value,
+                bool throwOnError, Call&& call) {
+    if (slot >= ids.size() || value == nullptr) {
+        if (throwOnError) throw px5::error::kInvalidParameter;
+        return;
+    }
+    const std::int32_t result = call(ids[slot]);
+    if (result != 0 && throwOnError) throw result;
+}
+
+}  // namespace
+
+PortHost::PortHost(const AppletTables& tables)
+    : FgGwWrapperImpl(tables.portCount(), tables.designParameters.size()), appletTables(tables) {}
+
+PortHost::~PortHost() = default;
+
+std::size_t PortHost::keyIndex(const DesignKey& key) const {
+    const std::less<const DesignKey*> before;
+    for (const KeyRange& range : keyRanges) {
+        if (!before(&key, range.first) && before(&key, range.first + range.count)) {
+            return range.base + static_cast<std::size_t>(&key - range.first);
+        }
+    }
+    return npos;
+}
+
+ParameterInfoNode* PortHost::findNode(std::int32_t port, std::int32_t sdkId) const {
+    const auto nodes = parameterNodeIndex.find(port);
+    if (nodes == parameterNodeIndex.end()) return nullptr;
+    const auto node = nodes->second.find(sdkId);
+    return node == nodes->second.end() ? nullptr : node->second;
+}
+
+void PortHost::answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
+                          PortContext& port) {
+    getTextValue(value, type, [&](char* text) { getter(port, text); });
+}
+
+// ---- Raw accessors
+
+void PortHost::writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
+                       bool throwOnError) const {
+    assert(slot >= gwParameterIds.size() || isWritable(appletTables.designParameters[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](std::int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
+}
+
+void PortHost::readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
+                      bool throwOnError) const {
+    assert(slot >= gwParameterIds.size() || isReadable(appletTables.designParameters[slot].access));
+    callDesign(gwParameterIds, slot, value, throwOnError,
+               [&](std::int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
+}
+
+}  // namespace px5::applet

@@ -1,0 +1,106 @@
+// The applet instance as its ports see it: the table set, the values both
+// ports share, the design keys' slots, the raw design-parameter accessors,
+// the ports' description nodes, the limits setters validate against, the
+// text route of getters and the other handlers of the instance. The engine
+// (AppletEngine) is the one instance; it derives from this class and fills
+// in what needs its registries. The SDK binding (the forwards to the SDK
+// library on the inner handle) comes from the framework's instance classes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "FgGwWrapperImpl.h"
+#include "boardapi/types.h"
+#include "design/DesignKey.h"
+#include "port/Handler.h"
+#include "rows/TableRows.h"
+#include "tables/AppletTables.h"
+#include "values/BoardValues.h"
+
+namespace px5::applet {
+
+class PortContext;
+
+// What the description tree shows of a parameter on one port: its integer
+// or double range, or its enumeration slice. Setters validate against it.
+struct ParameterLimits {
+    enum class Kind : std::uint8_t { Integer, Double, Enumeration, Other };
+    Kind kind = Kind::Other;
+    std::int64_t min = 0;  // Integer: the 32-bit words as written in the row
+    std::int64_t max = 0;
+    double dmin = 0.0;  // Double
+    double dmax = 0.0;
+    std::span<const EnumEntry> entries{};  // Enumeration
+};
+
+class PortHost : public FgGwWrapperImpl {
+public:
+    const AppletTables& tables() const { return appletTables; }
+    // The values both ports share (board-wide parameters).
+    BoardValues& boardValues() { return board; }
+
+    // ---- Raw design-parameter accessors by slot
+
+    // The writer of a W or RW slot hands `value` to the SDK library's typed
+    // set on the inner handle under the slot's resolved id, the reader of an
+    // R or RW slot fetches it through the typed get; `dma` and `type` pass
+    // unchanged. A null value throws -2070 (throwOnError) or returns without
+    // a call; a nonzero SDK answer is thrown unchanged when throwOnError is
+    // set and dropped otherwise; a slot outside the table throws -2070.
+    void writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
+                 bool throwOnError) const;
+    void readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
+                bool throwOnError) const;
+    // The resolved design-parameter ids, one per slot (below 1: not found).
+    std::span<const std::int32_t> designParameterIds() const { return gwParameterIds; }
+
+    // ---- For PortContext and the convention helpers
+
+    // The engine-wide index of a registered key; npos when `key` belongs to
+    // no feature of the applet.
+    std::size_t keyIndex(const DesignKey& key) const;
+    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const;
+    // What setters validate against: the catalogue row or enumeration slice
+    // the description tree shows; nothing when the catalogue has no such row.
+    virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
+                                                           std::int32_t sdkId) const = 0;
+    // The text route of a getter (owned copy for type 22, else the caller's buffer).
+    void answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
+                    PortContext& port);
+
+    // ---- The instance's other handlers
+
+    // The registered row of `id`, or null.
+    virtual const HandlerRow* handlerRow(std::int32_t id) const = 0;
+    // Calls the registered getter of `id` on `port`; storage as the type
+    // code says. No port or no getter: -2070 thrown.
+    virtual void getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) = 0;
+    void getHandler(std::int32_t port, std::int32_t id, std::int32_t& value) {
+        getHandler(port, id, &value, PX5_TYPE_INT);
+    }
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+protected:
+    explicit PortHost(const AppletTables& tables);
+    ~PortHost() override;
+
+    // The design keys of one feature: keys [first, first + count) have the
+    // engine-wide indices base, base + 1, ...
+    struct KeyRange {
+        const DesignKey* first;
+        std::size_t count;
+        std::size_t base;
+    };
+
+    const AppletTables& appletTables;
+    BoardValues board;
+    std::vector<KeyRange> keyRanges;  // ordered by address
+    std::size_t keyCount = 0;
+};
+
+}  // namespace px5::applet

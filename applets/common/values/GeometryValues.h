@@ -1,0 +1,30 @@
+// The cached values of sensor size, region of interest, vantage point and tap geometry of one port
+// (handlers/GeometrySorter.h).
+#pragma once
+
+#include <cstdint>
+
+#include "px5/camera/SensorRegion.h"
+
+namespace px5::applet {
+
+// Cached values of one port (fields named after the parameter they hold).
+struct GeometryValues {
+    std::int32_t tapGeometry = 0x01100110;  // FG_TAPGEOMETRY, FG_GEOMETRY_1X_1Y
+    std::int32_t sensorWidth = 1024;        // FG_SENSORWIDTH
+    std::int32_t sensorHeight = 1024;       // FG_SENSORHEIGHT
+    std::int32_t vantagePoint = 0;          // FG_VANTAGEPOINT, top left
+    std::int32_t width = 1024;              // FG_WIDTH
+    std::int32_t height = 1024;             // FG_HEIGHT
+    std::int32_t xOffset = 0;               // FG_XOFFSET
+    std::int32_t yOffset = 0;               // FG_YOFFSET
+};
+
+// The cached sensor and region as the computations take them.
+inline camera::SensorRegion sensorRegion(const GeometryValues& g) {
+    const auto u32 = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    return {u32(g.sensorWidth), u32(g.sensorHeight), u32(g.width),
+            u32(g.height),      u32(g.xOffset),      u32(g.yOffset)};
+}
+
+}  // namespace px5::applet
