@@ -223,6 +223,77 @@ TEST(LineTapGeometry, MediumGrayConfiguration) {
         expectPlan(kMediumGrayLineSorter, c);
 }
 
+// The full configuration's sorter: the worked widths, ten-entry arrays whose
+// tenth entry stays 8, the mirror presets of 4X2E, no selects, and the codes
+// of the other configurations refused.
+TEST(LineTapGeometry, FullConfiguration) {
+    using U10 = std::array<std::uint32_t, kMaxSorterTaps>;
+    struct Width {
+        const char* label;
+        std::int32_t code;
+        std::uint32_t width;  // at x offset 0 on a sensor of 16384
+        std::uint32_t tapWidth, sorterWidth, tapCount, dummy;
+    };
+    const Width widths[] = {
+        {"4X2", 0x4200000, 16384, 4096, 20480, 5, 1},
+        {"4X2E", 0x4210000, 16384, 4096, 20480, 5, 1},
+        {"8X", 0x8100000, 16384, 2048, 20480, 10, 1},
+        {"5X2", 0x5200000, 16384, 3276, 16400, 5, 0},
+        {"10X", 0xA100000, 16384, 1638, 16400, 10, 0},
+        {"1X8", 0x1800000, 16384, 16384, 16384, 1, 0},
+        {"1X8 on its region", 0x1800000, 1001, 1001, 1008, 1, 0},
+        {"1X10 on its region", 0x1A00000, 1000, 1000, 1000, 1, 0},
+        {"4X2 on the sensor", 0x4200000, 1001, 4096, 20480, 5, 1},
+    };
+    for (const Width& c : widths) {
+        SCOPED_TRACE(c.label);
+        const auto plan =
+            planLineSorter(kFullConfigurationSorter, {c.code, kTopLeft, 16384, 0, c.width});
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->tapWidth, c.tapWidth);
+        EXPECT_EQ(plan->sorterWidth, c.sorterWidth);
+        EXPECT_EQ(plan->tapCount, c.tapCount);
+        EXPECT_EQ(plan->dummyTaps, c.dummy);
+        EXPECT_EQ(plan->arrayLength, 10u);
+        EXPECT_EQ(plan->selectCount, 0u);
+    }
+
+    struct Arrays {
+        const char* label;
+        std::int32_t code;
+        std::uint32_t vantagePoint;
+        U10 order, mirror;
+    };
+    // clang-format off
+    const Arrays arrays[] = {
+        {"4X2E", 0x4210000, kTopLeft, {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0}},
+        {"4X2E", 0x4210000, kTopRight, {3, 2, 1, 0, 4, 5, 6, 7, 8, 8}, {1, 1, 0, 0, 0, 0, 0, 1, 1, 0}},
+        {"8X", 0x8100000, kTopLeft, {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"8X", 0x8100000, kTopRight, {7, 6, 5, 4, 3, 2, 1, 0, 8, 8}, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}},
+        {"10X", 0xA100000, kTopRight, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"1X8", 0x1800000, kTopRight, {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    // clang-format on
+    for (const Arrays& c : arrays) {
+        SCOPED_TRACE(testing::Message() << c.label << " at " << c.vantagePoint);
+        const auto plan =
+            planLineSorter(kFullConfigurationSorter, {c.code, c.vantagePoint, 4096, 8, 1000});
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->tapOrder, c.order);
+        EXPECT_EQ(plan->tapMirror, c.mirror);
+        EXPECT_EQ(plan->translateVantagePoint, c.vantagePoint);
+    }
+    // 1X8 takes the sensor at top-right.
+    EXPECT_EQ(planLineSorter(kFullConfigurationSorter, {0x1800000, kTopRight, 4096, 8, 1000})
+                  ->sorterWidth,
+              4096u);
+
+    for (std::int32_t code : {kGeometry1X, 0x01100110, 0x4100000, 0x4110000})
+        EXPECT_FALSE(planLineSorter(kFullConfigurationSorter, {code, kTopLeft, 1024, 0, 1024}))
+            << code;
+    EXPECT_FALSE(planLineSorter(kFullConfigurationSorter, {0x8100000, 2, 1024, 0, 1024}));
+}
+
 TEST(LineTapGeometry, RefusedInputs) {
     // Vantage points other than top-left and top-right, codes of other tables.
     for (std::uint32_t vantagePoint : {2u, 3u, 4u})

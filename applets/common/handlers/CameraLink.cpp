@@ -23,24 +23,46 @@ constexpr std::int32_t kUseDvalId = standardId("FG_USEDVAL");
 constexpr std::int32_t kCameraTypeId = standardId("FG_CAMERA_LINK_CAMTYPE");
 constexpr std::int32_t kCoreResetId = standardId("FG_CAMERA_LINK_CORE_RESET");
 constexpr std::int32_t kPixelClockId = standardId("FG_CAMERA_LINK_PIXEL_CLOCK");
+constexpr std::int32_t kPixelClockXId = standardId("FG_CAMERA_LINK_PIXEL_CLOCK_X");
+constexpr std::int32_t kPixelClockYId = standardId("FG_CAMERA_LINK_PIXEL_CLOCK_Y");
+constexpr std::int32_t kPixelClockZId = standardId("FG_CAMERA_LINK_PIXEL_CLOCK_Z");
 constexpr std::int32_t kSimulatorEnableId = standardId("FG_CAMERASIMULATOR_ENABLE");
 constexpr std::int32_t kSdkCamStatusExtended = 2050;  // the SDK library's own id
 
-enum Key : std::size_t { kBaseMode, kMediumMode, kDvalMode, kCoreReset, kPixelClock };
+enum Key : std::size_t {
+    kBaseMode,
+    kMediumMode,
+    kFullMode,
+    kDvalMode,
+    kCoreReset,
+    kPixelClock,
+    kPixelClockX,
+    kPixelClockY,
+    kPixelClockZ,
+};
 constexpr DesignKey kKeys[] = {
-    cameraKey("Camera_BaseMode"),   cameraKey("Camera_MediumMode"),
-    cameraKey("Camera_DvalMode"),   cameraKey("Camera_CameraLinkCoreReset"),
+    cameraKey("Camera_BaseMode"),
+    cameraKey("Camera_MediumMode"),
+    cameraKey("Camera_FullMode"),
+    cameraKey("Camera_DvalMode"),
+    cameraKey("Camera_CameraLinkCoreReset"),
+    // The receiver's pixel clock; the medium and full configurations' receivers
+    // have one per Camera Link chip (X, Y and, in the full one, Z).
     cameraKey("Camera_PixelClock"),
+    cameraKey("Camera_PixelClockX"),
+    cameraKey("Camera_PixelClockY"),
+    cameraKey("Camera_PixelClockZ"),
 };
 
 // FG_CAMERA_LINK_CAMTYPE: one of the applet's camera formats; its camera mode
-// goes to the port's receiver (the base or the medium one, whichever the design
-// has; a design without either only caches, and a format without a camera mode
-// is refused where a mode must be written). The maxima that depend on the
-// format follow (the applet profile's updaters): in the area geometry the
-// sensor size, since the bits per pixel size the frame buffer.
+// goes to the port's receiver (the base, medium or full one, whichever the
+// design has; a design without any only caches, and a format without a camera
+// mode is refused where a mode must be written). The maxima that depend on the
+// format follow, only once the format is taken (the applet profile's
+// updaters): in the area geometry the sensor size, since the bits per pixel
+// size the frame buffer; in the line geometry the sensor width's limit.
 void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
-    applySetting(
+    const bool taken = applySetting(
         throwOnError,
         [&] {
             checkEnumeration(port, kCameraTypeId, value);
@@ -49,14 +71,14 @@ void setCameraType(PortContext& port, std::int32_t value, bool throwOnError) {
         port.values().cameraLink.cameraType, value,
         [&] {
             const std::optional<std::uint32_t> mode = camera::findCameraFormat(value)->mode;
-            for (Key switchKey : {kBaseMode, kMediumMode}) {
+            for (Key switchKey : {kBaseMode, kMediumMode, kFullMode}) {
                 if (!port.has(kKeys[switchKey])) continue;
                 if (!mode) throw px5::error::kValueNotAccepted;
                 port.writeValue(kKeys[switchKey], *mode, PX5_TYPE_UINT);
                 break;
             }
         });
-    runUpdaters(port, cameraProfile(port).cameraFormatUpdaters);
+    if (taken) runUpdaters(port, cameraProfile(port).cameraFormatUpdaters);
 }
 
 // FG_CAMERA_LINK_CORE_RESET: 0 or 1, written again on every set.
@@ -68,8 +90,9 @@ void setCoreReset(PortContext& port, std::int32_t value, bool throwOnError) {
         [&] { port.writeValue(kKeys[kCoreReset], value, PX5_TYPE_UINT); });
 }
 
+template <Key Clock>
 void getPixelClock(PortContext& port, std::int32_t& value) {
-    port.read(kKeys[kPixelClock], &value, PX5_TYPE_UINT);
+    port.read(kKeys[Clock], &value, PX5_TYPE_UINT);
 }
 
 bool simulatorEnabled(PortContext& port) {
@@ -110,7 +133,10 @@ constexpr HandlerRow kRows[] = {
     enumerationRow<kUseDvalId, kKeys[kDvalMode], &CameraLinkValues::useDval>(),
     handler<setCameraType, getCached<&CameraLinkValues::cameraType>>(kCameraTypeId),
     handler<setCoreReset, getCached<&CameraLinkValues::coreReset>>(kCoreResetId),
-    handler<nullptr, getPixelClock>(kPixelClockId),
+    handler<nullptr, getPixelClock<kPixelClock>>(kPixelClockId),
+    handler<nullptr, getPixelClock<kPixelClockX>>(kPixelClockXId),
+    handler<nullptr, getPixelClock<kPixelClockY>>(kPixelClockYId),
+    handler<nullptr, getPixelClock<kPixelClockZ>>(kPixelClockZId),
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr DesignKey kKeys[] = {
     cameraKey("Buffer_0_TapGeometrySorter_TapWidth"),
     cameraKey("Buffer_0_TapGeometrySorter_TapCount"),
     cameraKey("Buffer_0_TapGeometrySorter_DummyTaps"),
+    cameraKey("Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value"),
     cameraKey("Buffer_0_TapGeometrySorter_TapOrder"),
     cameraKey("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field"),
     cameraKey("Buffer_0_LineAddrGen_Taps"),
@@ -82,6 +83,9 @@ void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan) {
     writeBufferWord(port, BufferKey::TapCount, plan.tapCount);
     if (hasBufferKey(port, BufferKey::DummyTaps)) {
         writeBufferWord(port, BufferKey::DummyTaps, plan.dummyTaps);
+    }
+    if (hasBufferKey(port, BufferKey::Resort4X2EEnable)) {
+        writeBufferWord(port, BufferKey::Resort4X2EEnable, 0);
     }
     writeBufferRun(port, BufferKey::TapOrder, PX5_TYPE_UINT, plan.tapOrder.data(),
                    plan.arrayLength);

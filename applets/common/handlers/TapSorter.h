@@ -21,6 +21,7 @@ enum class BufferKey : std::size_t {
     TapWidth,
     TapCount,
     DummyTaps,
+    Resort4X2EEnable,
     TapOrder,
     ReferenceTapMirror,
     LineAddressTaps,
@@ -47,9 +48,11 @@ void writeBufferRun(PortContext& port, BufferKey key, std::int32_t elementType, 
 void writeResortSelects(PortContext& port, std::span<const std::uint32_t> selects);
 
 // A line sorter's programming in the design's order: sensor width, vantage-point
-// translation, tap width, tap count, the dummy-taps switch (where the design has
-// one), tap order, reference-tap mirror, the resort selects. The first refused
-// write ends it and throws the SDK library's code.
+// translation, tap width, tap count, the dummy-taps switch and the 4X2E resort
+// switch (where the design has them; the resort stays off, since tap order and
+// mirrors sort every geometry, 4X2E included), tap order, reference-tap mirror,
+// the resort selects. The first refused write ends it and throws the SDK
+// library's code.
 void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan);
 
 // The buffer's keys; no handlers of their own.

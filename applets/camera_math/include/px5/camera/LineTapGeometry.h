@@ -189,4 +189,29 @@ inline constexpr std::array<LineGeometryRow, 15> kMediumGrayLineGeometries =
     geometriesJoined<15>(kBaseLineGeometries, kMediumFourTapGeometries);
 inline constexpr LineSorterConfiguration kMediumGrayLineSorter{kMediumGrayLineGeometries};
 
+// ---- The full configuration's cameras (8 or 10 pixels per clock)
+
+// Seven geometries: one zone of the whole line (1X8, 1X10, the line taken from
+// the region unless mirrored), four zones of tap pairs (4X2, 4X2E with the far
+// pairs' mirrors preset at entries 2, 3, 7 and 8) on five sorter taps with a
+// dummy tap, five zones of pairs (5X2), eight zones on ten sorter taps with a
+// dummy tap (8X) and ten zones (10X).
+// clang-format off
+inline constexpr std::array<LineGeometryRow, 7> kFullConfigurationGeometries{{
+    {0x1800000, 1,  1,  false, false, true,  0b000000000, 0},  // 1X8
+    {0x1A00000, 1,  1,  false, false, true,  0b000000000, 0},  // 1X10
+    {0x4200000, 4,  5,  true,  true,  false, 0b000000000, 0},  // 4X2
+    {0x4210000, 4,  5,  true,  true,  false, 0b110001100, 0},  // 4X2E
+    {0x5200000, 5,  5,  false, true,  false, 0b000000000, 0},  // 5X2
+    {0x8100000, 8,  10, true,  false, false, 0b000000000, 0},  // 8X
+    {0xA100000, 10, 10, false, false, false, 0b000000000, 0},  // 10X
+}};
+// clang-format on
+
+// The full configuration's sorter (the area cameras' and the line cameras'):
+// ten-entry tap arrays whose last two entries start at 8, the tap width
+// rounded up to 8 in the sorter width, no resort selects.
+inline constexpr LineSorterConfiguration kFullConfigurationSorter{
+    kFullConfigurationGeometries, 8, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 8}, ResortSelects::None};
+
 }  // namespace px5::camera
