@@ -3,24 +3,21 @@
 // family's base; Selvar's and Dravos' (88 each) are edits of it by name in
 // their table files.
 //
+// The image-path keys every family opens its sections with
+// (ImagePathConfigKeys.h, with the sensor height), then the area trigger's.
+//
 // Load passes, beyond the plain rule (stored in pass 1, applied in pass 2):
-//  - the debug switches and the read-only simulator counts are written for
-//    information only;
-//  - the simulator's geometry and speeds, the custom LUT file and the
-//    processing values are only stored: the simulator's select mode and the
-//    LUT type program from them; the simulator's width, and in frame-rate
-//    mode (2) its frame rate, are then applied after the select mode, which
-//    programs the width and rate last in force;
-//  - the area trigger mode and state are only applied; the trigger rate is
-//    applied after the pulse-form generators (its check reads the widths
-//    and delays the design holds, theirs the stored rate) and the state
-//    after the rate, the queue and the generators it runs with.
+// the area trigger mode and state are only applied; the trigger rate is
+// applied after the pulse-form generators (its check reads the widths and
+// delays the design holds, theirs the stored rate) and the state after the
+// rate, the queue and the generators it runs with.
 #pragma once
 
 #include <array>
 
 #include "parameters/AreaScanSdkParameters.h"
 #include "tables/ConfigurationKeys.h"
+#include "tables/ImagePathConfigKeys.h"
 
 namespace px5::dual_area::detail {
 
@@ -31,104 +28,62 @@ using px5::applet::table::insertBefore;
 using px5::applet::table::moveAfter;
 using px5::applet::table::removeRow;
 
-inline constexpr std::string_view kSimulatorSelectMode = "FG_CAMERASIMULATOR_SELECT_MODE";
-inline constexpr std::int32_t kSimulatorFrameRateMode = 2;
-
 // clang-format off
-inline constexpr auto kTavrinConfigRows = px5::applet::configKeyList(std::array{
-    key("FG_TIMEOUT"),
-    key("FG_CAMERA_LINK_CAMTYPE"),
-    key("FG_USEDVAL"),
-    key("FG_DEBUGSOURCE").notLoaded(),
-    key("FG_DEBUGINENABLE").fromDesign().notLoaded(),
-    key("FG_DEBUGFILE").fromDesign(),
-    key("FG_DEBUGOUTENABLE").fromDesign().notLoaded(),
-    key("FG_TAPGEOMETRY"),
-    key("FG_SENSORWIDTH"),
-    key("FG_SENSORHEIGHT"),
-    key("FG_VANTAGEPOINT"),
-    key("FG_WIDTH"),
-    key("FG_HEIGHT"),
-    key("FG_XOFFSET"),
-    key("FG_YOFFSET"),
-    key("FG_FORMAT"),
-    key("FG_BITALIGNMENT"),
-    key("FG_CUSTOM_BIT_SHIFT_RIGHT"),
-    key("FG_CAMERASIMULATOR_ENABLE"),
-    key("FG_CAMERASIMULATOR_WIDTH").storedOnly().appliedAfter(kSimulatorSelectMode),
-    key("FG_CAMERASIMULATOR_LINE_GAP").storedOnly(),
-    key("FG_CAMERASIMULATOR_HEIGHT").storedOnly(),
-    key("FG_CAMERASIMULATOR_FRAME_GAP").storedOnly(),
-    key("FG_CAMERASIMULATOR_PATTERN"),
-    key("FG_CAMERASIMULATOR_PATTERN_OFFSET"),
-    key("FG_CAMERASIMULATOR_ROLL"),
-    key(kSimulatorSelectMode),
-    key("FG_CAMERASIMULATOR_PIXEL_FREQUENCY").fromDesign().storedOnly(),
-    key("FG_CAMERASIMULATOR_LINERATE").fromDesign().storedOnly(),
-    key("FG_CAMERASIMULATOR_FRAMERATE").fromDesign().storedOnly()
-        .appliedAfter(kSimulatorSelectMode).onlyWhile(kSimulatorSelectMode, kSimulatorFrameRateMode),
-    key("FG_CAMERASIMULATOR_TRIGGER_MODE"),
-    key("FG_CAMERASIMULATOR_ACTIVE").fromDesign().notLoaded(),
-    key("FG_CAMERASIMULATOR_PASSIVE").fromDesign().notLoaded(),
-    key("FG_IMG_SELECT_PERIOD"),
-    key("FG_IMG_SELECT"),
-    key("FG_LUT_TYPE"),
-    key("FG_LUT_CUSTOM_FILE").storedOnly(),
-    key("FG_PROCESSING_OFFSET").storedOnly(),
-    key("FG_PROCESSING_GAIN").storedOnly(),
-    key("FG_PROCESSING_GAMMA").storedOnly(),
-    key("FG_PROCESSING_INVERT").storedOnly(),
-    key("FG_BAYERINIT"),
-    key("FG_SCALINGFACTOR_GREEN"),
-    key("FG_SCALINGFACTOR_RED"),
-    key("FG_SCALINGFACTOR_BLUE"),
-    key("FG_AREATRIGGERMODE").appliedOnly(),
-    key("FG_TRIGGERSTATE").appliedOnly().appliedAfter("FG_TRIGGER_FRAMESPERSECOND"),
-    key("FG_TRIGGER_FRAMESPERSECOND").appliedAfter("FG_TRIGGER_PULSEFORMGEN3_WIDTH"),
-    key("FG_TRIGGERIN_DEBOUNCE").fromDesign(),
-    key("FG_TRIGGERIN_SRC"),
-    key("FG_TRIGGERIN_POLARITY"),
-    key("FG_TRIGGERIN_DOWNSCALE"),
-    key("FG_TRIGGERIN_DOWNSCALE_PHASE"),
-    key("FG_TRIGGERIN_STATS_SOURCE"),
-    key("FG_TRIGGERIN_STATS_POLARITY"),
-    key("FG_TRIGGER_MULTIPLY_PULSES"),
-    key("FG_TRIGGERQUEUE_MODE"),
-    key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD"),
-    key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD"),
-    key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE"),
-    key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE"),
-    key("FG_TRIGGER_PULSEFORMGEN0_DELAY").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN0_WIDTH").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE"),
-    key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE"),
-    key("FG_TRIGGER_PULSEFORMGEN1_DELAY").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN1_WIDTH").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE"),
-    key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE"),
-    key("FG_TRIGGER_PULSEFORMGEN2_DELAY").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN2_WIDTH").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"),
-    key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE"),
-    key("FG_TRIGGER_PULSEFORMGEN3_DELAY").fromDesign(),
-    key("FG_TRIGGER_PULSEFORMGEN3_WIDTH").fromDesign(),
-    key("FG_TRIGGERCC_SELECT0"),
-    key("FG_TRIGGERCC_SELECT1"),
-    key("FG_TRIGGERCC_SELECT2"),
-    key("FG_TRIGGERCC_SELECT3"),
-    key("FG_TRIGGEROUT_SELECT_GPO_0"),
-    key("FG_TRIGGEROUT_SELECT_GPO_1"),
-    key("FG_TRIGGEROUT_SELECT_GPO_2"),
-    key("FG_TRIGGEROUT_SELECT_GPO_3"),
-    key("FG_TRIGGEROUT_SELECT_GPO_4"),
-    key("FG_TRIGGEROUT_SELECT_GPO_5"),
-    key("FG_TRIGGEROUT_SELECT_GPO_6"),
-    key("FG_TRIGGEROUT_SELECT_GPO_7"),
-    key("FG_TRIGGEROUT_SELECT_FRONT_GPO_0"),
-    key("FG_TRIGGEROUT_SELECT_FRONT_GPO_1"),
-    key("FG_TRIGGEROUT_STATS_SOURCE"),
-    key("FG_TRIGGER_OUTPUT_EVENT_SELECT"),
-});
+inline constexpr auto kTavrinConfigRows = px5::applet::table::joinRows(
+    editedRows<41>(px5::applet::kImagePathConfigRows,
+                   insertBefore("FG_VANTAGEPOINT", key("FG_SENSORHEIGHT"))),
+    px5::applet::configKeyList(std::array{
+        key("FG_BAYERINIT"),
+        key("FG_SCALINGFACTOR_GREEN"),
+        key("FG_SCALINGFACTOR_RED"),
+        key("FG_SCALINGFACTOR_BLUE"),
+        key("FG_AREATRIGGERMODE").appliedOnly(),
+        key("FG_TRIGGERSTATE").appliedOnly().appliedAfter("FG_TRIGGER_FRAMESPERSECOND"),
+        key("FG_TRIGGER_FRAMESPERSECOND").appliedAfter("FG_TRIGGER_PULSEFORMGEN3_WIDTH"),
+        key("FG_TRIGGERIN_DEBOUNCE").fromDesign(),
+        key("FG_TRIGGERIN_SRC"),
+        key("FG_TRIGGERIN_POLARITY"),
+        key("FG_TRIGGERIN_DOWNSCALE"),
+        key("FG_TRIGGERIN_DOWNSCALE_PHASE"),
+        key("FG_TRIGGERIN_STATS_SOURCE"),
+        key("FG_TRIGGERIN_STATS_POLARITY"),
+        key("FG_TRIGGER_MULTIPLY_PULSES"),
+        key("FG_TRIGGERQUEUE_MODE"),
+        key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD"),
+        key("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD"),
+        key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE"),
+        key("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE"),
+        key("FG_TRIGGER_PULSEFORMGEN0_DELAY").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN0_WIDTH").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE"),
+        key("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE"),
+        key("FG_TRIGGER_PULSEFORMGEN1_DELAY").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN1_WIDTH").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE"),
+        key("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE"),
+        key("FG_TRIGGER_PULSEFORMGEN2_DELAY").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN2_WIDTH").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE"),
+        key("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE"),
+        key("FG_TRIGGER_PULSEFORMGEN3_DELAY").fromDesign(),
+        key("FG_TRIGGER_PULSEFORMGEN3_WIDTH").fromDesign(),
+        key("FG_TRIGGERCC_SELECT0"),
+        key("FG_TRIGGERCC_SELECT1"),
+        key("FG_TRIGGERCC_SELECT2"),
+        key("FG_TRIGGERCC_SELECT3"),
+        key("FG_TRIGGEROUT_SELECT_GPO_0"),
+        key("FG_TRIGGEROUT_SELECT_GPO_1"),
+        key("FG_TRIGGEROUT_SELECT_GPO_2"),
+        key("FG_TRIGGEROUT_SELECT_GPO_3"),
+        key("FG_TRIGGEROUT_SELECT_GPO_4"),
+        key("FG_TRIGGEROUT_SELECT_GPO_5"),
+        key("FG_TRIGGEROUT_SELECT_GPO_6"),
+        key("FG_TRIGGEROUT_SELECT_GPO_7"),
+        key("FG_TRIGGEROUT_SELECT_FRONT_GPO_0"),
+        key("FG_TRIGGEROUT_SELECT_FRONT_GPO_1"),
+        key("FG_TRIGGEROUT_STATS_SOURCE"),
+        key("FG_TRIGGER_OUTPUT_EVENT_SELECT"),
+    }));
 
 // clang-format on
 

@@ -39,7 +39,7 @@ constexpr px5::applet::AppletTables dualAreaTables(
             enumerations.symbols,
             icon,
             {kBuildStamp.data(), kStampSize},
-            px5::applet::kTwoCameraInfoConstants,
+            px5::applet::kTwoCameraAreaInfoConstants,
             camera,
             configKeys,
             defaults};

@@ -355,6 +355,51 @@ inline constexpr std::array<TableEdit<SdkParameter>, 82> kDualLineTriggerRecords
     stated("FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", ValueForm::Int32, {2002}, kSetGet),
     stated("FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", ValueForm::Int32, {1}, kSetGet),
 };
+
+// What the board-status and debug handlers serve: image timeout, applet
+// identity, DMA and camera status, system monitor, buffer fill level and
+// overflow, and the debug modules; value form and start value of each, and
+// whether the set and get dispatch reach a handler.
+inline constexpr std::array<TableEdit<SdkParameter>, 38> kDualLineBoardRecords{
+    stated("FG_TIMEOUT", ValueForm::Int32, {1000000}, kSetGet),
+    stated("FG_APPLET_VERSION", ValueForm::Int32, {2}, kGettable),
+    stated("FG_APPLET_REVISION", ValueForm::Int32, {1}, kGettable),
+    stated("FG_APPLET_ID", ValueForm::Text, {}, kGettable),
+    stated("FG_APPLET_BUILD_TIME", ValueForm::Text, {}, kGettable),
+    stated("FG_HAP_FILE", ValueForm::Text, {}, kGettable),
+    stated("FG_DMASTATUS", ValueForm::Int32, {}, kGettable),
+    stated("FG_CAMSTATUS", ValueForm::Int32, {}, kGettable),
+    stated("FG_CAMSTATUS_EXTENDED", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_FPGA_TEMPERATURE", ValueForm::Double, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_FPGA_VCC_INT", ValueForm::Double, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_FPGA_VCC_AUX", ValueForm::Double, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_FPGA_VCC_BRAM", ValueForm::Double, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", ValueForm::Double, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", ValueForm::Int32, {}, kGettable),
+    stated("FG_ALTERNATIVE_BOARD_DETECTION", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_POCL_STATE_PORT_A", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_POCL_STATE_PORT_B", ValueForm::Int32, {}, kGettable),
+    stated("FG_SYSTEMMONITOR_FPGA_DNA", ValueForm::Int64, {}, kGettable),
+    stated("FG_FILLLEVEL", ValueForm::Int32, {}, kGettable),
+    stated("FG_OVERFLOW", ValueForm::Int32, {}, kGettable),
+    stated("FG_DEBUGSOURCE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_DEBUGSOURCENAME", ValueForm::Text, {}, kGettable),
+    stated("FG_DEBUGINENABLE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_DEBUGFILE", ValueForm::Text, {}, kSetGet),
+    stated("FG_DEBUGINSERT", ValueForm::Int32, {1}, kSetGet),
+    stated("FG_DEBUGWRITEPIXEL", ValueForm::Int64, {0}, kSetGet),
+    stated("FG_DEBUGWRITEFLAG", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_DEBUGOUTENABLE", ValueForm::Int32, {0}, kSetGet),
+    stated("FG_DEBUGOUTXPOS", ValueForm::Int32, {0}, kGettable),
+    stated("FG_DEBUGOUTYPOS", ValueForm::Int32, {0}, kGettable),
+    stated("FG_DEBUGOUTPIXEL", ValueForm::Int32, {0}, kGettable),
+    stated("FG_DEBUGREADY", ValueForm::Int32, {0}, kGettable),
+    stated("FG_DEBUGSAVECONFIG", ValueForm::Text, {}, kSetGet),
+};
 // clang-format on
 
 }  // namespace px5::dual_line::detail

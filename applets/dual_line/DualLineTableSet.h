@@ -10,6 +10,8 @@
 
 #include "DualLineAppletTables.h"
 #include "DualLineCatalogueRows.h"
+#include "DualLineConfigKeys.h"
+#include "DualLineDefaults.h"
 #include "DualLineEnumEntries.h"
 #include "DualLineEvents.h"
 #include "DualLineGwParameters.h"
@@ -52,14 +54,18 @@ constexpr px5::applet::AppletTables lineScanTables(
 }
 
 // A dual line-scan applet's table set, with the line-scan features on the
-// applet's camera profile and the two cameras' signals.
+// applet's camera profile and the two cameras' signals, its configuration
+// keys and start-up defaults.
 template <typename... Tables>
-constexpr px5::applet::AppletTables dualLineTables(const px5::applet::CameraProfile& camera,
-                                                   const Tables&... tables) {
-    px5::applet::AppletTables set = lineScanTables(px5::applet::kTwoCameraLayout, kDualLineEvents,
-                                                   px5::applet::kTwoCameraInfoConstants, tables...,
-                                                   px5::applet::kLineScanFeatures, &camera);
+constexpr px5::applet::AppletTables dualLineTables(
+    const px5::applet::CameraProfile& camera, std::span<const px5::applet::ConfigKey> configKeys,
+    std::span<const px5::applet::DefaultRow> defaults, const Tables&... tables) {
+    px5::applet::AppletTables set = lineScanTables(
+        px5::applet::kTwoCameraLayout, kDualLineEvents, px5::applet::kTwoCameraLineInfoConstants,
+        tables..., px5::applet::kLineScanFeatures, &camera);
     set.signalSelects = &px5::applet::kTwoCameraSignalSelects;
+    set.configurationKeys = configKeys;
+    set.defaults = defaults;
     return set;
 }
 

@@ -7,9 +7,20 @@ namespace {
 
 constexpr auto kEnumerations =
     px5::applet::buildEnumTable<196, 158, kLineRunCount>(detail::kMorvekRuns);
-// The records, with what the image-path and trigger handlers state of theirs.
-constexpr std::array<px5::applet::SdkParameter, 171> kStandard = px5::applet::editedRows<171>(
-    detail::kMorvekSdkParameters, detail::kMorvekImagePathRecords, detail::kDualLineTriggerRecords);
+// The records, with what the image-path, trigger, board-status and debug
+// handlers state of theirs.
+constexpr std::array<px5::applet::SdkParameter, 171> kRecords =
+    px5::applet::editedRows<171>(detail::kMorvekSdkParameters, detail::kMorvekImagePathRecords,
+                                 detail::kDualLineTriggerRecords, detail::kDualLineBoardRecords);
+// Configuration-file keys (DualLineConfigKeys.h) resolved against the
+// records, which take their file flags from them.
+constexpr auto kConfigKeys = px5::applet::resolvedKeys(detail::kMorvekConfigRows, kRecords);
+constexpr auto kStandard = px5::applet::withFileFlags(kRecords, kConfigKeys);
+using Kind = px5::applet::ConfigValueKind;
+static_assert(kConfigKeys.size() == 121 && countOfKind(kConfigKeys, Kind::Integer) == 101 &&
+              countOfKind(kConfigKeys, Kind::Double) == 17 &&
+              countOfKind(kConfigKeys, Kind::Text) == 2 &&
+              countOfKind(kConfigKeys, Kind::Integer64) == 1);
 constexpr auto kCatalogue = px5::applet::withRecordIds(kMorvekCatalogue, kStandard);
 
 // The records and the handlers' id list agree.
@@ -24,8 +35,9 @@ constexpr px5::applet::CameraProfile kCamera{
 
 }  // namespace
 
-constexpr px5::applet::AppletTables kMorvek = detail::dualLineTables(
-    kCamera, detail::kMorvekIdentity, detail::kMorvekGwParameters, kStandard, kEnumerations,
-    kCatalogue, detail::kMorvekMetadata, detail::kMorvekIcon, detail::kMorvekStamp);
+constexpr px5::applet::AppletTables kMorvek =
+    detail::dualLineTables(kCamera, kConfigKeys, detail::kMorvekDefaults, detail::kMorvekIdentity,
+                           detail::kMorvekGwParameters, kStandard, kEnumerations, kCatalogue,
+                           detail::kMorvekMetadata, detail::kMorvekIcon, detail::kMorvekStamp);
 
 }  // namespace px5::dual_line

@@ -15,10 +15,11 @@ using namespace px5::applet;
 // Standard-parameter records: without the bit alignment and bit shift; the RGB
 // lookup tables and white balance in place of the gray LUT and its switch; the
 // RGB camera and output format at start; the trigger side as Morvek's.
-constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
+constexpr std::array<SdkParameter, 173> kRecords = editedRows<173>(
     detail::kMorvekSdkParameters,
     detail::kMorvekImagePathRecords,
     detail::kDualLineTriggerRecords,
+    detail::kDualLineBoardRecords,
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     detail::kRgbLookupRecords,
@@ -30,6 +31,33 @@ constexpr std::array<SdkParameter, 173> kStandard = editedRows<173>(
     stated("FG_LUT_VALUE_BLUE", ValueForm::Array, {}, detail::kSetGet),
     stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {500}, detail::kSetGet),
     stated("FG_FORMAT", ValueForm::Int32, {2}, detail::kSetGet));
+// clang-format on
+
+// Configuration-file keys: Morvek's without the bit alignment and shift, the
+// white-balance gains in place of the LUT switch; the records take their file
+// flags from them.
+// clang-format off
+constexpr auto kConfigKeys = resolvedKeys(editedRows<121>(detail::kMorvekConfigRows,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    insertBefore("FG_LUT_ENABLE", key("FG_SCALINGFACTOR_RED")),
+    insertBefore("FG_LUT_ENABLE", key("FG_SCALINGFACTOR_BLUE")),
+    insertBefore("FG_LUT_ENABLE", key("FG_SCALINGFACTOR_GREEN")),
+    removeRow("FG_LUT_ENABLE")), kRecords);
+// clang-format on
+constexpr auto kStandard = withFileFlags(kRecords, kConfigKeys);
+static_assert(countOfKind(kConfigKeys, ConfigValueKind::Integer) == 98 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Double) == 20);
+
+// Start-up defaults: Morvek's list with the same edits.
+// clang-format off
+constexpr auto kDefaults = editedRows<94>(detail::kMorvekDefaults,
+    removeRow("FG_BITALIGNMENT"),
+    removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
+    insertBefore("FG_LUT_ENABLE", DefaultRow{"FG_SCALINGFACTOR_RED"}),
+    insertBefore("FG_LUT_ENABLE", DefaultRow{"FG_SCALINGFACTOR_BLUE"}),
+    insertBefore("FG_LUT_ENABLE", DefaultRow{"FG_SCALINGFACTOR_GREEN"}),
+    removeRow("FG_LUT_ENABLE"));
 // clang-format on
 
 // Design parameters. What Quenlo lacks on each port ('#' is the port's camera
@@ -107,7 +135,7 @@ constexpr CameraProfile kCamera{.cameraFormatUpdaters = kLineCameraFormatUpdater
 }  // namespace
 
 constexpr px5::applet::AppletTables kQuenlo = detail::dualLineTables(
-    kCamera, detail::kQuenloIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
-    detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
+    kCamera, kConfigKeys, kDefaults, detail::kQuenloIdentity, kDesign, kStandard, kEnumerations,
+    kCatalogue, detail::kQuenloMetadata, detail::kQuenloIcon, detail::kQuenloStamp);
 
 }  // namespace px5::dual_line

@@ -1,6 +1,6 @@
-// Fixture of the configuration-file tests: one test per dual area applet,
-// named by its table set, started through its plug-in on the simulated board
-// with the start-up defaults skipped (the values construction gives), and
+// Fixture of the configuration-file tests: one test per dual applet (area
+// and line scan), named by its table set, started through its plug-in on the
+// simulated board with the start-up defaults skipped (the values construction gives), and
 // helpers that read a saved file's port sections and compare two instances'
 // getters over the applet's keys.
 #pragma once
@@ -16,6 +16,7 @@
 
 #include "AppletParam.h"
 #include "DualAreaAppletTables.h"
+#include "DualLineAppletTables.h"
 #include "port/Handler.h"
 #include "px5sim/testing.h"
 
@@ -112,6 +113,17 @@ class ConfigurationTest : public px5sim::testing::SimTest,
                           public ::testing::WithParamInterface<const AppletTables*> {
 protected:
     const AppletTables& tables() const { return *GetParam(); }
+    bool lineScan() const {
+        return GetParam() == &px5::dual_line::kMorvek || GetParam() == &px5::dual_line::kQuenlo;
+    }
+    // A double and an input choice of the applet's trigger: the area
+    // trigger's rate and source, the line period and line-trigger source.
+    const char* triggerRate() const {
+        return lineScan() ? "FG_LINEPERIODE" : "FG_TRIGGER_FRAMESPERSECOND";
+    }
+    const char* triggerSource() const {
+        return lineScan() ? "FG_LINETRIGGERINSRC" : "FG_TRIGGERIN_SRC";
+    }
     std::string applet() const { return std::string(tables().identity.fixedName); }
     std::span<const ConfigKey> keys() const { return tables().configurationKeys; }
     px5sim::host::AppletInstance& start(uint32_t board = 1) {
@@ -142,6 +154,12 @@ protected:
             case ConfigValueKind::Text:
                 text = instance.getText(key.id, port, &rc);
                 break;
+            case ConfigValueKind::Integer64: {
+                std::int64_t value = 0;
+                rc = instance.get(key.id, &value, port, PX5_TYPE_INT64);
+                text = std::to_string(value);
+                break;
+            }
             default:
                 text = std::to_string(instance.getInt(key.id, port, PX5_TYPE_UINT, &rc));
                 break;
@@ -160,9 +178,8 @@ protected:
     }
 };
 
-#define CONFIGURATION_APPLETS(suite)                                                \
-    INSTANTIATE_TEST_SUITE_P(DualArea, suite,                                       \
-                             ::testing::ValuesIn(px5::dual_area::kDualAreaApplets), \
-                             ::px5::testing::appletParamName)
+#define CONFIGURATION_APPLETS(suite)                                       \
+    PX5_APPLET_TESTS(DualArea, suite, ::px5::dual_area::kDualAreaApplets); \
+    PX5_APPLET_TESTS_OF(DualLine, suite, &::px5::dual_line::kMorvek, &::px5::dual_line::kQuenlo)
 
 }  // namespace configuration_test

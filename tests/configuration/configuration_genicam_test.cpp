@@ -1,4 +1,4 @@
-// After a configuration load, every port of every dual area applet still
+// After a configuration load, every port of every dual applet still
 // exports XML that a real GenICam consumer loads with every exported feature.
 #include "ConfigurationTest.h"
 #include "GenicamInstanceCheck.h"

@@ -1,5 +1,5 @@
 // What a configuration load leaves when it does not go as written, and what
-// a save leaves when it fails, through each dual area applet's plug-in: a
+// a save leaves when it fails, through each dual applet's plug-in: a
 // load that fails changes nothing in any port (getters, design parameters,
 // access flags, XML); a value the load refuses keeps the port's value and is
 // named in a warning; a text the file cannot carry is refused by every text
@@ -114,8 +114,8 @@ protected:
         for (const uint32_t port : {0u, 1u}) {
             EXPECT_EQ(source.setInt(id("FG_WIDTH"), 512 + 64 * port, port), 0);
             EXPECT_EQ(source.setInt(id("FG_HEIGHT"), 600 + port, port), 0);
-            EXPECT_EQ(source.setDouble(id("FG_TRIGGER_FRAMESPERSECOND"), 40.0 + port, port), 0);
-            EXPECT_EQ(source.setInt(id("FG_TRIGGERIN_SRC"), 3, port), 0);
+            EXPECT_EQ(source.setDouble(id(triggerRate()), 40.0 + port, port), 0);
+            EXPECT_EQ(source.setInt(id(triggerSource()), 3, port), 0);
         }
         EXPECT_EQ(source.save(path("source")), 0);
         source.free();
@@ -204,7 +204,7 @@ TEST_P(ConfigurationLoad, RefusedValuesAreNamedInWarnings) {
     const std::string saved = savedConfiguration();
     std::string file = withValue(saved, 1, "FG_WIDTH", "2");  // a setter's refusal
     file = withValue(file, 0, "FG_PROCESSING_GAIN", "5000");  // stored only: the range check
-    file = withValue(file, 1, "FG_TRIGGERIN_SRC", "99");
+    file = withValue(file, 1, triggerSource(), "99");
     writeText(path("refused"), file);
     auto& target = start(2);
     const int32_t width = tables().standardParameter("FG_WIDTH")->id;
@@ -220,14 +220,15 @@ TEST_P(ConfigurationLoad, RefusedValuesAreNamedInWarnings) {
     const std::vector<std::string> lines = logLines(4);
     for (size_t i = logged; i < lines.size(); ++i)
         warnings.push_back(lines[i].substr(lines[i].find('|') + 1));
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "configuration load: port A keeps its value of FG_PROCESSING_GAIN: "
-                            "the file's value 5000 was refused (-6000)",
-                            "configuration load: port B keeps its value of FG_WIDTH: the file's "
-                            "value 2 was refused (-6000)",
-                            "configuration load: port B keeps its value of FG_TRIGGERIN_SRC: the "
-                            "file's value 99 was refused (-6000)",
-                        }));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "configuration load: port A keeps its value of FG_PROCESSING_GAIN: "
+                  "the file's value 5000 was refused (-6000)",
+                  "configuration load: port B keeps its value of FG_WIDTH: the file's "
+                  "value 2 was refused (-6000)",
+                  "configuration load: port B keeps its value of " + std::string(triggerSource()) +
+                      ": the file's value 99 was refused (-6000)",
+              }));
 }
 
 // Texts a configuration file cannot carry: every text setter refuses them,

@@ -1,6 +1,7 @@
 // Saving and loading the port sections of a configuration file, through each
-// dual area applet's plug-in on the simulated board.
+// dual applet's plug-in on the simulated board.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,25 +37,51 @@ protected:
     }
     // A saved file of an instance with both ports away from their start values.
     std::string savedConfiguration(px5sim::host::AppletInstance& source) {
-        apply(source, {
-                          {0, "FG_WIDTH", 512},
-                          {1, "FG_HEIGHT", 600},
-                          {0, "FG_TRIGGER_FRAMESPERSECOND", 40},
-                          {1, "FG_TRIGGER_PULSEFORMGEN2_DELAY", 0.5},
-                          {0, "FG_TRIGGERIN_DEBOUNCE", 0.5},
-                          {1, "FG_TRIGGEROUT_SELECT_GPO_2", 1},
-                          {0, "FG_CAMERASIMULATOR_WIDTH", 1000},
-                          {0, "FG_CAMERASIMULATOR_FRAMERATE", 20},
-                          {1, "FG_CAMERASIMULATOR_SELECT_MODE", 0},
-                          {1, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 50},
-                          // Construction leaves GPO 4 and 5 on camera-neutral
-                          // codes, which a load turns into port B's form (as
-                          // the start-up defaults do): set that form here.
-                          {1, "FG_TRIGGEROUT_SELECT_GPO_4", 6},
-                          {1, "FG_TRIGGEROUT_SELECT_GPO_5", 7},
-                      });
+        const std::vector<Setting> area = {
+            {0, "FG_WIDTH", 512},
+            {1, "FG_HEIGHT", 600},
+            {0, "FG_TRIGGER_FRAMESPERSECOND", 40},
+            {1, "FG_TRIGGER_PULSEFORMGEN2_DELAY", 0.5},
+            {0, "FG_TRIGGERIN_DEBOUNCE", 0.5},
+            {1, "FG_TRIGGEROUT_SELECT_GPO_2", 1},
+            {0, "FG_CAMERASIMULATOR_WIDTH", 1000},
+            {0, "FG_CAMERASIMULATOR_FRAMERATE", 20},
+            {1, "FG_CAMERASIMULATOR_SELECT_MODE", 0},
+            {1, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 50},
+            // Construction leaves GPO 4 and 5 on camera-neutral codes, which a
+            // load turns into port B's form (as the start-up defaults do): set
+            // that form here.
+            {1, "FG_TRIGGEROUT_SELECT_GPO_4", 6},
+            {1, "FG_TRIGGEROUT_SELECT_GPO_5", 7},
+        };
+        const std::vector<Setting> line = {
+            {0, "FG_WIDTH", 512},
+            {1, "FG_HEIGHT", 600},
+            {0, "FG_LINEPERIODE", 150},
+            {1, "FG_LINEEXPOSURE", 20.5},
+            {0, "FG_LINETRIGGERDEBOUNCING", 0.5},
+            {1, "FG_SHAFTENCODERON", 1},
+            {0, "FG_IMGTRIGGER_ASYNC_HEIGHT", 2048},
+            {1, "FG_CC2_SOURCE", 2011},
+            // A constant level with the other polarity: its legacy code is
+            // CC_VCC all the same, which must not reset the polarity on load.
+            {0, "FG_CC3_POLARITY", 0},
+            {1, "FG_TRIGGEROUT_GPO_2_SOURCE", 2010},
+            {0, "FG_SIGNAL_ANALYZER_1_SOURCE", 2110},
+            {1, "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 0},
+            {0, "FG_CAMERASIMULATOR_WIDTH", 999},
+            {0, "FG_CAMERASIMULATOR_FRAMERATE", 20},
+            {1, "FG_CAMERASIMULATOR_SELECT_MODE", 0},
+            {1, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 50},
+            {1, "FG_PROCESSING_GAIN", 2},
+        };
+        apply(source, lineScan() ? line : area);
         EXPECT_EQ(source.save(path("source")), 0);
         return readText(path("source"));
+    }
+    const ConfigKey& keyNamed(std::string_view name) const {
+        return *std::find_if(keys().begin(), keys().end(),
+                             [&](const ConfigKey& k) { return k.name == name; });
     }
 };
 
@@ -91,7 +118,9 @@ TEST_P(Configuration, EveryStoredKeyHasItsCachedField) {
 }
 
 TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
-    EXPECT_EQ(keys().size(), applet() == "Tavrin" ? 91u : 88u);
+    const std::map<std::string_view, std::size_t> counts = {
+        {"Tavrin", 91}, {"Selvar", 88}, {"Dravos", 88}, {"Morvek", 121}, {"Quenlo", 121}};
+    EXPECT_EQ(keys().size(), counts.at(applet()));
     EXPECT_EQ(writtenKeys().size(), keys().size());  // every key has its getter
     auto& instance = start();
     ASSERT_EQ(instance.save(path("saved")), 0);
@@ -111,10 +140,23 @@ TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
     EXPECT_EQ((a - 2)->rfind("AktivePort=", 0), 0u);
     EXPECT_EQ(*(b - 1), "");
     EXPECT_EQ(keyOf(*(b - 2)), writtenKeys().back());
-    // The board-wide output selections are the same in both sections.
+    // The board-wide selections are the same in both sections.
     for (const ConfigKey& key : keys()) {
-        if (std::string(key.name).rfind("FG_TRIGGEROUT_SELECT_", 0) != 0) continue;
-        EXPECT_EQ(valueIn(text, 0, std::string(key.name)), valueIn(text, 1, std::string(key.name)));
+        const std::string name(key.name);
+        const bool boardWide = name.starts_with("FG_TRIGGEROUT_SELECT_") ||
+                               name.starts_with("FG_TRIGGEROUT_GPO_") ||
+                               name.starts_with("FG_TRIGGEROUT_FRONT_GPO_") ||
+                               name.starts_with("FG_CUSTOM_SIGNAL_EVENT_") ||
+                               name.starts_with("FG_SIGNAL_ANALYZER_") || name == "FG_DIGIO_OUTPUT";
+        if (boardWide) {
+            EXPECT_EQ(valueIn(text, 0, name), valueIn(text, 1, name)) << name;
+        }
+    }
+    // Doubles are written with 12 significant digits and no trailing zeros.
+    if (lineScan()) {
+        EXPECT_EQ(valueIn(text, 1, "FG_LINEPERIODE"), "200");
+        EXPECT_EQ(valueIn(text, 0, "FG_LINETRIGGERDEBOUNCING"), "0.112");
+        EXPECT_EQ(valueIn(text, 0, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE"), "0");
     }
 }
 
@@ -129,22 +171,6 @@ TEST_P(Configuration, SavedFileLoadsBackToTheSameGettersAndSavesTheSameBytes) {
     EXPECT_EQ(readText(path("again")), saved);
 }
 
-// The smallest trigger rate is written with 12 digits, just below the range.
-TEST_P(Configuration, SmallestTriggerRateLoadsBack) {
-    const int32_t rate = id("FG_TRIGGER_FRAMESPERSECOND");
-    const auto row = std::find_if(tables().catalogue.begin(), tables().catalogue.end(),
-                                  [&](const px5::applet::CatalogueRow& r) { return r.id == rate; });
-    ASSERT_NE(row, tables().catalogue.end());
-    auto& source = start(1);
-    ASSERT_EQ(source.setDouble(rate, row->dmin, 1), 0);
-    ASSERT_EQ(source.save(path("slowest")), 0);
-    EXPECT_LT(std::stod(valueIn(readText(path("slowest")), 1, "FG_TRIGGER_FRAMESPERSECOND")),
-              row->dmin);
-    auto& target = start(2);
-    ASSERT_EQ(target.load(path("slowest")), 0);
-    EXPECT_EQ(target.getDouble(rate, 1), source.getDouble(rate, 1));
-}
-
 // A value that its setter refuses, or a stored-only value outside its range,
 // does not fail the load; the port keeps the value it had.
 TEST_P(Configuration, RefusedValueKeepsThePortsValue) {
@@ -152,17 +178,32 @@ TEST_P(Configuration, RefusedValueKeepsThePortsValue) {
         const char* key;
         const char* text;
     };
+    const std::vector<Case> area = {
+        {"FG_TIMEOUT", "1"},
+        {"FG_TRIGGER_FRAMESPERSECOND", "99999999"},
+        {"FG_WIDTH", "0"},
+        {"FG_PROCESSING_GAIN", "5000"},
+        {"FG_PROCESSING_INVERT", "7"},
+        {"FG_CAMERASIMULATOR_HEIGHT", "0"},
+    };
+    // Morvek's width must be a multiple of 4; Quenlo's at most 32768.
+    const std::vector<Case> line = {
+        {"FG_TIMEOUT", "1"},
+        {"FG_LINEPERIODE", "99999999"},
+        {"FG_WIDTH", GetParam() == &px5::dual_line::kMorvek ? "1026" : "40000"},
+        {"FG_PROCESSING_GAIN", "5000"},
+        {"FG_PROCESSING_INVERT", "7"},
+        {"FG_CAMERASIMULATOR_HEIGHT", "0"},
+        {"FG_CC1_SOURCE", "12345"},
+        {"FG_TRIGGEROUT_GPO_0_SOURCE", "12345"},
+    };
     auto& source = start(1);
     const std::string saved = savedConfiguration(source);
-    for (const Case& c :
-         {Case{"FG_TIMEOUT", "1"}, Case{"FG_TRIGGER_FRAMESPERSECOND", "99999999"},
-          Case{"FG_WIDTH", "0"}, Case{"FG_PROCESSING_GAIN", "5000"},
-          Case{"FG_PROCESSING_INVERT", "7"}, Case{"FG_CAMERASIMULATOR_HEIGHT", "0"}}) {
+    for (const Case& c : lineScan() ? line : area) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
         writeText(path("refused"), withValue(saved, 0, c.key, c.text));
         auto& target = start(2);
-        const ConfigKey& key = *std::find_if(keys().begin(), keys().end(),
-                                             [&](const ConfigKey& k) { return k.name == c.key; });
+        const ConfigKey& key = keyNamed(c.key);
         const std::string before = answer(target, key, 0);
         EXPECT_EQ(target.load(path("refused")), 0);
         EXPECT_EQ(answer(target, key, 0), before);
@@ -170,22 +211,30 @@ TEST_P(Configuration, RefusedValueKeepsThePortsValue) {
     }
 }
 
-// The trigger runs again after the keys it runs with: a file with a fast
-// rate, a narrow pulse and the trigger active loads onto a port whose pulse
-// is too wide for that rate.
-TEST_P(Configuration, TriggerStartsAfterItsRateAndGenerators) {
+// A file without any FG_HEIGHT line fails; neither port changes.
+TEST_P(Configuration, FileWithoutTheHeightFails) {
     auto& source = start(1);
-    apply(source, {{0, "FG_TRIGGER_FRAMESPERSECOND", 10000}, {0, "FG_TRIGGERSTATE", 0}});
-    ASSERT_EQ(source.save(path("running")), 0);
+    const std::string saved = savedConfiguration(source);
+    writeText(path("no_height"), withoutLine(withoutLine(saved, 0, "FG_HEIGHT"), 1, "FG_HEIGHT"));
     auto& target = start(2);
-    apply(target, {{0, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", 5000}});
-    ASSERT_EQ(target.load(path("running")), 0);
-    for (const char* name :
-         {"FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_WIDTH"}) {
-        const ConfigKey& key = *std::find_if(keys().begin(), keys().end(),
-                                             [&](const ConfigKey& k) { return k.name == name; });
-        EXPECT_EQ(answer(target, key, 0), answer(source, key, 0)) << name;
+    EXPECT_EQ(target.load(path("no_height")), -5000);
+    EXPECT_EQ(target.getInt(id("FG_WIDTH"), 0), 1024);
+    EXPECT_EQ(target.getInt(id("FG_HEIGHT"), 1), 1024);
+}
+
+// The keys the load never reads (the information keys) may be absent.
+TEST_P(Configuration, KeysTheLoadNeverReadsMayBeAbsent) {
+    auto& source = start(1);
+    std::string text = savedConfiguration(source);
+    for (const ConfigKey& key : keys()) {
+        if (key.loaded()) continue;
+        for (int32_t port : {0, 1})
+            text = withoutLine(text, port, std::string(key.name));
     }
+    writeText(path("informed_less"), text);
+    auto& target = start(2);
+    ASSERT_EQ(target.load(path("informed_less")), 0);
+    expectSameGetters(source, target);
 }
 
 // A design read that fails while saving: a key the load reads is written
@@ -220,6 +269,63 @@ TEST_P(Configuration, FailedDesignReadKeepsTheKeysTheLoadReads) {
 }
 
 CONFIGURATION_APPLETS(Configuration);
+
+// The area applets' trigger rate and the order it is applied in.
+class AreaConfiguration : public Configuration {};
+
+// The smallest trigger rate is written with 12 digits, just below the range.
+TEST_P(AreaConfiguration, SmallestTriggerRateLoadsBack) {
+    const int32_t rate = id("FG_TRIGGER_FRAMESPERSECOND");
+    const auto row = std::find_if(tables().catalogue.begin(), tables().catalogue.end(),
+                                  [&](const px5::applet::CatalogueRow& r) { return r.id == rate; });
+    ASSERT_NE(row, tables().catalogue.end());
+    auto& source = start(1);
+    ASSERT_EQ(source.setDouble(rate, row->dmin, 1), 0);
+    ASSERT_EQ(source.save(path("slowest")), 0);
+    EXPECT_LT(std::stod(valueIn(readText(path("slowest")), 1, "FG_TRIGGER_FRAMESPERSECOND")),
+              row->dmin);
+    auto& target = start(2);
+    ASSERT_EQ(target.load(path("slowest")), 0);
+    EXPECT_EQ(target.getDouble(rate, 1), source.getDouble(rate, 1));
+}
+
+// The trigger runs again after the keys it runs with: a file with a fast
+// rate, a narrow pulse and the trigger active loads onto a port whose pulse
+// is too wide for that rate.
+TEST_P(AreaConfiguration, TriggerStartsAfterItsRateAndGenerators) {
+    auto& source = start(1);
+    apply(source, {{0, "FG_TRIGGER_FRAMESPERSECOND", 10000}, {0, "FG_TRIGGERSTATE", 0}});
+    ASSERT_EQ(source.save(path("running")), 0);
+    auto& target = start(2);
+    apply(target, {{0, "FG_TRIGGER_PULSEFORMGEN0_WIDTH", 5000}});
+    ASSERT_EQ(target.load(path("running")), 0);
+    for (const char* name :
+         {"FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGER_PULSEFORMGEN0_WIDTH"}) {
+        const ConfigKey& key = *std::find_if(keys().begin(), keys().end(),
+                                             [&](const ConfigKey& k) { return k.name == name; });
+        EXPECT_EQ(answer(target, key, 0), answer(source, key, 0)) << name;
+    }
+}
+
+PX5_APPLET_TESTS(DualArea, AreaConfiguration, ::px5::dual_area::kDualAreaApplets);
+
+// The line-scan applets' board-wide selections stand in both sections;
+// where the sections disagree, port B's value remains, on both ports.
+class LineConfiguration : public Configuration {};
+
+TEST_P(LineConfiguration, PortBWinsABoardWideSelection) {
+    auto& source = start(1);
+    const std::string saved = savedConfiguration(source);
+    const std::string name = "FG_TRIGGEROUT_GPO_0_SOURCE";
+    writeText(path("disagreeing"), withValue(withValue(saved, 0, name, "2001"), 1, name, "2012"));
+    auto& target = start(2);
+    ASSERT_EQ(target.load(path("disagreeing")), 0);
+    for (const uint32_t port : {0u, 1u})
+        EXPECT_EQ(target.getInt(id(name.c_str()), port, PX5_TYPE_UINT), 2012) << port;
+}
+
+PX5_APPLET_TESTS_OF(DualLine, LineConfiguration, &::px5::dual_line::kMorvek,
+                    &::px5::dual_line::kQuenlo);
 
 }  // namespace
 }  // namespace configuration_test

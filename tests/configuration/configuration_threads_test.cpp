@@ -17,7 +17,11 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
     sim().setJournaling(false);
     ASSERT_EQ(instance.save(path("shared")), 0);
     const int32_t width = tables().standardParameter("FG_WIDTH")->id;
-    const int32_t rate = tables().standardParameter("FG_TRIGGER_FRAMESPERSECOND")->id;
+    // A double of the applet's trigger: the area trigger's rate, the line period.
+    const int32_t rate =
+        tables()
+            .standardParameter(lineScan() ? "FG_LINEPERIODE" : "FG_TRIGGER_FRAMESPERSECOND")
+            ->id;
     constexpr int kRounds = 6;
     std::vector<int32_t> results(4, 0);
     auto remember = [&](size_t thread, int32_t rc) {
@@ -92,6 +96,7 @@ TEST_P(ConfigurationThreads, ALoadBesideASaveReadsAWholeFile) {
 }
 
 PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);
+PX5_APPLET_TESTS_OF(DualLine, ConfigurationThreads, &px5::dual_line::kMorvek);
 
 }  // namespace
 }  // namespace configuration_test

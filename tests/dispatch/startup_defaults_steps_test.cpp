@@ -1,15 +1,21 @@
-// The defaults step on its own: an engine on Tavrin's tables whose features
-// are test setters that record each call, so that the order, the values and
-// the failure handling are seen directly.
+// The defaults step on its own: an engine on an applet's tables whose
+// features are test setters that record each call, so that the order, the
+// values and the failure handling are seen directly.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "AppletParam.h"
 #include "DualAreaAppletTables.h"
+#include "DualLineAppletTables.h"
+#include "ExpectedDefaults.h"
 #include "engine/AppletEngine.h"
 #include "port/PortContext.h"
 
@@ -102,6 +108,90 @@ TEST(StartupDefaultsSteps, AFailureOtherThanAnIntCodeLeavesTheStep) {
     EXPECT_THROW(engine.applyDefaultValues(), std::bad_alloc);
     EXPECT_TRUE(calls.empty());
 }
+
+// ---- Every setter of an applet, recording its calls
+
+// The parameter of recording slot K (filled for the applet under test).
+std::vector<const px5::applet::SdkParameter*> slotRecords;
+std::vector<std::string> recorded;  // "<port> <name>=<value>"
+
+template <std::size_t K>
+void recordCall(px5::applet::PortContext& port, const void* value, std::int32_t, bool) {
+    const px5::applet::SdkParameter& record = *slotRecords.at(K);
+    std::string text;
+    switch (record.form) {
+        case px5::applet::ValueForm::Double:
+            text = std::to_string(*static_cast<const double*>(value));
+            break;
+        case px5::applet::ValueForm::Text:
+            text = "'" + std::string(static_cast<const char*>(value)) + "'";
+            break;
+        case px5::applet::ValueForm::Int64:
+            text = std::to_string(*static_cast<const std::int64_t*>(value));
+            break;
+        default:
+            text = std::to_string(*static_cast<const std::int32_t*>(value));
+            break;
+    }
+    recorded.push_back(std::to_string(port.port()) + " " + std::string(record.name) + "=" + text);
+}
+
+constexpr std::size_t kSlots = 160;
+template <std::size_t... K>
+constexpr std::array<px5::applet::SetEntry, kSlots> recorders(std::index_sequence<K...>) {
+    return {recordCall<K>...};
+}
+constexpr auto kRecorders = recorders(std::make_index_sequence<kSlots>());
+
+std::string expectedCall(std::int32_t port, const Default& row) {
+    return std::to_string(port) + " " + std::string(row.name) + "=" +
+           std::visit(
+               [](const auto& value) -> std::string {
+                   using T = std::decay_t<decltype(value)>;
+                   if constexpr (std::is_same_v<T, std::string_view>) {
+                       return "'" + std::string(value) + "'";
+                   } else {
+                       return std::to_string(value);
+                   }
+               },
+               row.on(port));
+}
+
+class DefaultCalls : public ::testing::TestWithParam<const px5::applet::AppletTables*> {};
+
+// Start-up calls the setter of every row of the list, port A's list and then
+// port B's, each with its value: no row is left out for want of a setter.
+TEST_P(DefaultCalls, EveryRowsSetterOncePerPortInListOrder) {
+    // The applet's own setters, each replaced by a recording one.
+    std::vector<HandlerRow> rows;
+    slotRecords.clear();
+    for (const px5::applet::Feature* feature : GetParam()->features) {
+        for (const HandlerRow& row : feature->handlers) {
+            const px5::applet::SdkParameter* record = GetParam()->standardParameter(row.id);
+            if (row.set == nullptr || record == nullptr) continue;
+            ASSERT_LT(slotRecords.size(), kSlots);
+            rows.push_back({row.id, kRecorders[slotRecords.size()], nullptr});
+            slotRecords.push_back(record);
+        }
+    }
+    const px5::applet::Feature recording{"recording", rows, {}, nullptr};
+    const std::array<const px5::applet::Feature*, 1> features{&recording};
+    px5::applet::AppletTables tables = *GetParam();
+    tables.features = features;
+    Engine engine(tables);
+    recorded.clear();
+    engine.applyDefaultValues();
+
+    std::vector<std::string> expected;
+    for (const std::int32_t port : {0, 1}) {
+        for (const Default& row : expectedDefaults(GetParam()))
+            expected.push_back(expectedCall(port, row));
+    }
+    EXPECT_EQ(recorded, expected);
+}
+
+PX5_APPLET_TESTS(DualArea, DefaultCalls, ::px5::dual_area::kDualAreaApplets);
+PX5_APPLET_TESTS_OF(DualLine, DefaultCalls, &::px5::dual_line::kMorvek, &::px5::dual_line::kQuenlo);
 
 }  // namespace
 }  // namespace dispatch_test

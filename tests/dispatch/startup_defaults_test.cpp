@@ -1,135 +1,108 @@
-// Start-up defaults of the dual base area applets: the lists (order and
-// values), and what start-up does with them on the simulated board.
+// Start-up defaults of the dual applets: the lists (order and values), and
+// what start-up does with them on the simulated board.
+#include <deque>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "DispatchTest.h"
+#include "ExpectedDefaults.h"
 
 namespace dispatch_test {
 namespace {
 
-using Value = std::variant<std::int64_t, double, std::string_view>;
-
-struct Default {
-    std::string_view name;
-    Value value;
-};
-
-// Tavrin's defaults in order, the same on both ports.
-// clang-format off
-const std::vector<Default> kTavrinDefaults = {
-    {"FG_TIMEOUT", std::int64_t{1000000}}, {"FG_CAMERA_LINK_CAMTYPE", std::int64_t{108}},
-    {"FG_USEDVAL", std::int64_t{1}}, {"FG_DEBUGFILE", std::string_view{}},
-    {"FG_TAPGEOMETRY", std::int64_t{0x01100110}}, {"FG_SENSORWIDTH", std::int64_t{1024}},
-    {"FG_SENSORHEIGHT", std::int64_t{1024}}, {"FG_VANTAGEPOINT", std::int64_t{0}},
-    {"FG_WIDTH", std::int64_t{1024}}, {"FG_HEIGHT", std::int64_t{1024}},
-    {"FG_XOFFSET", std::int64_t{0}}, {"FG_YOFFSET", std::int64_t{0}},
-    {"FG_FORMAT", std::int64_t{2}}, {"FG_BITALIGNMENT", std::int64_t{1}},
-    {"FG_CUSTOM_BIT_SHIFT_RIGHT", std::int64_t{0}}, {"FG_CAMERASIMULATOR_ENABLE", std::int64_t{0}},
-    {"FG_CAMERASIMULATOR_PATTERN", std::int64_t{3}}, {"FG_CAMERASIMULATOR_PATTERN_OFFSET", std::int64_t{0}},
-    {"FG_CAMERASIMULATOR_ROLL", std::int64_t{1}}, {"FG_CAMERASIMULATOR_SELECT_MODE", std::int64_t{2}},
-    {"FG_CAMERASIMULATOR_TRIGGER_MODE", std::int64_t{0}}, {"FG_IMG_SELECT_PERIOD", std::int64_t{1}},
-    {"FG_IMG_SELECT", std::int64_t{0}}, {"FG_LUT_TYPE", std::int64_t{3}},
-    {"FG_BAYERINIT", std::int64_t{2}}, {"FG_SCALINGFACTOR_GREEN", 1.0},
-    {"FG_SCALINGFACTOR_RED", 1.0}, {"FG_SCALINGFACTOR_BLUE", 1.0},
-    {"FG_AREATRIGGERMODE", std::int64_t{1}}, {"FG_TRIGGERSTATE", std::int64_t{2}},
-    {"FG_TRIGGER_FRAMESPERSECOND", 8.0}, {"FG_TRIGGERIN_DEBOUNCE", 1.0},
-    {"FG_TRIGGERIN_SRC", std::int64_t{0}}, {"FG_TRIGGERIN_POLARITY", std::int64_t{0}},
-    {"FG_TRIGGERIN_DOWNSCALE", std::int64_t{1}}, {"FG_TRIGGERIN_DOWNSCALE_PHASE", std::int64_t{0}},
-    {"FG_TRIGGERIN_STATS_SOURCE", std::int64_t{0}}, {"FG_TRIGGERIN_STATS_POLARITY", std::int64_t{0}},
-    {"FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", std::int64_t{1}}, {"FG_TRIGGER_MULTIPLY_PULSES", std::int64_t{1}},
-    {"FG_TRIGGERQUEUE_MODE", std::int64_t{0}}, {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", std::int64_t{2047}},
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", std::int64_t{2}},
-    {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", std::int64_t{1}}, {"FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", std::int64_t{0}},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 0.0}, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 4.0},
-    {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", std::int64_t{1}}, {"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", std::int64_t{0}},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 0.0}, {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 4.0},
-    {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", std::int64_t{1}}, {"FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", std::int64_t{0}},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", 0.0}, {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 4.0},
-    {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", std::int64_t{1}}, {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", std::int64_t{0}},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", 0.0}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", 4.0},
-    {"FG_TRIGGERCC_SELECT0", std::int64_t{6}}, {"FG_TRIGGERCC_SELECT1", std::int64_t{5}},
-    {"FG_TRIGGERCC_SELECT2", std::int64_t{5}}, {"FG_TRIGGERCC_SELECT3", std::int64_t{5}},
-    {"FG_TRIGGEROUT_SELECT_GPO_0", std::int64_t{60}}, {"FG_TRIGGEROUT_SELECT_GPO_1", std::int64_t{61}},
-    {"FG_TRIGGEROUT_SELECT_GPO_2", std::int64_t{5}}, {"FG_TRIGGEROUT_SELECT_GPO_3", std::int64_t{5}},
-    {"FG_TRIGGEROUT_SELECT_GPO_4", std::int64_t{6}}, {"FG_TRIGGEROUT_SELECT_GPO_5", std::int64_t{7}},
-    {"FG_TRIGGEROUT_SELECT_GPO_6", std::int64_t{5}}, {"FG_TRIGGEROUT_SELECT_GPO_7", std::int64_t{5}},
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", std::int64_t{60}}, {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", std::int64_t{64}},
-    {"FG_TRIGGEROUT_STATS_SOURCE", std::int64_t{0}}, {"FG_TRIGGER_OUTPUT_EVENT_SELECT", std::int64_t{0}},
-};
-// clang-format on
-
-// The applet's expected list: Tavrin's with its differences.
-std::vector<Default> expectedDefaults(std::string_view applet) {
-    std::vector<Default> list;
-    for (const Default& row : kTavrinDefaults) {
-        const std::string_view name = row.name;
-        if (applet == "Selvar") {
-            if (name == "FG_BAYERINIT" || name.starts_with("FG_SCALINGFACTOR_")) continue;
-            if (name == "FG_FORMAT") {
-                list.push_back({name, std::int64_t{3}});
-                continue;
+class StartupDefaults : public DispatchTest {
+protected:
+    // What the getter of `record` answers on `port`, in the form of a default.
+    static Value answer(px5sim::host::AppletInstance& instance,
+                        const px5::applet::SdkParameter& record, std::uint32_t port) {
+        switch (record.form) {
+            case px5::applet::ValueForm::Double:
+                return instance.getDouble(record.id, port);
+            case px5::applet::ValueForm::Text:
+                texts.push_back(instance.getText(record.id, port));
+                return std::string_view(texts.back());
+            case px5::applet::ValueForm::Int64: {
+                std::int64_t value = 0;
+                EXPECT_EQ(instance.get(record.id, &value, port, PX5_TYPE_INT64), 0) << record.name;
+                return value;
             }
-            if (name == "FG_LUT_TYPE") list.push_back({"FG_LUT_ENABLE", std::int64_t{0}});
+            default:
+                return std::int64_t{instance.getInt(record.id, port, PX5_TYPE_UINT)};
         }
-        if (applet == "Dravos") {
-            if (name == "FG_BITALIGNMENT" || name == "FG_CUSTOM_BIT_SHIFT_RIGHT" ||
-                name == "FG_BAYERINIT" || name.starts_with("FG_SCALINGFACTOR_")) {
-                continue;
-            }
-            if (name == "FG_CAMERA_LINK_CAMTYPE") {
-                list.push_back({name, std::int64_t{500}});
-                continue;
-            }
-            if (name == "FG_LUT_TYPE") {
-                list.push_back(row);
-                for (const char* gain :
-                     {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"})
-                    list.push_back({gain, 1.0});
-                continue;
-            }
-        }
-        list.push_back(row);
     }
-    return list;
-}
+    static inline std::deque<std::string> texts;
 
-class StartupDefaults : public DispatchTest {};
+    // What a port answers for `row` once its setter took the default: the
+    // default, except where the setter answers it in another form (the area
+    // applets' camera-neutral codes of GPO 4 and 5 become port B's).
+    Value applied(const Default& row, std::int32_t port) const {
+        const bool area = std::find(px5::dual_area::kDualAreaApplets.begin(),
+                                    px5::dual_area::kDualAreaApplets.end(),
+                                    GetParam()) != px5::dual_area::kDualAreaApplets.end();
+        if (area && row.name == "FG_TRIGGEROUT_SELECT_GPO_4") return std::int64_t{64};
+        if (area && row.name == "FG_TRIGGEROUT_SELECT_GPO_5") return std::int64_t{65};
+        return row.on(port);
+    }
 
-// The list's names, order and values (a row's own value, else its record's
-// initial value in the record's form) are the applet's defaults.
-TEST_P(StartupDefaults, TheListNamesTheDefaultsInOrderWithTheirValues) {
-    const AppletTables& tables = *GetParam();
-    const std::vector<Default> expected = expectedDefaults(applet());
-    ASSERT_EQ(tables.defaults.size(), expected.size());
-    EXPECT_EQ(expected.size(), applet() == "Tavrin" ? 75u : 72u);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const px5::applet::DefaultRow& row = tables.defaults[i];
-        ASSERT_EQ(row.name, expected[i].name) << "row " << i;
-        const px5::applet::SdkParameter* record = tables.standardParameter(row.name);
-        ASSERT_NE(record, nullptr) << row.name;
-        const px5::applet::DefaultValue value = row.value.value_or(record->initial);
-        std::visit(
-            [&](const auto& want) {
-                using T = std::decay_t<decltype(want)>;
-                if constexpr (std::is_same_v<T, std::int64_t>) {
-                    EXPECT_EQ(value.integer, want) << row.name;
-                } else if constexpr (std::is_same_v<T, double>) {
-                    EXPECT_EQ(record->form, px5::applet::ValueForm::Double) << row.name;
-                    EXPECT_DOUBLE_EQ(value.real, want) << row.name;
+    // Every default of the list answered on both ports; doubles as the
+    // design's time steps (8 ns) give them back.
+    void expectAnswers(px5sim::host::AppletInstance& instance, bool defaultsTook) {
+        for (const std::int32_t port : {0, 1}) {
+            for (const Default& row : expectedDefaults(GetParam())) {
+                const px5::applet::SdkParameter& record = *tables().standardParameter(row.name);
+                const Value got = answer(instance, record, static_cast<std::uint32_t>(port));
+                const Value want = defaultsTook ? applied(row, port) : row.on(port);
+                if (const double* real = std::get_if<double>(&want)) {
+                    EXPECT_NEAR(std::get<double>(got), *real, 0.01) << row.name << " port " << port;
                 } else {
-                    EXPECT_EQ(record->form, px5::applet::ValueForm::Text) << row.name;
-                    EXPECT_EQ(value.text, want) << row.name;
+                    EXPECT_EQ(got, want) << row.name << " port " << port;
                 }
-            },
-            expected[i].value);
+            }
+        }
+    }
+};
+
+// The list's names, order and values on each port (a row's own value, else
+// its record's initial value in the record's form) are the applet's defaults.
+TEST_P(StartupDefaults, TheListNamesTheDefaultsInOrderWithTheirValues) {
+    const std::vector<Default> expected = expectedDefaults(GetParam());
+    ASSERT_EQ(tables().defaults.size(), expected.size());
+    const std::map<std::string_view, std::size_t> counts = {
+        {"Tavrin", 75}, {"Selvar", 72}, {"Dravos", 72}, {"Morvek", 94}, {"Quenlo", 94}};
+    EXPECT_EQ(expected.size(), counts.at(applet()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const px5::applet::DefaultRow& row = tables().defaults[i];
+        ASSERT_EQ(row.name, expected[i].name) << "row " << i;
+        const px5::applet::SdkParameter* record = tables().standardParameter(row.name);
+        ASSERT_NE(record, nullptr) << row.name;
+        for (const std::int32_t port : {0, 1}) {
+            const px5::applet::DefaultValue value = row.valueOn(port, record->initial);
+            std::visit(
+                [&](const auto& want) {
+                    using T = std::decay_t<decltype(want)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>) {
+                        EXPECT_EQ(value.integer, want) << row.name << " port " << port;
+                    } else if constexpr (std::is_same_v<T, double>) {
+                        EXPECT_EQ(record->form, px5::applet::ValueForm::Double) << row.name;
+                        EXPECT_DOUBLE_EQ(value.real, want) << row.name << " port " << port;
+                    } else {
+                        EXPECT_EQ(record->form, px5::applet::ValueForm::Text) << row.name;
+                        EXPECT_EQ(value.text, want) << row.name << " port " << port;
+                    }
+                },
+                expected[i].on(port));
+        }
     }
 }
 
+// With the defaults and without them (bit 0 of the start-up flags) every port
+// answers the defaults: the values construction gives are the defaults.
+// Without them nothing is written to the design that start-up with them does
+// not write first.
 TEST_P(StartupDefaults, BothPortsAnswerTheDefaultsPortAFirst) {
     auto& skipped = start(1, 2);
     auto& a = start(0, 1);
-    // Start-up without defaults writes a prefix of what start-up with them writes.
     const std::vector<std::string> without = designWriteTexts(2);
     const std::vector<px5sim::JournalEntry> with = designWrites(1);
     ASSERT_GT(with.size(), without.size() + 100);
@@ -143,17 +116,9 @@ TEST_P(StartupDefaults, BothPortsAnswerTheDefaultsPortAFirst) {
         dma = with[i].dma;
     }
     EXPECT_EQ(dma, 1u);
-    const std::int64_t format = applet() == "Selvar" ? 3 : 2;
-    for (auto* instance : {&a, &skipped}) {
-        for (const std::uint32_t port : {0u, 1u}) {
-            EXPECT_EQ(instance->getInt(100, port, PX5_TYPE_UINT), 1024);
-            EXPECT_EQ(instance->getInt(200, port, PX5_TYPE_UINT), 1024);
-            EXPECT_EQ(instance->getInt(600, port, PX5_TYPE_UINT), 1000000);
-            EXPECT_EQ(instance->getInt(700, port, PX5_TYPE_UINT), format);
-            EXPECT_EQ(instance->getInt(300201, port, PX5_TYPE_UINT), 2);
-            EXPECT_DOUBLE_EQ(instance->getDouble(90, port), 8.0);
-        }
-    }
+    expectAnswers(a, true);
+    SCOPED_TRACE("defaults skipped");
+    expectAnswers(skipped, false);
 }
 
 TEST_P(StartupDefaults, AFailingDesignWriteSkipsOnlyItsOwnDefault) {
@@ -182,7 +147,49 @@ TEST_P(StartupDefaults, AFailingDesignWriteSkipsOnlyItsOwnDefault) {
     EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_UINT), 1024);
 }
 
+// Start-up succeeds when the design refuses every write; the ports keep the
+// values construction gave them, which are the defaults.
+TEST_P(StartupDefaults, StartsWhenEveryDesignWriteFails) {
+    px5sim::FaultRule rule;
+    rule.function = "Fg_setParameterWithType";
+    rule.times = px5sim::FaultRule::kAlways;
+    rule.result = -77;
+    sim().failCall(rule);
+    auto& a = start(0);
+    ASSERT_TRUE(a.started());
+    const std::vector<px5sim::JournalEntry> writes = designWrites();
+    ASSERT_FALSE(writes.empty());
+    EXPECT_TRUE(std::all_of(writes.begin(), writes.end(), [](const auto& e) { return e.result; }));
+    expectAnswers(a, false);
+}
+
 DISPATCH_APPLETS(StartupDefaults);
+
+// The line-scan applets' shared trigger block: each port's CC 1 follows its own
+// camera's ExSync (select code 1 for camera 0, 6 for camera 1), and the
+// analyzers are cleared (1, then 0) once by each port.
+class LineStartupDefaults : public StartupDefaults {};
+
+TEST_P(LineStartupDefaults, EachPortsCameraAndOneAnalyzerClearPerPort) {
+    start(0);
+    std::set<std::pair<std::uint32_t, std::string>> cc1;  // port, select=code
+    std::vector<std::pair<std::uint32_t, std::string>> clears;
+    for (const px5sim::JournalEntry& entry : designWrites()) {
+        if (entry.name.find("_CC1_SelectSignal_Select") != std::string::npos)
+            cc1.emplace(entry.dma, entry.name + "=" + entry.value);
+        if (entry.name == "Device1_Process2_Trigger_Analyzer_Clear_Value")
+            clears.emplace_back(entry.dma, entry.value);
+    }
+    const std::string prefix = "Device1_Process2_Trigger_OutputMapping_CamTrigger";
+    EXPECT_EQ(cc1, (std::set<std::pair<std::uint32_t, std::string>>{
+                       {0, prefix + "0_CC1_SelectSignal_Select=1"},
+                       {1, prefix + "1_CC1_SelectSignal_Select=6"}}));
+    EXPECT_EQ(clears, (std::vector<std::pair<std::uint32_t, std::string>>{
+                          {0, "1"}, {0, "0"}, {1, "1"}, {1, "0"}}));
+}
+
+PX5_APPLET_TESTS_OF(DualLine, LineStartupDefaults, &::px5::dual_line::kMorvek,
+                    &::px5::dual_line::kQuenlo);
 
 }  // namespace
 }  // namespace dispatch_test

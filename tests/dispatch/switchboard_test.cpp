@@ -1,6 +1,6 @@
-// The set and get switchboards of the dual base area applets through their
-// plug-ins: every id of both ports reaches its setter or is refused with its
-// code and warning, the value-form rules, and the routes of the get side.
+// The set and get switchboards of the dual applets through their plug-ins:
+// every id of both ports reaches its setter or is refused with its code and
+// warning, the value-form rules, and the routes of the get side.
 #include <cstring>
 
 #include "DispatchTest.h"
@@ -37,7 +37,7 @@ protected:
                 return a.setText(row.id, scratchPath("switchboard.txt"), dma);
             case Form::Lut: {
                 const std::uint32_t entry[2] = {0, 0};  // value, index
-                return a.set(row.id, entry, dma, PX5_TYPE_INT);
+                return a.set(row.id, entry, dma, PX5_TYPE_ARRAY_ELEMENT);
             }
         }
         return 0;
@@ -45,11 +45,29 @@ protected:
 };
 
 TEST_P(Switchboard, TheTestListsHoldThePortTablesOfTheApplet) {
-    // Writable ids per port: Tavrin 104, Selvar 99, Dravos 101; 56 read-only in each.
-    const std::size_t expected = applet() == "Selvar" ? 99 : applet() == "Dravos" ? 101 : 104;
-    const std::vector<WritableId> writable = writableIds(applet());
-    ASSERT_EQ(writable.size(), expected);
-    ASSERT_EQ(std::size(kReadOnly), 56u);
+    // Writable ids per port: Tavrin 104, Selvar 99, Dravos 101 with 56 read-only;
+    // Morvek 117, Quenlo 119 with 55 read-only.
+    const PortIds& ids = portIdsOf(GetParam());
+    const std::vector<WritableId> writable = writableIds(GetParam());
+    ASSERT_EQ(writable.size(), ids.writable);
+    ASSERT_EQ(ids.readOnly.size(), ids.base.data() == kTavrinWritable ? 56u : 55u);
+    // The records say the same: a writable id is settable, a read-only one is
+    // not (the description query has no record).
+    for (const WritableId& row : writable) {
+        const px5::applet::SdkParameter* record = tables().standardParameter(row.id);
+        ASSERT_NE(record, nullptr) << row.id;
+        EXPECT_NE(record->flags & px5::applet::kSettable, 0) << record->name;
+    }
+    for (const ReadOnlyId& row : ids.readOnly) {
+        const px5::applet::SdkParameter* record = tables().standardParameter(row.id);
+        if (row.id == 24114) {
+            EXPECT_EQ(record, nullptr);
+            continue;
+        }
+        ASSERT_NE(record, nullptr) << row.name;
+        EXPECT_EQ(record->name, row.name);
+        EXPECT_EQ(record->flags & px5::applet::kSettable, 0) << record->name;
+    }
     // Every standard id of the registry is in one of the lists (the
     // description query is reached by its id only).
     auto& a = start(1);
@@ -60,16 +78,16 @@ TEST_P(Switchboard, TheTestListsHoldThePortTablesOfTheApplet) {
         ++standard;
         const bool isWritable = std::any_of(writable.begin(), writable.end(),
                                             [&](const WritableId& row) { return row.id == id; });
-        const bool isReadOnly = std::any_of(std::begin(kReadOnly), std::end(kReadOnly),
+        const bool isReadOnly = std::any_of(ids.readOnly.begin(), ids.readOnly.end(),
                                             [&](const ReadOnlyId& row) { return row.id == id; });
         EXPECT_TRUE(isWritable != isReadOnly) << a.parameterName(index);
     }
-    EXPECT_EQ(standard + 1, expected + 56);
+    EXPECT_EQ(standard + 1, ids.writable + ids.readOnly.size());
 }
 
 TEST_P(Switchboard, EveryWritableIdOfBothPortsReachesItsSetter) {
     auto& a = start(1);
-    for (const WritableId& row : writableIds(applet())) {
+    for (const WritableId& row : writableIds(GetParam())) {
         for (const std::uint32_t dma : {0u, 1u}) {
             const std::size_t from = warningCount();
             const std::int32_t result = setToCurrent(a, row, dma);
@@ -90,7 +108,7 @@ TEST_P(Switchboard, RefusedIdsAnswerTheirCodeAndWarning) {
         std::string warning;  // empty: nothing logged
     };
     std::vector<Case> cases;
-    for (const ReadOnlyId& row : kReadOnly) {
+    for (const ReadOnlyId& row : portIdsOf(GetParam()).readOnly) {
         for (const std::uint32_t dma : {0u, 1u}) {
             cases.push_back({row.id, dma, kNotSettable,
                              "trying to set read-only SDK parameter '" + std::string(row.name) +
@@ -101,11 +119,12 @@ TEST_P(Switchboard, RefusedIdsAnswerTheirCodeAndWarning) {
         return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
                std::to_string(dma) + "!";
     };
-    // Ids Tavrin has and this applet lacks are unknown here, not read-only.
-    for (const std::int32_t id : writableSetOf(applet()).lacks)
+    // Ids the family base has and this applet lacks are unknown here, not read-only.
+    for (const std::int32_t id : portIdsOf(GetParam()).lacks)
         cases.push_back({id, 1, kInvalid, unknown(id, 1)});
+    // Ids above 1,000,000 are no registers while direct register access is off.
     for (const auto& [id, dma] : std::vector<std::pair<std::int32_t, std::uint32_t>>{
-             {12345, 1}, {12345, 0}, {-7, 0}, {0, 1}, {1500000, 0}}) {
+             {12345, 1}, {12345, 0}, {-7, 0}, {0, 1}, {1000005, 0}, {1500000, 0}}) {
         cases.push_back({id, dma, kInvalid, unknown(id, dma)});
     }
     // A DMA index without a port: -2070 whatever the id, and no warning.
@@ -140,9 +159,9 @@ TEST_P(Switchboard, NothingIsLoggedBelowTheLoggersLevel) {
 // A caller's type code that names smaller storage than the parameter's form,
 // or the wrong kind of storage, is refused before anything is read or written.
 TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
-    constexpr std::int32_t kFramesPerSecond = 90, kWidth = 100, kHapFile = 24108,
-                           kDebugFile = 900000, kWritePixel = 900010, kDescription = 24114,
-                           kProcesses = 3070;
+    constexpr std::int32_t kWidth = 100, kHapFile = 24108, kDebugFile = 900000,
+                           kWritePixel = 900010, kDescription = 24114, kProcesses = 3070;
+    const std::int32_t rate = cachedDouble().id, table = lookupTable().id;
     struct Case {
         const char* what;
         bool set;
@@ -151,15 +170,18 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
         std::int32_t code;
     };
     const Case cases[] = {
-        {"4-byte type for a double (get)", false, kFramesPerSecond, PX5_TYPE_INT, kInvalid},
-        {"4-byte type for a double (set)", true, kFramesPerSecond, PX5_TYPE_UINT, kInvalid},
+        {"4-byte type for a double (get)", false, rate, PX5_TYPE_INT, kInvalid},
+        {"4-byte type for a double (set)", true, rate, PX5_TYPE_UINT, kInvalid},
         {"4-byte type for a 64-bit integer", false, kWritePixel, PX5_TYPE_UINT, kInvalid},
+        // A table's single entry is an 8-byte {value, index} record.
+        {"4-byte type for a table entry (set)", true, table, PX5_TYPE_INT, kInvalid},
+        {"4-byte type for a table entry (get)", false, table, PX5_TYPE_UINT, kInvalid},
         {"number type for a text (get)", false, kHapFile, PX5_TYPE_INT64, kWrongStringType},
         {"number type for a text (get, 4 bytes)", false, kHapFile, PX5_TYPE_INT, kWrongStringType},
         {"number type for a text (set)", true, kDebugFile, PX5_TYPE_UINT, kWrongStringType},
         {"type 22 for an integer (get)", false, kWidth, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
         {"type 22 for an integer (set)", true, kWidth, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
-        {"type 22 for a double", false, kFramesPerSecond, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
+        {"type 22 for a double", false, rate, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
         {"number type for the description query", false, kDescription, PX5_TYPE_UINT,
          kWrongStringType},
         {"type 22 for the number of processes", false, kProcesses, PX5_TYPE_CHAR_PTR_PTR,
@@ -184,7 +206,7 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
         }
     }
     // Nothing was written: the refused sets left the cached values alone.
-    EXPECT_DOUBLE_EQ(a.getDouble(kFramesPerSecond, 0), 8.0);
+    EXPECT_DOUBLE_EQ(a.getDouble(rate, 0), cachedDouble().initial.real);
     EXPECT_EQ(a.getInt(kWidth, 1, PX5_TYPE_UINT), 1024);
     EXPECT_TRUE(sim().live().strings == 0);
 }
@@ -205,11 +227,36 @@ TEST_P(Switchboard, AParameterIsReadAndWrittenInItsOwnForm) {
     std::int64_t back = 0;
     ASSERT_EQ(a.get(900010, &back, 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(back, pixel);
-    // A text with type 22 is an owned copy; with type 6 it fills the buffer.
-    EXPECT_EQ(a.getText(24108, 1), applet() + ".hap");
+    // A text with type 22 is an owned copy, a new one at every get, until
+    // released; with type 6 it fills the buffer.
+    char* first = nullptr;
+    char* second = nullptr;
+    ASSERT_EQ(a.get(24108, &first, 1, PX5_TYPE_CHAR_PTR_PTR), 0);
+    ASSERT_EQ(a.get(24108, &second, 1, PX5_TYPE_CHAR_PTR_PTR), 0);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::string(first), applet() + ".hap");
+    EXPECT_EQ(std::string(second), applet() + ".hap");
+    EXPECT_EQ(a.freeString(24108, first, 1), 0);
+    EXPECT_EQ(a.freeString(24108, second, 1), 0);
+    EXPECT_EQ(sim().live().strings, 0u);
     char text[64] = {};
     ASSERT_EQ(a.get(24108, text, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_EQ(std::string(text), applet() + ".hap");
+    // A table entry under 0x1002 and the 8-byte codes is the {value, index}
+    // record: each lands at the caller's index.
+    const std::int32_t table = lookupTable().id;
+    const std::int32_t types[] = {PX5_TYPE_ARRAY_ELEMENT, PX5_TYPE_INT64, PX5_TYPE_UINT64,
+                                  PX5_TYPE_DOUBLE};
+    for (std::uint32_t k = 0; k < std::size(types); ++k) {
+        const std::uint32_t entry[2] = {20 + k, 3 + k};  // value, index
+        EXPECT_EQ(a.set(table, entry, 1, types[k]), 0) << types[k];
+    }
+    for (std::uint32_t k = 0; k < std::size(types); ++k) {
+        std::uint32_t entry[2] = {0, 3 + k};
+        ASSERT_EQ(a.get(table, entry, 1, PX5_TYPE_ARRAY_ELEMENT), 0) << types[k];
+        EXPECT_EQ(entry[0], 20 + k) << types[k];
+    }
 }
 
 TEST_P(Switchboard, GetRoutesBesideTheGetters) {
@@ -238,7 +285,7 @@ TEST_P(Switchboard, GetRoutesBesideTheGetters) {
     // The description query on each port, "-" for a name the port does not describe.
     char buffer[256] = "FG_WIDTH";
     ASSERT_EQ(a.get(24114, buffer, 1, PX5_TYPE_CHAR_PTR), 0);
-    EXPECT_EQ(std::string(buffer), "Image width of the acquisition ROI.");
+    EXPECT_EQ(std::string(buffer), tables().standardParameter("FG_WIDTH")->description);
     std::strcpy(buffer, "fg_width");
     ASSERT_EQ(a.get(24114, buffer, 0, PX5_TYPE_CHAR_PTR), 0);
     EXPECT_EQ(std::string(buffer), "-");

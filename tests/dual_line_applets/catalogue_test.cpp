@@ -13,8 +13,10 @@ using namespace px5::testing;
 
 class Catalogue : public DualLineAppletTest {};
 
+// The catalogue as built, before the start-up defaults' setters change
+// access flags and limits (bit 0 of the start-up flags skips them).
 TEST_P(Catalogue, EveryPortPublishesTheRowsInOrder) {
-    auto& a = start();
+    auto& a = start(1);
     std::vector<std::vector<std::string>> expected;
     for (auto& row : dataFileRows(std::string(PX5_DUAL_LINE_TEST_DATA) + "/" +
                                   (is(kMorvek) ? "morvek" : "quenlo") + "_catalogue.txt")) {

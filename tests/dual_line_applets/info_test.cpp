@@ -45,6 +45,11 @@ TEST_P(Info, ConstantsAndPortQuestions) {
         {0x700, 0, 0, 2, 2},
         {0x800, 0, 0, 0x20001, 0x20001},
         {0x880, 0, 0, 30097, 30097},
+        // Line-scan applets answer 0xB00 with 0 (area-scan ones with 1).
+        {0xA00, 0, 0, 0, 0},
+        {0xB00, 0, 0, 0, 0},
+        {0xC00, 0, 0, 0, 0},
+        {0xD00, 0, 0, 0, 0},
         {0x1200, 0, 0, 2, 2},
         {0x1210, 0, 7, 1, 1},
         {0x1210, 2, 0, -2070, -2070},

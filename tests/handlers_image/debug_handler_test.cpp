@@ -2,6 +2,7 @@
 // the call, the module count the design reports, input and output switches,
 // injection, the output monitor's limits, and the saving of the SDK library's
 // configuration.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -158,6 +159,50 @@ TEST_P(DebugHandler, ModuleCountAsTheDesignReportsIt) {
     }
 }
 
+// The module count the design reports is read at every FG_DEBUGSOURCE set:
+// a failed read answers -2031; a count above the modules the port described
+// at start-up selects none of the missing ones.
+TEST_P(DebugHandler, ModuleCountReadFailsOrExceedsTheModules) {
+    StartedWrapper w(tables());
+    sim().design(1).setText(process(1) + "Debug_Entries", "3");
+    EXPECT_EQ(set(w, 1, kSource, 0), 0);
+    EXPECT_EQ(set(w, 1, kSource, 1), -6000);
+    EXPECT_EQ(set(w, 1, kSource, 2), -6000);
+    px5sim::FaultRule rule;
+    rule.function = "Fg_getParameterWithType";
+    rule.name = process(1) + "Debug_Entries";
+    rule.times = px5sim::FaultRule::kAlways;
+    sim().failCall(rule);
+    EXPECT_EQ(set(w, 1, kSource, 0), -2031);
+    EXPECT_EQ(getInt(w, 1, kSource), 0);
+    EXPECT_EQ(set(w, 0, kSource, 0), 0);
+}
+
+// A port without debug modules still has source 0 selected: every access of
+// the module answers -2031 before any name is looked up; the cached values
+// keep working.
+TEST_P(DebugHandler, NoModuleAtTheSelectedSource) {
+    for (const char* process : {"Device1_Process0_", "Device1_Process1_"})
+        patchHap().setInitial(std::string(process) + "Debug_Entries", "0");
+    StartedWrapper w(tables());
+    sim().takeJournal();
+    for (int32_t id : {kInEnable, kInsert, kOutEnable, kWriteFlag})
+        EXPECT_EQ(set(w, 1, id, 1), -2031) << id;
+    EXPECT_EQ(setText(w, 1, kFile, "debug.txt"), -2031);
+    for (int32_t id : {kInEnable, kOutEnable, kOutXPos, kOutPixel, kReady})
+        EXPECT_EQ(thrown([&] { getInt(w, 1, id); }), -2031) << id;
+    EXPECT_EQ(thrown([&] { getText(w, 1, kFile); }), -2031);
+    EXPECT_EQ(thrown([&] { getText(w, 1, kSourceName); }), -2031);
+    EXPECT_EQ(set(w, 1, kSource, 0), -6000);
+    const auto calls = sim().journal();
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const px5sim::JournalEntry& entry) {
+        return entry.call == "Fg_getParameterIdByName" &&
+               entry.name.find("CameraSimulator_") != std::string::npos;
+    }));
+    EXPECT_EQ(getInt(w, 1, kSource), 0);
+    EXPECT_EQ(getInt(w, 1, kWriteFlag), 0);
+}
+
 // Without the module's design parameters every access of them answers
 // -2031; the cached values keep working.
 TEST_P(DebugHandler, MissingDesignParameters) {
@@ -231,7 +276,7 @@ TEST_P(DebugHandler, SaveConfigReportsTheLibrarysAnswer) {
     EXPECT_EQ(getText(without, 0, kSaveConfig), "");
 }
 
-PX5_APPLET_TESTS(DualArea, DebugHandler, ::px5::dual_area::kDualAreaApplets);
+TWO_CAMERA_APPLETS(DebugHandler);
 
 }  // namespace
 }  // namespace image_path_test

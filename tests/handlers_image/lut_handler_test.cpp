@@ -259,22 +259,31 @@ TEST_P(ColourLutHandler, RunsAndEntries) {
     }
 }
 
-// Every type code but 0x1000 takes the single-entry form, whose 8 bytes carry
-// the entry's index: the get reads that entry, through the plug-in's export,
-// for every table the applet serves.
+// Every type code but 0x1000 with room for 8 bytes takes the single-entry
+// form, whose 8 bytes carry the entry's index: the get reads that entry,
+// through the plug-in's export, for every table the applet serves.
 TEST_P(LutHandler, AnEntryReadUnderAnyTypeCodeKeepsItsIndex) {
     auto& a = start(1);
     for (const int32_t id : channels()) {
         for (const uint32_t dma : {0u, 1u}) {
             ParameterArrayElement entry{7, 3};
             ASSERT_EQ(a.set(id, &entry, dma, PX5_TYPE_INT64), 0) << id;
-            for (const int32_t type : {1, 2, 3, 4, 5, 6, 0x1002}) {
+            for (const int32_t type : {3, 4, 5, 6, 0x1002}) {
                 ParameterArrayElement read{0, 3};
                 EXPECT_EQ(a.get(id, &read, dma, type), 0) << id << " type " << type;
                 EXPECT_EQ(read.value, 7u) << id << " type " << type;
                 EXPECT_EQ(read.index, 3u) << id << " type " << type;
                 ParameterArrayElement outside{0, 5000};
                 EXPECT_EQ(a.get(id, &outside, dma, type), -2070) << id << " type " << type;
+            }
+            // A 4-byte type code cannot hold the entry's 8 bytes: refused
+            // before anything is read or written.
+            for (const int32_t type : {PX5_TYPE_INT, PX5_TYPE_UINT}) {
+                ParameterArrayElement read{0, 3};
+                EXPECT_EQ(a.get(id, &read, dma, type), -2070) << id << " type " << type;
+                EXPECT_EQ(read.value, 0u) << id << " type " << type;
+                ParameterArrayElement written{9, 3};
+                EXPECT_EQ(a.set(id, &written, dma, type), -2070) << id << " type " << type;
             }
         }
     }

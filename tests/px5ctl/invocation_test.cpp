@@ -171,6 +171,14 @@ TEST(JsonDocuments, ReadsDocumentsAndRefusesWhatIsNotJson) {
     }
 }
 
+// The README's main-job session and its answers.
+constexpr const char* kMainJob =
+    "get FG_WIDTH\nset FG_WIDTH 512\nget FG_WIDTH dma=1\nsave session.mcf\nload session.mcf\n"
+    "get FG_WIDTH\n";
+constexpr const char* kMainJobAnswers =
+    "^> get FG_WIDTH\n  value 1024\n> set FG_WIDTH 512\n> get FG_WIDTH dma=1\n  value 1024\n"
+    "> save session\\.mcf\n  saved session\\.mcf\n> load session\\.mcf\n"
+    "  loaded session\\.mcf\n> get FG_WIDTH\n  value 512\n$";
 // Lines of the start-up that only -v shows.
 constexpr const char* kStartLines = "start flags|write Device1_";
 constexpr const char* kSession = "set DRA_ScratchPad16 0x2345\nget DRA_ScratchPad16\nsave s.mcf\n";
@@ -512,6 +520,19 @@ const Case kCases[] = {
             "value 1024\n$",
      .err = "^$",
      .input = "get FG_WIDTH\nset FG_WIDTH 512\nget FG_WIDTH\nget FG_WIDTH dma=1\n"},
+    // The README's main-job session, on an applet of each family.
+    {.name = "MainJobSessionOnTavrin",
+     .args = {"Tavrin", "-"},
+     .status = 0,
+     .out = kMainJobAnswers,
+     .err = "^$",
+     .input = kMainJob},
+    {.name = "MainJobSessionOnMorvek",
+     .args = {"Morvek", "-"},
+     .status = 0,
+     .out = kMainJobAnswers,
+     .err = "^$",
+     .input = kMainJob},
     {.name = "ReadOnlyParameterIsRefused",
      .args = {"Tavrin", "set", "FG_PIXELDEPTH", "8"},
      .status = 1,

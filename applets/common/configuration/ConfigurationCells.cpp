@@ -30,6 +30,20 @@ template <std::size_t I, auto Field>
 CachedCell pulseForm(PortValues& v) {
     return &(fieldOf<&AreaTriggerValues::pulseForms>(v)[I].*Field);
 }
+// One half of the (source, polarity) pair I of a cached array of pairs.
+template <auto Pairs, std::size_t I, auto Half>
+CachedCell pairHalf(PortValues& v) {
+    return &(fieldOf<Pairs>(v)[I].*Half);
+}
+template <std::size_t I>
+constexpr auto ccSource = pairHalf<&SignalRoutingValues::cc, I, &SignalPair::source>;
+template <std::size_t I>
+constexpr auto ccPolarity = pairHalf<&SignalRoutingValues::cc, I, &SignalPair::polarity>;
+template <std::size_t I>
+constexpr auto boardSource = pairHalf<&SignalRoutingValues::boardSignals, I, &SignalPair::source>;
+template <std::size_t I>
+constexpr auto boardPolarity =
+    pairHalf<&SignalRoutingValues::boardSignals, I, &SignalPair::polarity>;
 
 // clang-format off
 constexpr CellRow kCells[] = {
@@ -123,6 +137,78 @@ constexpr CellRow kCells[] = {
     {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", elementOf<&OutputValues::outputSelect, 9>},
     {"FG_TRIGGEROUT_STATS_SOURCE", cellOf<&OutputValues::statisticsSource>},
     {"FG_TRIGGER_OUTPUT_EVENT_SELECT", cellOf<&OutputValues::outputEventSelect>},
+    {"FG_LINETRIGGERMODE", cellOf<&LineTriggerValues::lineTriggerMode>},
+    {"FG_EXSYNCON", cellOf<&LineTriggerValues::exsyncOn>},
+    {"FG_LINETRIGGERINSRC", cellOf<&LineTriggerValues::lineTriggerInSrc>},
+    {"FG_LINETRIGGERINPOLARITY", cellOf<&LineTriggerValues::lineTriggerInPolarity>},
+    {"FG_LINETRIGGERDEBOUNCING", cellOf<&LineTriggerValues::lineTriggerDebouncing>},
+    {"FG_LINE_DOWNSCALE", cellOf<&LineTriggerValues::lineDownscale>},
+    {"FG_LINE_DOWNSCALEINIT", cellOf<&LineTriggerValues::lineDownscaleInit>},
+    {"FG_SHAFTENCODERON", cellOf<&LineTriggerValues::shaftEncoderOn>},
+    {"FG_SHAFTENCODERMODE", cellOf<&LineTriggerValues::shaftEncoderMode>},
+    {"FG_SHAFTENCODERINSRC", cellOf<&LineTriggerValues::shaftEncoderInSrc>},
+    {"FG_SHAFTENCODERLEADING", cellOf<&LineTriggerValues::shaftEncoderLeading>},
+    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", cellOf<&LineTriggerValues::shaftEncoderCompensationEnable>},
+    {"FG_SHAFTENCODER_COMPENSATION_COUNT", cellOf<&LineTriggerValues::shaftEncoderCompensationCount>},
+    {"FG_LINEPERIODE", cellOf<&LineTriggerValues::linePeriode>},
+    {"FG_LINEEXPOSURE", cellOf<&LineTriggerValues::lineExposure>},
+    {"FG_EXSYNCPOLARITY", cellOf<&LineTriggerValues::exsyncPolarity>},
+    {"FG_LINETRIGGERDELAY", cellOf<&LineTriggerValues::lineTriggerDelay>},
+    {"FG_IMGTRIGGERMODE", cellOf<&LineTriggerValues::imgTriggerMode>},
+    {"FG_IMGTRIGGERON", cellOf<&LineTriggerValues::imgTriggerOn>},
+    {"FG_FLASHON", cellOf<&LineTriggerValues::flashOn>},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", cellOf<&LineTriggerValues::imgTriggerAsyncHeight>},
+    {"FG_IMGTRIGGERINSRC", cellOf<&LineTriggerValues::imgTriggerInSrc>},
+    {"FG_IMGTRIGGERINPOLARITY", cellOf<&LineTriggerValues::imgTriggerInPolarity>},
+    {"FG_IMGTRIGGERGATEDELAY", cellOf<&LineTriggerValues::imgTriggerGateDelay>},
+    {"FG_IMGTRIGGERDEBOUNCING", cellOf<&LineTriggerValues::imgTriggerDebouncing>},
+    {"FG_FLASH_POLARITY", cellOf<&LineTriggerValues::flashPolarity>},
+    {"FG_STROBEPULSEDELAY", cellOf<&LineTriggerValues::strobePulseDelay>},
+    {"FG_SETSOFTWARETRIGGER", cellOf<&LineTriggerValues::setSoftwareTrigger>},
+    {"FG_CC1_SOURCE", ccSource<0>},
+    {"FG_CC1_POLARITY", ccPolarity<0>},
+    {"FG_CC2_SOURCE", ccSource<1>},
+    {"FG_CC2_POLARITY", ccPolarity<1>},
+    {"FG_CC3_SOURCE", ccSource<2>},
+    {"FG_CC3_POLARITY", ccPolarity<2>},
+    {"FG_CC4_SOURCE", ccSource<3>},
+    {"FG_CC4_POLARITY", ccPolarity<3>},
+    // The board-wide signal selections as given through this port (as the
+    // area applets' output selections above).
+    {"FG_TRIGGEROUT_GPO_0_SOURCE", boardSource<0>},
+    {"FG_TRIGGEROUT_GPO_0_POLARITY", boardPolarity<0>},
+    {"FG_TRIGGEROUT_GPO_1_SOURCE", boardSource<1>},
+    {"FG_TRIGGEROUT_GPO_1_POLARITY", boardPolarity<1>},
+    {"FG_TRIGGEROUT_GPO_2_SOURCE", boardSource<2>},
+    {"FG_TRIGGEROUT_GPO_2_POLARITY", boardPolarity<2>},
+    {"FG_TRIGGEROUT_GPO_3_SOURCE", boardSource<3>},
+    {"FG_TRIGGEROUT_GPO_3_POLARITY", boardPolarity<3>},
+    {"FG_TRIGGEROUT_GPO_4_SOURCE", boardSource<4>},
+    {"FG_TRIGGEROUT_GPO_4_POLARITY", boardPolarity<4>},
+    {"FG_TRIGGEROUT_GPO_5_SOURCE", boardSource<5>},
+    {"FG_TRIGGEROUT_GPO_5_POLARITY", boardPolarity<5>},
+    {"FG_TRIGGEROUT_GPO_6_SOURCE", boardSource<6>},
+    {"FG_TRIGGEROUT_GPO_6_POLARITY", boardPolarity<6>},
+    {"FG_TRIGGEROUT_GPO_7_SOURCE", boardSource<7>},
+    {"FG_TRIGGEROUT_GPO_7_POLARITY", boardPolarity<7>},
+    {"FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", boardSource<kFirstFrontGpoSignal + 0>},
+    {"FG_TRIGGEROUT_FRONT_GPO_0_POLARITY", boardPolarity<kFirstFrontGpoSignal + 0>},
+    {"FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", boardSource<kFirstFrontGpoSignal + 1>},
+    {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", boardPolarity<kFirstFrontGpoSignal + 1>},
+    {"FG_DIGIO_OUTPUT", cellOf<&SignalRoutingValues::digioOutput>},
+    {"FG_SIGNAL_ANALYZER_0_SOURCE", boardSource<kFirstAnalyzerSignal + 0>},
+    {"FG_SIGNAL_ANALYZER_0_POLARITY", boardPolarity<kFirstAnalyzerSignal + 0>},
+    {"FG_SIGNAL_ANALYZER_1_SOURCE", boardSource<kFirstAnalyzerSignal + 1>},
+    {"FG_SIGNAL_ANALYZER_1_POLARITY", boardPolarity<kFirstAnalyzerSignal + 1>},
+    {"FG_SIGNAL_ANALYZER_CLEAR", cellOf<&SignalRoutingValues::signalAnalyzerClear>},
+    {"FG_CCSEL0", elementOf<&SignalRoutingValues::ccSelect, 0>},
+    {"FG_CCSEL1", elementOf<&SignalRoutingValues::ccSelect, 1>},
+    {"FG_CCSEL2", elementOf<&SignalRoutingValues::ccSelect, 2>},
+    {"FG_CCSEL3", elementOf<&SignalRoutingValues::ccSelect, 3>},
+    {"FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", boardSource<kFirstEventSignal + 0>},
+    {"FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", boardPolarity<kFirstEventSignal + 0>},
+    {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", boardSource<kFirstEventSignal + 1>},
+    {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", boardPolarity<kFirstEventSignal + 1>},
 };
 // clang-format on
 

@@ -16,7 +16,7 @@ class PortContext;
 using CachedCell =
     std::variant<std::monostate, std::int32_t*, std::uint32_t*, double*, std::string*>;
 // A value as a configuration file holds it.
-using ConfigValue = std::variant<std::int32_t, double, std::string>;
+using ConfigValue = std::variant<std::int32_t, double, std::string, std::int64_t>;
 
 // The cell of the standard parameter `name` on `port`; monostate when the
 // engine keeps no single cached field for it.

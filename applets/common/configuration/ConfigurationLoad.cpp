@@ -71,6 +71,8 @@ bool withinRange(const ConfigValue& value, const std::optional<ParameterLimits>&
 void writeValue(std::ostream& out, const ConfigValue& value) {
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
         out << *integer;
+    } else if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+        out << *wide;
     } else if (const auto* real = std::get_if<double>(&value)) {
         char text[32];
         const auto end =
@@ -118,6 +120,11 @@ private:
             case ConfigValueKind::Double: {
                 double value = 0.0;
                 if (parser.parsePortDoubleKey(port, name, &value) != 0) return std::nullopt;
+                return value;
+            }
+            case ConfigValueKind::Integer64: {
+                std::int64_t value = 0;
+                if (parser.parsePortInt64Key(port, name, &value) != 0) return std::nullopt;
                 return value;
             }
             case ConfigValueKind::Text: {
@@ -209,6 +216,8 @@ private:
                 engine.setHandler(port, key.id, *integer, true);
             } else if (const auto* real = std::get_if<double>(&value)) {
                 engine.setHandler(port, key.id, *real, true);
+            } else if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+                engine.setHandler(port, key.id, wide, PX5_TYPE_INT64, true);
             } else {
                 engine.setHandler(port, key.id, std::get<std::string>(value).c_str(),
                                   PX5_TYPE_CHAR_PTR, true);

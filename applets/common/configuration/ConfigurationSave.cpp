@@ -15,6 +15,8 @@ void writeValue(Fg_ConfigFileParser& parser, const ConfigKey& key, const ConfigV
         parser.writeConfigFileIntKey(name, *integer);
     } else if (const auto* real = std::get_if<double>(&value)) {
         parser.wrtiteConfigFileDoubleKey(name, *real);
+    } else if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+        parser.writeConfigFileInt64Key(name, *wide);
     } else {
         parser.writeConfigFile(name, std::get<std::string>(value).c_str());
     }
@@ -26,6 +28,11 @@ ConfigValue answer(AppletEngine& engine, std::int32_t port, const ConfigKey& key
         case ConfigValueKind::Double: {
             double value = 0.0;
             engine.getHandler(port, key.id, &value, PX5_TYPE_DOUBLE);
+            return value;
+        }
+        case ConfigValueKind::Integer64: {
+            std::int64_t value = 0;
+            engine.getHandler(port, key.id, &value, PX5_TYPE_INT64);
             return value;
         }
         case ConfigValueKind::Text:

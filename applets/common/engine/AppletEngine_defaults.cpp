@@ -9,11 +9,13 @@
 namespace px5::applet {
 namespace {
 
-// One row resolved against the applet: its setter, form and value.
+// One row resolved against the applet: its setter, form and the record's
+// initial value.
 struct ResolvedDefault {
+    const DefaultRow* row;
     SetEntry set;
     ValueForm form;
-    DefaultValue value;
+    DefaultValue initial;
 };
 
 std::vector<ResolvedDefault> resolve(const AppletEngine& engine, std::span<const DefaultRow> rows) {
@@ -24,30 +26,32 @@ std::vector<ResolvedDefault> resolve(const AppletEngine& engine, std::span<const
         if (record == nullptr) continue;
         const SwitchRow* entry = engine.switchboard().find(record->id);
         if (entry == nullptr || entry->set == nullptr) continue;
-        resolved.push_back({entry->set, record->form, row.value.value_or(record->initial)});
+        resolved.push_back({&row, entry->set, record->form, record->initial});
     }
     return resolved;
 }
 
-// The setter with the value in the parameter's form; its int code is ignored.
+// The setter with the port's value in the parameter's form; its int code is
+// ignored.
 void applyOne(PortContext& port, const ResolvedDefault& row) {
+    const DefaultValue value = row.row->valueOn(port.port(), row.initial);
     try {
         switch (row.form) {
             case ValueForm::Int32: {
-                const auto value = static_cast<std::int32_t>(row.value.integer);
-                row.set(port, &value, PX5_TYPE_UINT, false);
+                const auto narrow = static_cast<std::int32_t>(value.integer);
+                row.set(port, &narrow, PX5_TYPE_UINT, false);
                 break;
             }
             case ValueForm::Int64: {
-                const std::int64_t value = row.value.integer;
-                row.set(port, &value, PX5_TYPE_INT64, false);
+                const std::int64_t wide = value.integer;
+                row.set(port, &wide, PX5_TYPE_INT64, false);
                 break;
             }
             case ValueForm::Double:
-                row.set(port, &row.value.real, PX5_TYPE_DOUBLE, false);
+                row.set(port, &value.real, PX5_TYPE_DOUBLE, false);
                 break;
             case ValueForm::Text: {
-                const std::string text(row.value.text);
+                const std::string text(value.text);
                 row.set(port, text.c_str(), PX5_TYPE_CHAR_PTR, false);
                 break;
             }

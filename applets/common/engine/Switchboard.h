@@ -94,7 +94,8 @@ private:
 // else the code the call answers without touching the value. A type 22 (a
 // character-pointer cell) suits only a text (-2078); a number type never
 // carries a text (-2078); a 4-byte type never carries an 8-byte number
-// (-2070). Any other code carries the parameter's own form.
+// (-2070), nor a lookup table's one-entry form (an 8-byte {value, index}
+// record). Any other code carries the parameter's own form.
 constexpr std::int32_t formRefusal(ValueForm form, std::int32_t type) {
     if (type == PX5_TYPE_CHAR_PTR_PTR) {
         return form == ValueForm::Text ? px5::error::kOk : px5::error::kWrongStringType;
@@ -105,6 +106,7 @@ constexpr std::int32_t formRefusal(ValueForm form, std::int32_t type) {
                                                                    : px5::error::kOk;
         case ValueForm::Int64:
         case ValueForm::Double:
+        case ValueForm::Array:  // one table entry is {value, index}, 8 bytes
             return type == PX5_TYPE_INT || type == PX5_TYPE_UINT ? px5::error::kInvalidParameter
                                                                  : px5::error::kOk;
         default:

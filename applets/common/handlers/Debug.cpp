@@ -7,6 +7,7 @@
 // does not have, or a read or write the SDK library refuses, answers -2031.
 #include "Debug.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -76,10 +77,14 @@ std::string readDesignText(PortContext& port, std::int32_t id) {
 
 // ---- The selected module
 
-// The record at the selected index (an empty one past the design's count).
+// The selected module; -2031 before any name is built when the port has no
+// module at the selected index (a design without debug modules still has
+// source 0 selected).
 const DebugModule& selectedModule(PortContext& port) {
     const auto index = static_cast<std::uint32_t>(debug(port).source);
-    if (index >= kMaxDebugModules) throw px5::error::kSdkUnavailable;
+    if (index >= static_cast<std::uint32_t>(debug(port).moduleCount)) {
+        throw px5::error::kSdkUnavailable;
+    }
     return debug(port).modules[index];
 }
 
@@ -138,15 +143,12 @@ void updateOutPixelLimit(PortContext& port) {
     setNodeMaximum(port, kOutPixelId, maximum);
 }
 
-// The module count the design reports now; the metadata read at start-up
-// when the design does not report one.
+// The module count the design reports now (a failed read: -2031), never more
+// than the modules the port's table holds from start-up.
 std::int32_t moduleCount(PortContext& port) {
     const std::string name = debugEntriesName(port.cameraProcess());
-    try {
-        return debugEntryCountOf(readDesignText(port, designIdOf(port, name)));
-    } catch (int) {
-        return debug(port).moduleCount;
-    }
+    const std::int32_t reported = debugEntryCountOf(readDesignText(port, designIdOf(port, name)));
+    return std::min(reported, debug(port).moduleCount);
 }
 
 void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
@@ -154,8 +156,9 @@ void setSource(PortContext& port, std::int32_t value, bool throwOnError) {
         throwOnError,
         [&] {
             const auto index = static_cast<std::uint32_t>(value);
-            const auto count = static_cast<std::uint32_t>(moduleCount(port));
-            if (index >= count || index >= kMaxDebugModules) throw px5::error::kValueNotAccepted;
+            if (index >= static_cast<std::uint32_t>(moduleCount(port))) {
+                throw px5::error::kValueNotAccepted;
+            }
         },
         debug(port).source, value,
         [&] {

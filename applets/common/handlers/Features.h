@@ -43,11 +43,14 @@ inline constexpr std::array<const Feature*, 15> kAreaScanFeatures{
 // Line-scan applets: the line geometry, its image-height window, the line
 // trigger with its encoder and image trigger, the signal routing and the
 // signal analyzers in place of the area geometry, trigger and outputs.
-inline constexpr std::array<const Feature*, 12> kLineScanFeatures{
-    &kCameraLinkFeature,        &kLineGeometryFeature,  &kTapSorterFeature,
-    &kImageHeightWindowFeature, &kColourFormatFeature,  &kCameraSimulatorFeature,
-    &kLookupTablesFeature,      &kLineTriggerFeature,   &kShaftEncoderFeature,
-    &kImageTriggerFeature,      &kSignalRoutingFeature, &kSignalAnalyzersFeature,
+inline constexpr std::array<const Feature*, 14> kLineScanFeatures{
+    &kCameraLinkFeature,    &kLineGeometryFeature,
+    &kTapSorterFeature,     &kImageHeightWindowFeature,
+    &kColourFormatFeature,  &kCameraSimulatorFeature,
+    &kLookupTablesFeature,  &kLineTriggerFeature,
+    &kShaftEncoderFeature,  &kImageTriggerFeature,
+    &kSignalRoutingFeature, &kSignalAnalyzersFeature,
+    &kDebugFeature,         &kBoardStatusFeature,
 };
 
 }  // namespace px5::applet

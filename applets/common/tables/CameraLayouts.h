@@ -72,9 +72,10 @@ consteval std::array<InfoConstant, 14> cameraInfoConstants(std::int32_t cameras,
     }};
 }
 
-// The two-camera applets of both scan types answer 0xB00 with 1.
-inline constexpr std::array<InfoConstant, 14> kTwoCameraInfoConstants =
+inline constexpr std::array<InfoConstant, 14> kTwoCameraAreaInfoConstants =
     cameraInfoConstants(2, true);
+inline constexpr std::array<InfoConstant, 14> kTwoCameraLineInfoConstants =
+    cameraInfoConstants(2, false);
 inline constexpr std::array<InfoConstant, 14> kOneCameraAreaInfoConstants =
     cameraInfoConstants(1, true);
 inline constexpr std::array<InfoConstant, 14> kOneCameraLineInfoConstants =

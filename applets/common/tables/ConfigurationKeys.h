@@ -43,7 +43,7 @@
 
 namespace px5::applet {
 
-enum class ConfigValueKind : std::uint8_t { FromRecord, Integer, Double, Text };
+enum class ConfigValueKind : std::uint8_t { FromRecord, Integer, Double, Text, Integer64 };
 enum class ConfigSource : std::uint8_t { Cache, Design };
 
 // Load passes (bits).
@@ -151,6 +151,8 @@ consteval ConfigValueKind kindOfForm(ValueForm form) {
             return ConfigValueKind::Double;
         case ValueForm::Text:
             return ConfigValueKind::Text;
+        case ValueForm::Int64:
+            return ConfigValueKind::Integer64;
         default:
             return ConfigValueKind::FromRecord;
     }
@@ -201,6 +203,22 @@ consteval std::array<ConfigKey, N> resolvedKeys(std::array<ConfigKey, N> keys,
             config_detail::keyError("a design key the load reads must be stored");
     }
     return keys;
+}
+
+// The records with the file flags their keys give them: kSaved for every key
+// of the list, kLoaded for a key the load reads back (a family that writes
+// which parameters its files hold once, in its key list).
+template <std::size_t P, std::size_t N>
+consteval std::array<SdkParameter, P> withFileFlags(std::array<SdkParameter, P> records,
+                                                    const std::array<ConfigKey, N>& keys) {
+    for (SdkParameter& record : records) {
+        for (const ConfigKey& row : keys) {
+            if (row.name != record.name) continue;
+            record.flags |= kSaved;
+            if (row.loaded()) record.flags |= kLoaded;
+        }
+    }
+    return records;
 }
 
 // The number of keys of a kind (for the lists' declared shapes).
