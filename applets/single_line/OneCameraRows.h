@@ -23,9 +23,14 @@ inline constexpr std::string_view kTwoCameraTriggerProcess = "Device1_Process2_"
 inline constexpr char kOneCameraTriggerDigit = '1';
 
 // Whether a design name belongs to the second camera of a two-camera design.
+// (Searched by comparison: string_view::find compares a pointer with null,
+// which a sanitizer build cannot evaluate while compiling.)
 constexpr bool ofSecondCamera(std::string_view name) {
-    return name.starts_with(kSecondCameraProcess) ||
-           name.find(kSecondTriggerCamera) != std::string_view::npos;
+    if (name.starts_with(kSecondCameraProcess)) return true;
+    for (std::size_t i = 0; i + kSecondTriggerCamera.size() <= name.size(); ++i) {
+        if (name.substr(i, kSecondTriggerCamera.size()) == kSecondTriggerCamera) return true;
+    }
+    return false;
 }
 
 // `Name` is the row's name field (a std::string_view member).
