@@ -8,7 +8,7 @@ tools/install-deps.sh main tests
 targets=("$@")
 ((${#targets[@]})) || targets=(framework_services_tests framework_logging_standin_tests instance_concurrency_tests
     dual_area_applet_tests trigger_concurrency_tests dual_line_applet_tests configuration_threads_tests
-    single_line_applet_tests line_handler_tests)
+    single_line_applet_tests line_handler_tests single_area_applet_tests)
 cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_WERROR="${PX5_WERROR:-OFF}" \
     -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 jobs=$(nproc 2>/dev/null || echo 2)
