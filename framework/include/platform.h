@@ -277,6 +277,11 @@ std::string systemErrorText(int32_t code);
 // Both name files in the same folder. False when the system refuses (the
 // source is then still there).
 bool replaceFile(const char* source, const char* destination) noexcept;
+// Whether the C runtime's open that just failed may succeed when tried again
+// at once: on Windows a file that replaceFile is replacing cannot be opened
+// for a moment (it is refused as in use or denied); never on POSIX, where the
+// replacement is one step.
+bool openRefusedWhileReplaced() noexcept;
 
 // Shared-library file names and folder separators of the platform.
 #ifdef _WIN32

@@ -5,6 +5,9 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,11 +59,22 @@ AccessForm formOf(FileAccess access) {
 
 #ifdef _WIN32
 
+// A file that a save is moving its new file over cannot be opened for a
+// moment: an existing file's open is tried again for a while.
 FileHolder openDescriptor(const char* path, FileAccess access) {
     const AccessForm form = formOf(access);
+    const bool existing = access == FileAccess::read || access == FileAccess::update;
+    constexpr int kTries = 200;
     int fd = -1;
-    if (_sopen_s(&fd, path, form.flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0 || fd < 0) {
-        return nullptr;
+    for (int attempt = 1;; ++attempt) {
+        if (_sopen_s(&fd, path, form.flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0 && fd >= 0) {
+            break;
+        }
+        if (!existing || attempt == kTries ||
+            !orva::templates::platform::openRefusedWhileReplaced()) {
+            return nullptr;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     struct _stat64 info {};
     if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG ||

@@ -154,6 +154,10 @@ bool replaceFile(const char* source, const char* destination) noexcept {
     return source != nullptr && destination != nullptr && ::rename(source, destination) == 0;
 }
 
+bool openRefusedWhileReplaced() noexcept {
+    return false;
+}
+
 std::string systemErrorText(int32_t code) {
     char buffer[256];
     // The GNU form answers a pointer, which may or may not be the buffer.

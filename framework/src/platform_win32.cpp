@@ -1,5 +1,6 @@
 // The platform layer on Windows: kernel mutexes, critical sections and condition variables,
 // the loader, module file names and the performance counter.
+#include <cstdlib>
 #include <cstring>
 
 #include "platform.h"
@@ -144,6 +145,10 @@ bool replaceFile(const char* source, const char* destination) noexcept {
         ::Sleep(5);
     }
     return false;
+}
+
+bool openRefusedWhileReplaced() noexcept {
+    return _doserrno == ERROR_ACCESS_DENIED || _doserrno == ERROR_SHARING_VIOLATION;
 }
 
 std::string systemErrorText(int32_t code) {
