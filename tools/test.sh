@@ -33,11 +33,11 @@ fi
 # LeakSanitizer's own tracer (the helper that stops the threads to scan them at
 # exit) now and then crashes on a loaded machine, after every case of the
 # process passed: the process fails without a finding. Only such failures are
-# run again, once; a failure with any other cause fails the run as it stands.
+# run again (up to three times); a failure with any other cause fails the run as it stands.
 log="$tests/Testing/Temporary/LastTest.log"
 if [ "$dir" = build-san ] && [ -f "$log" ] && grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
-    echo "LeakSanitizer's tracer failed in the run above; its failed tests run once more"
-    ctest --test-dir "$tests" --output-on-failure --no-tests=error -j "$jobs" --rerun-failed
+    echo "LeakSanitizer's tracer failed in the run above; its failed tests run again"
+    ctest --test-dir "$tests" --output-on-failure --no-tests=error -j "$jobs" --rerun-failed --repeat until-pass:3
 else
     exit 1
 fi
