@@ -83,11 +83,13 @@ public:
 
     // While an object of this type lives, the texts handed to the add
     // operations and to setEnumEntry are kept as they are instead of copied:
-    // the caller promises that they outlive the tree unchanged.
+    // the caller promises that they outlive the tree unchanged. With
+    // `borrow` false the texts are copied again for the object's life.
     class BorrowedTexts {
     public:
-        explicit BorrowedTexts(ParameterInfoTree& tree) : tree(tree), before(tree.borrowing) {
-            tree.borrowing = true;
+        explicit BorrowedTexts(ParameterInfoTree& tree, bool borrow = true)
+            : tree(tree), before(tree.borrowing) {
+            tree.borrowing = borrow;
         }
         ~BorrowedTexts() { tree.borrowing = before; }
         BorrowedTexts(const BorrowedTexts&) = delete;

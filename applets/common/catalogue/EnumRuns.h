@@ -62,6 +62,13 @@ consteval EnumTable<N, D, RunCount> buildEnumTable(const std::array<RunPart<Run>
                              static_cast<std::uint16_t>(part.entries.size())};
         for (const EnumEntry& entry : part.entries) {
             if (next >= N) table::tableError("runs overflow the declared size");
+            // Description trees keep the texts as they are (no copy per
+            // instance): NUL-terminated constant texts, labels of at most 255
+            // characters.
+            if (entry.label.size() > 255 || entry.label.data()[entry.label.size()] != '\0' ||
+                (!entry.symbol.empty() && entry.symbol.data()[entry.symbol.size()] != '\0')) {
+                table::tableError("an entry's texts are not whole NUL-terminated literals");
+            }
             table.entries[next++] = entry;
         }
     }

@@ -36,11 +36,12 @@ void buildGammaLut(std::span<uint32_t> values, uint32_t inBits, uint32_t outBits
                    double gamma, double offset, int32_t invert,
                    InfinitePower infinitePower = InfinitePower::Maximum);
 
-// The table of a shape from a port's processing values.
-inline void buildProcessingTable(const LutShape& shape, const ProcessingValues& processing,
-                                 std::span<uint32_t> values) {
-    buildGammaLut(values, shape.inBits, shape.outBits, processing.gain, processing.gamma,
-                  processing.offset, processing.invert, processing.infinitePower);
-}
+// The table of a shape from a port's processing values, as buildGammaLut
+// fills it. A table depends only on the shape and the values: each is
+// computed once per process and copied from there (the colours of a port,
+// both ports and every instance with the same values; the latest few tables
+// are kept).
+void buildProcessingTable(const LutShape& shape, const ProcessingValues& processing,
+                          std::span<uint32_t> values);
 
 }  // namespace px5::image_path

@@ -18,18 +18,26 @@ std::int32_t word(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
+// `borrowLabels`: the entries are the table's own, whose labels are
+// NUL-terminated constant texts shorter than the buffer (buildEnumTable
+// checks it), kept by the tree as they are; else each label is copied.
 void setEntries(ParameterInfoTree& tree, ParameterInfoNode* node, EnumSlice slice,
-                std::span<const EnumEntry> entries) {
+                std::span<const EnumEntry> entries, bool borrowLabels) {
     char label[kLabelBufferSize];
+    const ParameterInfoTree::BorrowedTexts texts(tree, borrowLabels);
     for (std::size_t i = 0; i < slice.count; ++i) {
         const std::size_t record = slice.first + i;
         if (record >= entries.size()) return;
         const EnumEntry& entry = entries[record];
-        const std::size_t length = std::min(entry.label.size(), kLabelBufferSize - 1);
-        std::memcpy(label, entry.label.data(), length);
-        label[length] = '\0';
+        const char* text = entry.label.data();
+        if (!borrowLabels) {
+            const std::size_t length = std::min(entry.label.size(), kLabelBufferSize - 1);
+            std::memcpy(label, entry.label.data(), length);
+            label[length] = '\0';
+            text = label;
+        }
         // The table's symbolic names are NUL-terminated literals.
-        tree.setEnumEntry(node, static_cast<std::int32_t>(i), label, entry.value,
+        tree.setEnumEntry(node, static_cast<std::int32_t>(i), text, entry.value,
                           entry.symbol.empty() ? nullptr : entry.symbol.data());
     }
 }
@@ -101,9 +109,14 @@ CatalogueCounts catalogueCounts(const AppletTables& tables) {
     return counts;
 }
 
+namespace {
+
+// The catalogue's texts are constant data of the table set: the tree keeps
+// them as they are instead of copying them for every instance.
 void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                     const AppletTables& tables, std::int32_t port,
-                    std::span<const EnumEntry> entries) {
+                    std::span<const EnumEntry> entries, bool tableEntries) {
+    const ParameterInfoTree::BorrowedTexts borrowed(tree);
     std::vector<ParameterInfoNode*> open;  // the open categories, innermost last
     std::map<std::int32_t, ParameterInfoNode*>& portIndex = index[port];
     for (const CatalogueRow& row : tables.catalogue) {
@@ -125,13 +138,21 @@ void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& in
             addDescriptor(tree, parent, row, static_cast<std::int32_t>(slice.count), port);
         if (node == nullptr) continue;
         portIndex[row.id] = node;
-        if (row.kind == RowKind::Enumeration) setEntries(tree, node, slice, entries);
+        if (row.kind == RowKind::Enumeration) setEntries(tree, node, slice, entries, tableEntries);
     }
+}
+
+}  // namespace
+
+void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                    const AppletTables& tables, std::int32_t port,
+                    std::span<const EnumEntry> entries) {
+    buildCatalogue(tree, index, tables, port, entries, false);
 }
 
 void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                     const AppletTables& tables, std::int32_t port) {
-    buildCatalogue(tree, index, tables, port, tables.enumEntries);
+    buildCatalogue(tree, index, tables, port, tables.enumEntries, true);
 }
 
 void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
