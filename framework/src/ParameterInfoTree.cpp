@@ -30,8 +30,7 @@ ParameterInfoNode* withKind(ParameterInfoNode* node, int32_t kind) {
 }  // namespace
 
 // Blocks are C allocations: the records are plain C structures read by
-// applications, and calloc gives every byte of a record, padding included,
-// the value zero.
+// applications. Every byte handed out, padding included, is zero.
 void ParameterInfoTree::Blocks::Free::operator()(std::byte* block) const noexcept {
     std::free(block);
 }
@@ -39,30 +38,31 @@ void ParameterInfoTree::Blocks::Free::operator()(std::byte* block) const noexcep
 void* ParameterInfoTree::Blocks::tryAllocate(size_t size) noexcept {
     if (size > SIZE_MAX - kAlignment) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    std::byte* memory = nullptr;
     if (!blocks.empty() && size <= room - used) {
-        std::byte* memory = blocks.back().get() + used;
+        memory = blocks.back().get() + used;
         used += size;
-        return memory;
+        return std::memset(memory, 0, size);
     }
     const bool ownBlock = size > kBlockSize / 2;
     std::unique_ptr<std::byte, Free> block(
-        static_cast<std::byte*>(std::calloc(ownBlock ? size : kBlockSize, 1)));
+        static_cast<std::byte*>(std::malloc(ownBlock ? size : kBlockSize)));
     if (block == nullptr) return nullptr;
     try {
         blocks.push_back(std::move(block));
     } catch (...) {
         return nullptr;
     }
-    std::byte* memory = blocks.back().get();
+    memory = blocks.back().get();
     if (ownBlock) {
         // The newest shared block stays the one handed out from.
         if (blocks.size() > 1) std::swap(blocks[blocks.size() - 1], blocks[blocks.size() - 2]);
         if (blocks.size() == 1) room = used = 0;  // no shared block yet
-        return memory;
+    } else {
+        used = size;
+        room = kBlockSize;
     }
-    used = size;
-    room = kBlockSize;
-    return memory;
+    return std::memset(memory, 0, size);
 }
 
 template <typename T>
@@ -135,6 +135,7 @@ ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInf
         area.childCount = count + 1;
     }
     p.nodes.push_back(node);
+    ++changes;
     return node;
 }
 
@@ -305,6 +306,7 @@ int32_t ParameterInfoTree::setEnumEntry(ParameterInfoNode* node, int32_t index, 
     }
     // The texts replaced stay in the port's memory until the port is cleared.
     Port& p = portOf(node->port);
+    ++changes;
     e.entryLabels[index] = nullptr;
     e.entrySymbolicNames[index] = nullptr;
     e.entryValues[index] = value;
@@ -340,6 +342,7 @@ void ParameterInfoTree::freeProcessNodes(int32_t port) {
     p.nodes.clear();
     p.memory.clear();
     p.root = nullptr;
+    ++changes;
 }
 
 size_t ParameterInfoTree::getNodeCount(int32_t port) const {

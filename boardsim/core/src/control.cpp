@@ -21,12 +21,12 @@ State& State::get() {
 }
 
 JournalEntry& State::record(const char* api, const char* call) {
-    // The scratch entry keeps its texts' storage from call to call; fault
-    // rules and anomalies read the call's name from it.
-    static thread_local JournalEntry scratch;
+    // Every entry point holds the mutex while it uses its entry: one scratch
+    // entry serves them all. Fault rules and anomalies read the call's name
+    // from currentCall.
+    currentCall = call;
     if (!journaling) {
         scratch.seq = 0;
-        scratch.call.assign(call);
         scratch.handle = 0;
         scratch.board = 0;
         scratch.id = 0;

@@ -53,7 +53,8 @@ Inner* live(State& s, Grablib5Handle* h, JournalEntry& e) {
     e.handle = reinterpret_cast<uintptr_t>(h);
     auto it = s.inners.find(reinterpret_cast<uintptr_t>(h));
     if (it == s.inners.end()) {
-        s.anomaly(e.call + " with " + (h ? "a stale" : "a null") + " inner handle");
+        s.anomaly(std::string(s.currentCall) + " with " + (h ? "a stale" : "a null") +
+                  " inner handle");
         e.result = err::StaleHandle;
         return nullptr;
     }
@@ -69,7 +70,7 @@ int32_t failed(Inner& in, JournalEntry& e, int32_t code) {
 
 // Answers a matching fault rule: journaled, nothing applied.
 bool injected(State& s, Inner& in, JournalEntry& e, int32_t id, uint32_t dma, int32_t& result) {
-    const FaultRule* r = s.matchFault(e.call, in.design.get(), id, dma);
+    const FaultRule* r = s.matchFault(s.currentCall, in.design.get(), id, dma);
     if (!r) return false;
     in.lastError = r->lastError.value_or(r->result);
     e.result = result = r->result;
@@ -386,11 +387,12 @@ int32_t getParameterIdByName(Grablib5Handle* h, const char* name) {
     int32_t result = 0;
     if (injected(s, *in, e, 0, 0, result)) return result;
     if (!name) return 0;
-    if (auto it = s.lookupAnswers.find(name); it != s.lookupAnswers.end()) {
+    const std::string_view key = name;
+    if (auto it = s.lookupAnswers.find(key); it != s.lookupAnswers.end()) {
         if (journaled(e)) e.value = "(answered)";
         return static_cast<int32_t>(e.result = it->second);
     }
-    auto it = in->design->byName.find(name);
+    auto it = in->design->byName.find(key);
     if (it == in->design->byName.end()) return 0;
     e.id = in->design->image->params[it->second].id;
     return static_cast<int32_t>(e.result = e.id);

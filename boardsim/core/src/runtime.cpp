@@ -236,7 +236,7 @@ int32_t boardRegister(State& s, JournalEntry& e, uint32_t board, uint32_t regId,
                       detail::RegisterFile*& file, const hap::Register*& reg) {
     e.board = board;
     e.id = static_cast<int32_t>(regId);
-    if (const FaultRule* r = s.matchFault(e.call, nullptr, e.id, 0)) {
+    if (const FaultRule* r = s.matchFault(s.currentCall, nullptr, e.id, 0)) {
         if (journaled(e)) e.value += " (injected)";
         return r->result;
     }

@@ -31,12 +31,21 @@ struct HapHandleState {
     HapEventDescriptor descriptor{};
 };
 
+// Hashes texts of any string type alike, so that a lookup by name makes no
+// string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
 // The live design on one board: its values (index-aligned with the image's
 // parameters) and grablib5's own per-DMA values.
 struct Design {
     ImagePtr image;
     std::vector<hap::Value> values;
-    std::unordered_map<std::string, size_t> byName;
+    std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> byName;
     std::unordered_map<int32_t, size_t> byId;
     std::map<std::pair<int32_t, uint32_t>, int64_t> sdk;  // (id, dma) -> value
     struct Acquisition {
@@ -155,15 +164,18 @@ struct State {
     bool failInitPending = false;
     int32_t failInitError = 0;
     std::vector<FaultState> faults;
-    std::map<std::string, int32_t> lookupAnswers;
+    std::map<std::string, int32_t, std::less<>> lookupAnswers;
 
     LogState log;
 
     static State& get();
     void anomaly(std::string text) { anomalies.push_back(std::move(text)); }
     // A new journal entry, or while the journal is off a scratch entry that
-    // holds only the call's name and numbers (journaled() is false for it).
+    // holds only the call's numbers (journaled() is false for it); either way
+    // the call's name in currentCall.
     JournalEntry& record(const char* api, const char* call);
+    const char* currentCall = "";
+    JournalEntry scratch;
     // Appends to a bounded record, making room first.
     template <typename T>
     T& keep(std::deque<T>& record, uint64_t& dropped) {
