@@ -7,13 +7,19 @@
 //  - CachedTypedGetThreads/<applet>/<plug-in>: the same get from one thread,
 //    then from four threads at once on the same instance, in every iteration
 //    ("one_thread_mps" and "four_threads_mps", millions of gets per second in
-//    all, and "scaling" = four threads / one thread).
+//    all, and "scaling" = four threads / one thread; as this needs four free
+//    cores, also the CPU time per get of one reader and of four,
+//    "one_cpu_ns" and "four_cpu_ns", and "cpu_scaling" = 4 x one / four).
 // The plug-ins are this build's ("current") and, with PX5_BASELINE_APPLETS
 // naming another build's plug-in folder, that build's ("baseline").
-#include <atomic>
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -90,56 +96,146 @@ void CachedTypedGet(benchmark::State& state, const std::string& pluginPath) {
     state.counters["ratio"] = mapNs > 0 ? getNs / mapNs : 0.0;
 }
 
-// `threads` threads doing `count` gets each, started together; the time from
-// the start to the last one's end.
-Clock::duration readTogether(WidthReader& reader, int threads, int count, bool& ok) {
-    std::atomic<int> ready{0};
-    std::atomic<bool> go{false};
-    std::atomic<bool> failed{false};
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
-            ready.fetch_add(1);
-            while (!go.load(std::memory_order_acquire)) {
+// Four reader threads kept for a whole row, each reading `gets` times when a
+// round asks it to: a round of one thread, then a round of four in every
+// iteration. Each thread times its own reads, by the clock and by the CPU
+// time it got: on a busy machine the threads may not all run at once, and
+// the CPU time per get still shows whether readers slow each other down.
+class ReaderThreads {
+public:
+    static constexpr int kThreads = 4;
+
+    ReaderThreads(WidthReader& reader, int gets) : reader(reader), gets(gets) {
+        for (int t = 0; t < kThreads; ++t)
+            workers.emplace_back([this, t] { work(t); });
+    }
+    ~ReaderThreads() {
+        {
+            const std::lock_guard guard(mutex);
+            stopping = true;
+            ++round;
+        }
+        wake.notify_all();
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    ReaderThreads(const ReaderThreads&) = delete;
+    ReaderThreads& operator=(const ReaderThreads&) = delete;
+
+    struct Round {
+        Clock::duration wall{};  // first start to last end
+        double cpuNs = 0.0;      // CPU time of all readers
+        bool ok = true;
+    };
+
+    // One round of `threads` readers.
+    Round run(int threads) {
+        std::unique_lock lock(mutex);
+        active = threads;
+        done = 0;
+        failed = false;
+        starts.assign(kThreads, Clock::time_point::max());
+        ends.assign(kThreads, Clock::time_point::min());
+        cpu.assign(kThreads, 0.0);
+        ++round;
+        wake.notify_all();
+        finished.wait(lock, [&] { return done == threads; });
+        Round result;
+        result.wall = *std::max_element(ends.begin(), ends.end()) -
+                      *std::min_element(starts.begin(), starts.end());
+        for (double ns : cpu)
+            result.cpuNs += ns;
+        result.ok = !failed;
+        return result;
+    }
+
+private:
+    static double threadCpuNs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    }
+
+    void work(int index) {
+        std::uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return round != seen; });
+                seen = round;
+                if (stopping) return;
+                if (index >= active) continue;
             }
-            if (!reader.read(count)) failed = true;
-        });
+            const double cpu0 = threadCpuNs();
+            const auto t0 = Clock::now();
+            const bool ok = reader.read(gets);
+            const auto t1 = Clock::now();
+            const double cpu1 = threadCpuNs();
+            {
+                const std::lock_guard guard(mutex);
+                starts[index] = t0;
+                ends[index] = t1;
+                cpu[index] = cpu1 - cpu0;
+                failed = failed || !ok;
+                ++done;
+            }
+            finished.notify_one();
+        }
     }
-    while (ready.load() < threads) {
-    }
-    const auto start = Clock::now();
-    go.store(true, std::memory_order_release);
-    for (std::thread& worker : workers)
-        worker.join();
-    ok = !failed;
-    return Clock::now() - start;
-}
+
+    WidthReader& reader;
+    const int gets;
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::uint64_t round = 0;
+    int active = 0;
+    int done = 0;
+    bool failed = false;
+    bool stopping = false;
+    std::vector<Clock::time_point> starts, ends;
+    std::vector<double> cpu;
+    std::vector<std::thread> workers;
+};
 
 void CachedTypedGetThreads(benchmark::State& state, const std::string& pluginPath) {
-    constexpr int kThreads = 4;
-    constexpr int kGets = 20 * kBatch;
+    constexpr int kGets = 1000 * kBatch;
     WidthReader reader(pluginPath);
     if (!reader.started()) {
         state.SkipWithError("Std_entry failed");
         return;
     }
     const QuietBoard quiet;
+    ReaderThreads threads(reader, kGets);
     Clock::duration one{}, four{};
+    double oneCpu = 0.0, fourCpu = 0.0;
     for (auto _ : state) {
-        bool ok = true;
-        one += readTogether(reader, 1, kGets, ok);
-        four += readTogether(reader, kThreads, kGets, ok);
-        if (!ok) {
+        const ReaderThreads::Round single = threads.run(1);
+        const ReaderThreads::Round all = threads.run(ReaderThreads::kThreads);
+        if (!single.ok || !all.ok) {
             state.SkipWithError("a get failed");
             break;
         }
+        one += single.wall;
+        four += all.wall;
+        oneCpu += single.cpuNs;
+        fourCpu += all.cpuNs;
     }
     const double n = static_cast<double>(state.iterations()) * kGets;
     const double oneMps = n / std::chrono::duration<double, std::micro>(one).count();
-    const double fourMps = n * kThreads / std::chrono::duration<double, std::micro>(four).count();
+    const double fourMps =
+        n * ReaderThreads::kThreads / std::chrono::duration<double, std::micro>(four).count();
     state.counters["one_thread_mps"] = oneMps;
     state.counters["four_threads_mps"] = fourMps;
     state.counters["scaling"] = oneMps > 0 ? fourMps / oneMps : 0.0;
+    // CPU time per get with one reader and with four: four readers that do not
+    // slow each other down reach four times one reader's throughput on four
+    // free cores ("cpu_scaling" = 4 x one's CPU per get / four's).
+    const double oneCpuNs = oneCpu / n;
+    const double fourCpuNs = fourCpu / (n * ReaderThreads::kThreads);
+    state.counters["one_cpu_ns"] = oneCpuNs;
+    state.counters["four_cpu_ns"] = fourCpuNs;
+    state.counters["cpu_scaling"] =
+        fourCpuNs > 0 ? ReaderThreads::kThreads * oneCpuNs / fourCpuNs : 0.0;
 }
 
 const bool kRegistered = [] {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "boardapi/grablib5.h"
 #include "boardapi/plugin.h"
@@ -109,10 +111,27 @@ public:
     bool isDirectRegisterAccessEnabled() const { return directRegisterAccessEnabled; }
 
 protected:
+    // A version of what the description trees show beyond their structure
+    // (the ranges and access that setters change): while it and the tree's
+    // revision stay the same, a port's XML is handed out as last rendered.
+    // 0, the default, renders the XML for every call.
+    virtual uint64_t descriptionVersion() const { return 0; }
+
     orva::tools::logging::Logger* logger = nullptr;
     std::unique_ptr<SdkLibraryBinding> binding;
     ParameterNodeIndex parameterNodeIndex;
     bool directRegisterAccessEnabled = false;
+
+private:
+    // A port's XML as last rendered, and the versions it was rendered at.
+    struct RenderedXml {
+        uint64_t version = 0;  // 0: nothing kept
+        uint64_t revision = 0;
+        std::string text;
+    };
+    // The XML of `port`, rendered again unless the kept one still holds.
+    const std::string& xmlOf(int32_t port);
+    std::vector<RenderedXml> renderedXml;  // by port
 };
 
 // Fg_FreeGrabber and a failed Std_entry delete the instance without a

@@ -20,6 +20,7 @@
 #include "ErrorCodes.h"
 #include "FgGwWrapper.h"
 #include "InspectionConfigStore.h"
+#include "SdkLibraryBinding.h"
 #include "platform.h"
 
 class FgGwWrapperImpl : public FgGwWrapper {
@@ -84,6 +85,17 @@ protected:
     // library and the description query, and hands every other id to
     // getPortParameter. Called under parameterLock only.
     virtual void dispatchGetParameter(int32_t id, void* value, uint32_t dma, int32_t type);
+    // The typed get's road under the parameter lock (getParameterWithType
+    // takes it; an applet that answers some gets without the lock takes it
+    // for the others).
+    int32_t getParameterLocked(int32_t id, void* value, uint32_t dma, int32_t type);
+    // The outcome of a get answered without the lock: 0, recorded as the last
+    // error (written only when it changes, so that readers on many threads
+    // share it without taking turns at it).
+    int32_t answeredWithoutLock() {
+        if (lastErrors.get() != px5::error::kOk) lastErrors.set(px5::error::kOk);
+        return px5::error::kOk;
+    }
     // One port's setter and getter tables. The defaults serve no id: they log
     // the unknown id at level 4 and throw -2070.
     virtual void setPortParameter(int32_t port, int32_t id, const void* value, uint32_t dma,
@@ -193,4 +205,5 @@ private:
     void freeLiveStrings() noexcept;
 
     const int32_t processCount;
+    LastErrorHolder& lastErrors;  // the instance's last error (getLastErrorHolder)
 };

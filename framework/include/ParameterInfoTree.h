@@ -126,6 +126,10 @@ public:
     // Number of records ever made for the port (0 outside the tree).
     size_t getNodeCount(int32_t port) const;
 
+    // Counts the changes of the tree's structure (records and entries made,
+    // ports cleared); fields that owners change in place are not counted.
+    uint64_t revision() const { return changes; }
+
 private:
     // Zeroed memory handed out in order from large blocks, all freed together.
     class Blocks {
@@ -174,4 +178,5 @@ private:
 
     std::vector<Port> ports;
     bool borrowing = false;
+    uint64_t changes = 0;
 };

@@ -27,7 +27,8 @@ FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
       inspectionConfig(true, false),
       gwParameterIds(gwParameterCount, 0),
       parameterDescriptionByName(static_cast<size_t>(std::max(processCount, 0))),
-      processCount(processCount) {
+      processCount(processCount),
+      lastErrors(getLastErrorHolder()) {
     directRegisterAccessEnabled = isSwitchedOn(std::getenv("ORVA_ENABLE_DRA"));
 
     appletName = "none";

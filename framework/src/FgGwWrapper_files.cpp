@@ -57,18 +57,36 @@ int32_t FgGwWrapper::loadConfig(Grablib5Handle* /*handle*/, const char* path) {
     return setLastError(result);
 }
 
+const std::string& FgGwWrapper::xmlOf(int32_t port) {
+    const ParameterInfoTree& tree = getParameterInfoTree();
+    if (renderedXml.size() < static_cast<size_t>(tree.getPortCount())) {
+        renderedXml.resize(static_cast<size_t>(tree.getPortCount()));
+    }
+    RenderedXml& kept = renderedXml[static_cast<size_t>(port)];
+    const uint64_t version = descriptionVersion();
+    if (version == 0 || kept.version != version || kept.revision != tree.revision()) {
+        kept.version = 0;  // nothing kept while rendering
+        const char* model = getTypeName();
+        ParameterInfoBuilderXML::renderInto(kept.text, tree, model != nullptr ? model : "", port);
+        kept.version = version;
+        kept.revision = tree.revision();
+    }
+    return kept.text;
+}
+
 int32_t FgGwWrapper::getParameterInfoXML(AppletBoardRecord* /*record*/, int32_t port, char* buffer,
                                          uint32_t* length) {
     if (length == nullptr) return setLastError(px5::error::kInvalidParameter);
     if (buffer != nullptr && *length == 0) return setLastError(px5::error::kNoMemory);
     const ParameterInfoTree& tree = getParameterInfoTree();
     if (tree.getRoot(port) == nullptr) return setLastError(px5::error::kInvalidPort);
-    std::string text;
+    const std::string* rendered = nullptr;
     try {
-        text = ParameterInfoBuilderXML(&tree, this, port).build();
+        rendered = &xmlOf(port);
     } catch (const std::bad_alloc&) {
         return setLastError(px5::error::kNoMemory);
     }
+    const std::string& text = *rendered;
     if (text.size() >= UINT32_MAX) return setLastError(px5::error::kNoMemory);
     if (buffer != nullptr) {
         if (text.size() >= *length) return setLastError(px5::error::kNoMemory);

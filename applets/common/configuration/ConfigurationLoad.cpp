@@ -269,6 +269,7 @@ bool loadConfiguration(AppletEngine& engine, const Fg_ConfigFileParser& parser) 
 
 bool AppletEngine::readParameters(Fg_ConfigFileParser& parser) {
     orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    const ValuesChange change(*published);
     return loadConfiguration(*this, parser);
 }
 

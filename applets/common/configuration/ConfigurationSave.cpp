@@ -73,6 +73,7 @@ void saveConfiguration(AppletEngine& engine, Fg_ConfigFileParser& parser, char* 
 
 void AppletEngine::writeParameters(Fg_ConfigFileParser& parser) {
     orva::templates::platform::CriticalSectionGuard guard(parameterLock);
+    const ValuesChange change(*published);
     saveConfiguration(*this, parser, textResultBuffer());
 }
 

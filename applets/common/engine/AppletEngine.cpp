@@ -8,6 +8,7 @@
 
 #include "ErrorCodes.h"
 #include "design/DesignMetadata.h"
+#include "design/KeySlots.h"
 #include "tree/CatalogueBuilder.h"
 
 namespace px5::applet {
@@ -58,6 +59,7 @@ AppletEngine::AppletEngine(const AppletTables& tables) : PortHost(tables) {
     collectHandlers();
     switchRows.emplace(tables.standardParameters,
                        [this](std::int32_t id) { return handlerRow(id); });
+    published.emplace(switchRows->rows(), ports.size());
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
         if (feature->initPort == nullptr) continue;
@@ -103,29 +105,11 @@ const HandlerRow* AppletEngine::handlerRow(std::int32_t id) const {
 }
 
 void AppletEngine::resolveKeySlots() {
-    for (const Feature* feature : appletTables.features) {
-        if (feature->keys.empty()) continue;
-        keyRanges.push_back({feature->keys.data(), feature->keys.size(), keyCount});
-        keyCount += feature->keys.size();
-    }
-    std::sort(keyRanges.begin(), keyRanges.end(), [](const KeyRange& a, const KeyRange& b) {
-        return std::less<const DesignKey*>()(a.first, b.first);
-    });
-    const std::span<const GwParameter> table = appletTables.designParameters;
-    std::vector<std::size_t> slots(keyCount, table.size());
-    for (auto& port : ports) {
-        for (const KeyRange& range : keyRanges) {
-            for (std::size_t i = 0; i < range.count; ++i) {
-                const DesignKey& key = range.first[i];
-                std::size_t slot = 0;
-                while (slot < table.size() && !namesKey(table[slot].name, key, port->keyPlace())) {
-                    ++slot;
-                }
-                slots[range.base + i] = slot;
-            }
-        }
-        port->resolveKeys(slots);
-    }
+    // Both number the keys in feature order: a key's position is its slot's
+    // place in each port's list.
+    const KeyPositions& positions = keyPositions(appletTables);
+    for (auto& port : ports)
+        port->resolveKeys(keySlots(appletTables, port->keyPlace()), positions);
 }
 
 std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
@@ -171,6 +155,7 @@ void AppletEngine::runStartUpSteps(std::uint32_t flags) {
 }
 
 void AppletEngine::initProcessMetadata() {
+    const ValuesChange change(*published);
     EngineMetadataHost host(*this);
     runDesignMetadataStep(host, appletTables.metadata);
 }
@@ -185,6 +170,7 @@ void AppletEngine::buildParameterTree() {
     }
     buildParameterTrees(getParameterInfoTree(), parameterNodeIndex, appletTables,
                         appletTables.portCount(), sections);
+    indexNodes();
 }
 
 // ---- Handler entry points
@@ -193,12 +179,19 @@ void AppletEngine::setHandler(std::int32_t port, std::int32_t id, const void* va
                               std::int32_t type, bool throwOnError) {
     const HandlerRow* row = handlerRow(id);
     if (row == nullptr || row->set == nullptr) throw px5::error::kInvalidParameter;
+    const ValuesChange change(*published);
     row->set(portContext(port), value, type, throwOnError);
 }
 
 void AppletEngine::getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) {
     const HandlerRow* row = handlerRow(id);
     if (row == nullptr || row->get == nullptr) throw px5::error::kInvalidParameter;
+    if (row->cachedBytes != 0) {
+        row->get(portContext(port), value, type);
+        return;
+    }
+    // A getter that is not a cached one may change what the port keeps.
+    const ValuesChange change(*published);
     row->get(portContext(port), value, type);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FgGwWrapperImpl.h"
+#include "PublishedValues.h"
 #include "Switchboard.h"
 #include "port/Handler.h"
 #include "port/PortContext.h"
@@ -78,6 +79,19 @@ public:
 
     PortContext& portContext(std::int32_t port);
 
+    // The typed get: a cached getter's answer taken at the current version of
+    // the values is handed out without the parameter lock
+    // (PublishedValues.h); every other get takes the locked road.
+    std::int32_t getParameterWithType(std::int32_t id, void* value, std::uint32_t dma,
+                                      std::int32_t type) final {
+        const std::int32_t port = portOf(dma);
+        if (value != nullptr && port >= 0 &&
+            published->read(id, static_cast<std::size_t>(port), type, value)) {
+            return answeredWithoutLock();
+        }
+        return getParameterLocked(id, value, dma, type);
+    }
+
     // ---- Handler entry points (also for tests, without the switchboards)
 
     // Calls the registered setter of `id` on `port` with the value as the
@@ -130,6 +144,8 @@ protected:
                               std::int32_t type) override;
     void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t dma,
                               std::int32_t type) override;
+    // What the trees show changes only with the ports' values.
+    std::uint64_t descriptionVersion() const override { return published->current(); }
 
 private:
     void markAllDesignParameters();
@@ -139,15 +155,20 @@ private:
     void buildEventMaps();
     void collectHandlers();
     void resolveKeySlots();
+    // The index of a switchboard row.
+    std::size_t rowIndex(const SwitchRow& row) const {
+        return static_cast<std::size_t>(&row - switchRows->rows().data());
+    }
     // The port of a DMA index, or -1 (a table lookup).
     std::int32_t portOf(std::uint32_t dma) const {
         return dma < portByDma.size() ? portByDma[dma] : -1;
     }
 
     std::vector<std::unique_ptr<PortContext>> ports;
-    std::vector<HandlerRow> handlers;       // by id, ascending
-    std::optional<Switchboard> switchRows;  // in place: one load less on every lookup
-    std::vector<std::int32_t> portByDma;    // DMA index -> port, -1 none
+    std::vector<HandlerRow> handlers;          // by id, ascending
+    std::optional<Switchboard> switchRows;     // in place: one load less on every lookup
+    std::vector<std::int32_t> portByDma;       // DMA index -> port, -1 none
+    std::optional<PublishedValues> published;  // in place, as switchRows
 };
 
 }  // namespace px5::applet

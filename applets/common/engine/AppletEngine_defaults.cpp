@@ -79,6 +79,7 @@ void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows
 }  // namespace
 
 void AppletEngine::applyDefaultValues() {
+    const ValuesChange change(*published);
     applyStartupDefaults(*this, appletTables.defaults);
 }
 

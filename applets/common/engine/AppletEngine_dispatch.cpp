@@ -17,6 +17,7 @@ void refuseForm(ValueForm form, std::int32_t type) {
 
 void AppletEngine::dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t dma,
                                         std::int32_t type) {
+    const ValuesChange change(*published);
     const std::int32_t port = portOf(dma);
     if (port < 0) throw px5::error::kInvalidParameter;
     const SwitchRow* row = switchRows->find(id);
@@ -43,7 +44,15 @@ void AppletEngine::dispatchGetParameter(std::int32_t id, void* value, std::uint3
     // The cached typed get: nothing but the two lookups before the getter.
     if (port >= 0 && row != nullptr && row->getRoute == GetRoute::Handler) {
         refuseForm(row->form, type);
-        row->get(*ports[static_cast<std::size_t>(port)], value, handlerTypeCode(row->form, type));
+        PortContext& context = *ports[static_cast<std::size_t>(port)];
+        if (row->cachedBytes == 0) {
+            // A getter that is not a cached one may change what the port keeps.
+            const ValuesChange change(*published);
+            row->get(context, value, handlerTypeCode(row->form, type));
+            return;
+        }
+        row->get(context, value, handlerTypeCode(row->form, type));
+        published->write(rowIndex(*row), static_cast<std::size_t>(port), value, row->cachedBytes);
         return;
     }
     // The number of camera processes is answered for any DMA index.

@@ -155,6 +155,7 @@ void AppletEngine::buildEventMaps() {
 // ---- Design-parameter ids
 
 void AppletEngine::resolveGwParameterIds() {
+    holdSdkSet();
     const std::span<const GwParameter> table = appletTables.designParameters;
     for (std::size_t slot = 0; slot < table.size(); ++slot) {
         // The table's names are literals: NUL-terminated.

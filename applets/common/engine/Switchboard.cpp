@@ -19,6 +19,10 @@ SwitchRow Switchboard::rowOf(const SdkParameter& record, const HandlerRow* handl
     if (handler->get != nullptr) {
         row.get = handler->get;
         row.getRoute = GetRoute::Handler;
+        const bool word = record.form == ValueForm::Int32 && handler->cachedBytes == 4;
+        const bool wide = (record.form == ValueForm::Int64 || record.form == ValueForm::Double) &&
+                          handler->cachedBytes == 8;
+        if (word || wide) row.cachedBytes = handler->cachedBytes;
     }
     return row;
 }

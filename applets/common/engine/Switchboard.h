@@ -33,6 +33,9 @@ struct SwitchRow {
     SetEntry set = nullptr;  // null: read-only (the set switchboard refuses it with -12)
     GetEntry get = nullptr;  // the getter of GetRoute::Handler
     GetRoute getRoute = GetRoute::None;
+    // The bytes of a cached number's answer (HandlerRow::cachedBytes) when
+    // the getter answers one in the width of the form; else 0.
+    std::uint8_t cachedBytes = 0;
 };
 
 class Switchboard {

@@ -89,16 +89,23 @@ std::uint32_t bitsPerPixel(const PortContext& port) {
 }
 
 // Pixels per line (given the lines) or lines (given the line length) the port's
-// memory holds; the memory's widths are read from the design.
+// memory holds; the memory's widths are read from the design at first use
+// (a failed read is tried again next time).
 std::uint32_t bufferCapacity(PortContext& port, std::uint32_t otherDimension) {
-    const bool twoLevel = port.has(kKeys[kAddressWidth]);
-    std::uint32_t addressWidth = 0;
-    std::uint32_t dataWidth = 0;
-    port.read(kKeys[twoLevel ? kAddressWidth : kSingleBankAddressWidth], &addressWidth,
-              PX5_TYPE_UINT);
-    port.read(kKeys[twoLevel ? kDataWidth : kSingleBankDataWidth], &dataWidth, PX5_TYPE_UINT);
-    return camera::bufferCapacity(regionProfile(port), addressWidth, dataWidth, otherDimension,
-                                  bitsPerPixel(port));
+    GeometryValues& g = cached(port);
+    if (!g.memoryWidthsRead) {
+        const bool twoLevel = port.has(kKeys[kAddressWidth]);
+        std::uint32_t addressWidth = 0;
+        std::uint32_t dataWidth = 0;
+        port.read(kKeys[twoLevel ? kAddressWidth : kSingleBankAddressWidth], &addressWidth,
+                  PX5_TYPE_UINT);
+        port.read(kKeys[twoLevel ? kDataWidth : kSingleBankDataWidth], &dataWidth, PX5_TYPE_UINT);
+        g.memoryAddressWidth = addressWidth;
+        g.memoryDataWidth = dataWidth;
+        g.memoryWidthsRead = true;
+    }
+    return camera::bufferCapacity(regionProfile(port), g.memoryAddressWidth, g.memoryDataWidth,
+                                  otherDimension, bitsPerPixel(port));
 }
 
 std::uint32_t sensorWidthBound(PortContext& port, std::uint32_t vantagePoint) {

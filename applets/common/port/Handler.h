@@ -43,6 +43,11 @@ struct HandlerRow {
     std::int32_t id = 0;
     SetEntry set = nullptr;  // null: no setter (read-only parameter)
     GetEntry get = nullptr;  // null: no getter
+    // The bytes a getter that only answers a cached number of the port
+    // (getCached) writes; 0 for any other getter. What such a getter answers
+    // changes only when the port's values do, and the engine may hand it out
+    // again without calling the getter.
+    std::uint8_t cachedBytes = 0;
 };
 
 // One feature file's contribution: its handler rows, the design keys its
@@ -144,8 +149,15 @@ struct TypedGetter {
     }
 };
 
+// A handler given as an object (getCached) brings its own entry.
+template <typename F>
+concept HandlerObject = requires {
+    F::entry;
+};
+
 // The entry of handler `Fn`: none for nullptr, the handler itself when it is
-// written in the raw form, else the typed form's wrapper.
+// written in the raw form, an object's own entry, else the typed form's
+// wrapper.
 template <typename Entry, auto Fn, template <auto> typename Typed>
 constexpr Entry entryOf() {
     using F = decltype(Fn);
@@ -153,8 +165,21 @@ constexpr Entry entryOf() {
         return nullptr;
     } else if constexpr (std::is_convertible_v<F, Entry>) {
         return Fn;
+    } else if constexpr (HandlerObject<F>) {
+        return F::entry;
     } else {
         return Typed<Fn>::entry;
+    }
+}
+
+// The bytes a getter object answers from the cache (its kCachedBytes), else 0.
+template <auto Get>
+constexpr std::uint8_t cachedBytesOf() {
+    using F = std::remove_cv_t<decltype(Get)>;
+    if constexpr (requires { F::kCachedBytes; }) {
+        return F::kCachedBytes;
+    } else {
+        return 0;
     }
 }
 
@@ -164,7 +189,7 @@ constexpr Entry entryOf() {
 template <auto Set, auto Get>
 consteval HandlerRow handler(std::int32_t id) {
     return {id, detail::entryOf<SetEntry, Set, detail::TypedSetter>(),
-            detail::entryOf<GetEntry, Get, detail::TypedGetter>()};
+            detail::entryOf<GetEntry, Get, detail::TypedGetter>(), detail::cachedBytesOf<Get>()};
 }
 
 }  // namespace px5::applet

@@ -27,20 +27,15 @@ PortContext::PortContext(PortHost& host, std::int32_t port)
       appletTables(host.tables()),
       portNumber(port),
       dmaIndex(dmaOfPort(host.tables(), port)),
-      place(placeOfPort(host.tables(), port)) {}
+      place(placeOfPort(host.tables(), port)),
+      designCount(host.tables().designParameters.size()) {}
 
 BoardValues& PortContext::board() const {
     return owner.boardValues();
 }
 
-std::size_t PortContext::slot(const DesignKey& key) const {
-    const std::size_t index = owner.keyIndex(key);
-    if (index >= keySlots.size()) return tables().designParameters.size();
-    return keySlots[index];
-}
-
 bool PortContext::has(const DesignKey& key) const {
-    return slot(key) < tables().designParameters.size();
+    return slot(key) < designCount;
 }
 
 std::int32_t PortContext::designId(const DesignKey& key) const {
@@ -52,14 +47,14 @@ std::int32_t PortContext::designId(const DesignKey& key) const {
 void PortContext::write(const DesignKey& key, const void* value, std::int32_t type,
                         bool throwOnError) const {
     const std::size_t found = slot(key);
-    if (found >= tables().designParameters.size()) throw px5::error::kSdkUnavailable;
+    if (found >= designCount) throw px5::error::kSdkUnavailable;
     owner.writeGw(found, value, dmaIndex, type, throwOnError);
 }
 
 void PortContext::read(const DesignKey& key, void* value, std::int32_t type,
                        bool throwOnError) const {
     const std::size_t found = slot(key);
-    if (found >= tables().designParameters.size()) throw px5::error::kSdkUnavailable;
+    if (found >= designCount) throw px5::error::kSdkUnavailable;
     owner.readGw(found, value, dmaIndex, type, throwOnError);
 }
 

@@ -13,6 +13,7 @@
 
 #include "boardapi/types.h"
 #include "design/DesignKey.h"
+#include "design/KeySlots.h"
 #include "tables/AppletTables.h"
 #include "values/BoardValues.h"
 #include "values/PortValues.h"
@@ -46,7 +47,10 @@ public:
     // The slot of `key` on this port in the applet's design-parameter table;
     // the table's size when the applet does not use it. `key` must be an
     // element of a registered feature's key table.
-    std::size_t slot(const DesignKey& key) const;
+    std::size_t slot(const DesignKey& key) const {
+        const std::size_t index = positions != nullptr ? positions->find(&key) : KeyPositions::npos;
+        return index < keySlots.size() ? keySlots[index] : designCount;
+    }
     bool has(const DesignKey& key) const;
     // The design-parameter id resolved at start-up (below 1: not found).
     std::int32_t designId(const DesignKey& key) const;
@@ -72,9 +76,11 @@ public:
     // This port's description node of an SDK id, or null.
     ParameterInfoNode* node(std::int32_t sdkId) const;
 
-    // Called by the engine once the applet's design-parameter table is known.
-    void resolveKeys(std::span<const std::size_t> slots) {
+    // Called by the engine once the applet's design-parameter table is known:
+    // the slot of each key by its position.
+    void resolveKeys(std::span<const std::size_t> slots, const KeyPositions& keyPositions) {
         keySlots.assign(slots.begin(), slots.end());
+        positions = &keyPositions;
     }
     std::span<const std::size_t> resolvedKeys() const { return keySlots; }
 
@@ -86,6 +92,8 @@ private:
     KeyPlace place;
     PortValues cache;
     std::vector<std::size_t> keySlots;  // by engine-wide key index
+    const KeyPositions* positions = nullptr;
+    std::size_t designCount;  // the design-parameter table's size: "no slot"
 };
 
 }  // namespace px5::applet

@@ -2,8 +2,8 @@
 // design-parameter accessors and the text route of getters.
 #include "PortHost.h"
 
+#include <bit>
 #include <cassert>
-#include <functional>
 
 #include "ErrorCodes.h"
 
@@ -30,21 +30,28 @@ PortHost::PortHost(const AppletTables& tables)
 
 PortHost::~PortHost() = default;
 
-std::size_t PortHost::keyIndex(const DesignKey& key) const {
-    const std::less<const DesignKey*> before;
-    for (const KeyRange& range : keyRanges) {
-        if (!before(&key, range.first) && before(&key, range.first + range.count)) {
-            return range.base + static_cast<std::size_t>(&key - range.first);
+void PortHost::indexNodes() {
+    nodeTables.assign(static_cast<std::size_t>(getProcessCount()), {});
+    for (const auto& [port, nodes] : parameterNodeIndex) {
+        if (port < 0 || static_cast<std::size_t>(port) >= nodeTables.size()) continue;
+        NodeTable& table = nodeTables[static_cast<std::size_t>(port)];
+        // At most a quarter full.
+        const std::size_t size = std::bit_ceil(nodes.size() * 4 + 4);
+        table.slots.assign(size, {});
+        table.mask = size - 1;
+        for (const auto& [id, node] : nodes) {
+            if (node == nullptr) continue;
+            std::size_t at = NodeTable::hash(id) & table.mask;
+            while (table.slots[at].node != nullptr)
+                at = (at + 1) & table.mask;
+            table.slots[at] = {id, node};
         }
     }
-    return npos;
 }
 
-ParameterInfoNode* PortHost::findNode(std::int32_t port, std::int32_t sdkId) const {
-    const auto nodes = parameterNodeIndex.find(port);
-    if (nodes == parameterNodeIndex.end()) return nullptr;
-    const auto node = nodes->second.find(sdkId);
-    return node == nodes->second.end() ? nullptr : node->second;
+void PortHost::holdSdkSet() {
+    designSet = getSdkFunctionTable().Fg_setParameterWithType;
+    designHandle = getSdkHandle();
 }
 
 void PortHost::answerText(void* value, std::int32_t type, void (*getter)(PortContext&, char*),
@@ -57,8 +64,12 @@ void PortHost::answerText(void* value, std::int32_t type, void (*getter)(PortCon
 void PortHost::writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
                        bool throwOnError) const {
     assert(slot >= gwParameterIds.size() || isWritable(appletTables.designParameters[slot].access));
-    callDesign(gwParameterIds, slot, value, throwOnError,
-               [&](std::int32_t id) { return setSdkParameterWithType(id, value, dma, type); });
+    // The set taken once the ids are resolved (holdSdkSet): every design write
+    // of start-up, a set and a load comes here.
+    callDesign(gwParameterIds, slot, value, throwOnError, [&](std::int32_t id) {
+        return designSet != nullptr ? designSet(designHandle, id, value, dma, type)
+                                    : setSdkParameterWithType(id, value, dma, type);
+    });
 }
 
 void PortHost::readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,

@@ -60,10 +60,19 @@ public:
 
     // ---- For PortContext and the convention helpers
 
-    // The engine-wide index of a registered key; npos when `key` belongs to
-    // no feature of the applet.
-    std::size_t keyIndex(const DesignKey& key) const;
-    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const;
+    // This port's description node of an SDK id, or null.
+    ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const {
+        if (port < 0 || static_cast<std::size_t>(port) >= nodeTables.size()) return nullptr;
+        const NodeTable& table = nodeTables[static_cast<std::size_t>(port)];
+        if (table.slots.empty()) return nullptr;
+        std::size_t at = NodeTable::hash(sdkId) & table.mask;
+        for (;;) {
+            const NodeTable::Slot& slot = table.slots[at];
+            if (slot.node == nullptr) return nullptr;
+            if (slot.id == sdkId) return slot.node;
+            at = (at + 1) & table.mask;
+        }
+    }
     // What setters validate against: the catalogue row or enumeration slice
     // the description tree shows; nothing when the catalogue has no such row.
     virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
@@ -89,18 +98,32 @@ protected:
     explicit PortHost(const AppletTables& tables);
     ~PortHost() override;
 
-    // The design keys of one feature: keys [first, first + count) have the
-    // engine-wide indices base, base + 1, ...
-    struct KeyRange {
-        const DesignKey* first;
-        std::size_t count;
-        std::size_t base;
-    };
+    // Once every port's tree is built: parameterNodeIndex as the tables
+    // findNode reads (every set looks nodes up).
+    void indexNodes();
+    // Once the inner handle exists: the SDK library's typed set that every
+    // design write calls (as setSdkParameterWithType would).
+    void holdSdkSet();
 
     const AppletTables& appletTables;
     BoardValues board;
-    std::vector<KeyRange> keyRanges;  // ordered by address
-    std::size_t keyCount = 0;
+
+private:
+    // One port's nodes by SDK id, open addressing (an empty slot has no node).
+    struct NodeTable {
+        struct Slot {
+            std::int32_t id = 0;
+            ParameterInfoNode* node = nullptr;
+        };
+        static std::size_t hash(std::int32_t id) {
+            return static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 0x9E3779B1u);
+        }
+        std::vector<Slot> slots;
+        std::size_t mask = 0;
+    };
+    std::vector<NodeTable> nodeTables;  // by port
+    Fg_setParameterWithType_t designSet = nullptr;
+    Grablib5Handle* designHandle = nullptr;
 };
 
 }  // namespace px5::applet

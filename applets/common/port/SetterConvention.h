@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -149,13 +150,28 @@ FieldType<Field>& cachedField(PortContext& port) {
     return fieldOf<Field>(port.values());
 }
 
-// The getter of a parameter that answers its cached field (the engine has
-// already refused a null output pointer with -2070):
+// The getter of a parameter that answers its cached field:
 //   handler<setUseDval, getCached<&CameraLinkValues::useDval>>(kUseDvalId)
+// It reads nothing but the field, so the engine may hand its answer out again
+// until the port's values change (HandlerRow::cachedBytes).
 template <auto Field>
-void getCached(PortContext& port, FieldAnswer<Field>& out) {
-    out = static_cast<FieldAnswer<Field>>(cachedField<Field>(port));
-}
+struct CachedGetter {
+    using Answer = FieldAnswer<Field>;
+    static constexpr std::uint8_t kCachedBytes = sizeof(Answer);
+    static_assert(sizeof(Answer) <= 8, "a cached answer is at most 8 bytes");
+
+    void operator()(PortContext& port, Answer& out) const {
+        out = static_cast<Answer>(cachedField<Field>(port));
+    }
+    // The engine's entry: a null output pointer throws -2070.
+    static void entry(PortContext& port, void* value, std::int32_t /*type*/) {
+        if (value == nullptr) throw px5::error::kInvalidParameter;
+        const auto answer = static_cast<Answer>(cachedField<Field>(port));
+        std::memcpy(value, &answer, sizeof answer);
+    }
+};
+template <auto Field>
+inline constexpr CachedGetter<Field> getCached{};
 
 // ---- Description nodes of this port (a missing node is left alone)
 

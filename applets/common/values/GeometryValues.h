@@ -18,6 +18,11 @@ struct GeometryValues {
     std::int32_t height = 1024;             // FG_HEIGHT
     std::int32_t xOffset = 0;               // FG_XOFFSET
     std::int32_t yOffset = 0;               // FG_YOFFSET
+    // The frame buffer's address and data widths, read from the design once
+    // (they describe the design and do not change).
+    std::uint32_t memoryAddressWidth = 0;
+    std::uint32_t memoryDataWidth = 0;
+    bool memoryWidthsRead = false;
 };
 
 // The cached sensor and region as the computations take them.
