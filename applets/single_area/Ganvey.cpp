@@ -43,10 +43,18 @@ static_assert(recordsAgreeWithIds(kStandard));
 // Four pixels per simulator clock; a Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, true, 4);
 
+// The area sorter on four memory banks; the sensor height in the keys and defaults.
+constexpr CameraProfile kCamera{.dramBanks = 4};
+constexpr auto kConfigKeys =
+    resolvedKeys(editedRows<91>(detail::kKrestalConfigRows, detail::kSensorHeightKey), kStandard);
+constexpr auto kDefaults = editedRows<75>(detail::kKrestalDefaults, detail::kSensorHeightDefault);
+constexpr detail::SingleAreaParts kParts{detail::features::kMediumConfiguration, kCamera,
+                                         kConfigKeys, kDefaults};
+
 }  // namespace
 
 constexpr AppletTables kGanvey =
     detail::singleAreaTables(kIdentity, kDesign, kStandard, kEnumerations, kCatalogue, kIcon,
-                             "2.1.0.3.20180718.121402", kMetadata);
+                             "2.1.0.3.20180718.121402", kMetadata, kParts);
 
 }  // namespace px5::single_area

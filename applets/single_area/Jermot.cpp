@@ -47,10 +47,21 @@ static_assert(recordsAgreeWithIds(kStandard));
 // Four pixels per simulator clock; no Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, false, 4);
 
+// The area sorter on four memory banks; the sensor height in the keys and
+// defaults, no white balance.
+constexpr CameraProfile kCamera{.dramBanks = 4};
+constexpr auto kConfigKeys = resolvedKeys(
+    editedRows<87>(detail::kKrestalConfigRows, detail::kSensorHeightKey, detail::kGrayMemberEdits),
+    kStandard);
+constexpr auto kDefaults = editedRows<71>(detail::kKrestalDefaults, detail::kSensorHeightDefault,
+                                          detail::kGrayMemberEdits);
+constexpr detail::SingleAreaParts kParts{detail::features::kMediumConfiguration, kCamera,
+                                         kConfigKeys, kDefaults};
+
 }  // namespace
 
 constexpr AppletTables kJermot =
     detail::singleAreaTables(kIdentity, kDesign, kStandard, kEnumerations, kCatalogue, kIcon,
-                             "2.1.0.3.20180718.122016", kMetadata);
+                             "2.1.0.3.20180718.122016", kMetadata, kParts);
 
 }  // namespace px5::single_area

@@ -25,10 +25,20 @@ static_assert(recordsAgreeWithIds(detail::kKrestalSdkParameters));
 // Eight pixels per simulator clock; a Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, true, 8);
 
+// The full configuration's sorter; the family's keys and defaults.
+constexpr CameraProfile kCamera = detail::fullConfigurationCamera(camera::kFullConfigurationSorter);
+constexpr auto kConfigKeys =
+    resolvedKeys(detail::kKrestalConfigRows, detail::kKrestalSdkParameters);
+static_assert(countOfKind(kConfigKeys, ConfigValueKind::Integer) == 69 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Double) == 19 &&
+              countOfKind(kConfigKeys, ConfigValueKind::Text) == 2);
+constexpr detail::SingleAreaParts kParts{detail::features::kFullConfiguration, kCamera, kConfigKeys,
+                                         detail::kKrestalDefaults};
+
 }  // namespace
 
 constexpr AppletTables kKrestal = detail::singleAreaTables(
     kIdentity, detail::kKrestalGwParameters, detail::kKrestalSdkParameters, kEnumerations,
-    kCatalogue, kIcon, "2.1.0.3.20180718.121034", kMetadata);
+    kCatalogue, kIcon, "2.1.0.3.20180718.121034", kMetadata, kParts);
 
 }  // namespace px5::single_area

@@ -46,10 +46,19 @@ static_assert(recordsAgreeWithIds(kStandard));
 // Four pixels per simulator clock; no Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, false, 4);
 
+// The medium line cameras' sorter; the RGB white balance in the keys and
+// defaults.
+constexpr CameraProfile kCamera = detail::fullConfigurationCamera(camera::kMediumLineSorter);
+constexpr auto kConfigKeys =
+    resolvedKeys(editedRows<89>(detail::kKrestalConfigRows, detail::kRgbMemberEdits), kStandard);
+constexpr auto kDefaults = editedRows<73>(detail::kKrestalDefaults, detail::kRgbMemberEdits);
+constexpr detail::SingleAreaParts kParts{detail::features::kFullConfiguration, kCamera, kConfigKeys,
+                                         kDefaults};
+
 }  // namespace
 
 constexpr AppletTables kNuvart =
     detail::singleAreaTables(kIdentity, kDesign, kStandard, kEnumerations, kCatalogue, kIcon,
-                             "2.1.0.3.20180718.122347", kMetadata);
+                             "2.1.0.3.20180718.122347", kMetadata, kParts);
 
 }  // namespace px5::single_area

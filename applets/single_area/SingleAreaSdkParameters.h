@@ -48,28 +48,38 @@ inline constexpr std::array<SdkEdit, 5> kMediumRecordEdits{
     setStartValue("FG_PIXELDEPTH", 12),
 };
 
-// The RGB members (Vosket, Nuvart): no Bayer stage; the white-balance gains
-// red, blue, green with the RGB texts.
-inline constexpr auto kRgbRecordEdits = joinRows(
-    std::array<SdkEdit, 2>{
-        removeRow("FG_BAYERINIT"),
-        moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
-    },
-    px5::applet::kRgbWhiteBalanceTexts);
-
-// The gray members (Jermot, Wendor): one lookup table in place of the colour
-// tables, no Bayer stage and no white balance, 8-bit gray to start with.
-inline constexpr std::array<SdkEdit, 9> kGrayRecordEdits{
-    insertBefore("FG_LUT_VALUE_RED", record("FG_LUT_VALUE", ValueForm::Array, {}, kSettable | kGettable)),
-    removeRow("FG_LUT_VALUE_RED"),
-    removeRow("FG_LUT_VALUE_GREEN"),
-    removeRow("FG_LUT_VALUE_BLUE"),
+// What the RGB members (Vosket, Nuvart) and the gray members (Jermot, Wendor)
+// lack or order otherwise, in every table that lists these parameters
+// (records, configuration keys, start-up defaults): no Bayer stage; the RGB
+// members' white-balance gains red, blue, green; no white balance in gray.
+inline constexpr std::array<KeyEdit<std::string_view>, 2> kRgbMemberEdits{
+    removeRow("FG_BAYERINIT"),
+    moveAfter("FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"),
+};
+inline constexpr std::array<KeyEdit<std::string_view>, 4> kGrayMemberEdits{
     removeRow("FG_BAYERINIT"),
     removeRow("FG_SCALINGFACTOR_GREEN"),
     removeRow("FG_SCALINGFACTOR_RED"),
     removeRow("FG_SCALINGFACTOR_BLUE"),
-    setStartValue("FG_FORMAT", 3),  // FG_GRAY
 };
+
+// The RGB members' records: their parameters, the white balance with the
+// RGB texts.
+inline constexpr auto kRgbRecordEdits =
+    joinRows(std::array<SdkEdit, 2>{kRgbMemberEdits[0], kRgbMemberEdits[1]},
+             px5::applet::kRgbWhiteBalanceTexts);
+
+// The gray members' records: one lookup table in place of the colour
+// tables, their parameters, 8-bit gray to start with.
+inline constexpr auto kGrayRecordEdits = joinRows(
+    std::array<SdkEdit, 5>{
+        insertBefore("FG_LUT_VALUE_RED", record("FG_LUT_VALUE", ValueForm::Array, {}, kSettable | kGettable)),
+        removeRow("FG_LUT_VALUE_RED"),
+        removeRow("FG_LUT_VALUE_GREEN"),
+        removeRow("FG_LUT_VALUE_BLUE"),
+        setStartValue("FG_FORMAT", 3),  // FG_GRAY
+    },
+    std::array<SdkEdit, 4>{kGrayMemberEdits[0], kGrayMemberEdits[1], kGrayMemberEdits[2], kGrayMemberEdits[3]});
 // clang-format on
 
 }  // namespace px5::single_area::detail

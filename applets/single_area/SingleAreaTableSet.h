@@ -1,8 +1,7 @@
 // What the six single-camera area-scan table sets share: the one-camera port
 // layout and Info constants, the events, the family's identity texts, the
-// icons' pictures and the features (the trigger block's start; the standard
-// parameters have no handlers yet). Each applet file names only its own
-// tables.
+// icons' pictures, the feature lists, configuration keys and start-up
+// defaults. Each applet file names only its own tables.
 #pragma once
 
 #include <array>
@@ -12,12 +11,15 @@
 
 #include "SingleAreaAppletTables.h"
 #include "SingleAreaCatalogueRows.h"
+#include "SingleAreaConfigKeys.h"
+#include "SingleAreaDefaults.h"
 #include "SingleAreaEnumEntries.h"
 #include "SingleAreaEvents.h"
 #include "SingleAreaGwParameters.h"
 #include "SingleAreaSdkParameters.h"
 #include "catalogue/EnumSymbols.h"
-#include "handlers/AreaTrigger.h"
+#include "handlers/CameraProfile.h"
+#include "handlers/Features.h"
 #include "info/AppletIcon.h"
 #include "parameters/StandardIds.h"
 #include "tables/CameraLayouts.h"
@@ -61,17 +63,57 @@ constexpr px5::applet::Rgb grayRamp(std::uint32_t x, std::uint32_t y) {
     return {v, v, v};
 }
 
-// The features the members carry: the start of the trigger block, which the
-// design-metadata step runs.
-inline constexpr std::array<const px5::applet::Feature*, 1> kSingleAreaFeatures{
-    &px5::applet::kAreaTriggerStartFeature};
+// The features the members carry: every area-scan feature, the debug file
+// answered from the cache; the full configuration's members program their
+// region through the line sorter's geometry, the medium members through the
+// area sorter's.
+namespace features {
+using namespace px5::applet;
+inline constexpr std::array<const Feature*, 15> kFullConfiguration{
+    &kCameraLinkFeature,    &kLineGeometryFeature,        &kTapSorterFeature,
+    &kColourFormatFeature,  &kCameraSimulatorFeature,     &kLookupTablesFeature,
+    &kAreaTriggerFeature,   &kAreaTriggerStartFeature,    &kTriggerInputFeature,
+    &kTriggerQueueFeature,  &kPulseFormGeneratorsFeature, &kTriggerMonitoringFeature,
+    &kSignalOutputsFeature, &kDebugCachedFileFeature,     &kBoardStatusFeature,
+};
+inline constexpr std::array<const Feature*, 15> kMediumConfiguration{
+    &kCameraLinkFeature,          &kGeometryFeature,
+    &kTapSorterFeature,           &kColourFormatFeature,
+    &kCameraSimulatorFeature,     &kLookupTablesFeature,
+    &kAreaTriggerFeature,         &kAreaTriggerStartFeature,
+    &kTriggerInputFeature,        &kTriggerQueueFeature,
+    &kPulseFormGeneratorsFeature, &kTriggerMonitoringFeature,
+    &kSignalOutputsFeature,       &kDebugCachedFileFeature,
+    &kBoardStatusFeature,
+};
+}  // namespace features
+
+// The full configuration's camera side: the format moves the sensor width's
+// limit, the region is a frame window on a line sorter (`sorter`), right
+// alignment keeps the top bit at 10.
+consteval px5::applet::CameraProfile fullConfigurationCamera(
+    const px5::camera::LineSorterConfiguration& sorter) {
+    return {.rightAlignCap = 10,
+            .cameraFormatUpdaters = px5::applet::kLineCameraFormatUpdaters,
+            .lineSorter = sorter,
+            .lineRegionRows = px5::applet::LineRegionRows::FrameWindow};
+}
+
+// What the table files name beside their own tables.
+struct SingleAreaParts {
+    std::span<const px5::applet::Feature* const> features;
+    const px5::applet::CameraProfile& camera;
+    std::span<const px5::applet::ConfigKey> configurationKeys;
+    std::span<const px5::applet::DefaultRow> defaults;
+};
 
 template <typename Design, typename Standard, typename Enumerations, typename Catalogue,
           typename Icon>
 constexpr px5::applet::AppletTables singleAreaTables(
     const px5::applet::AppletIdentityRow& identity, const Design& design, const Standard& standard,
     const Enumerations& enumerations, const Catalogue& catalogue, const Icon& icon,
-    std::string_view stamp, const px5::applet::DesignMetadataProfile& metadata) {
+    std::string_view stamp, const px5::applet::DesignMetadataProfile& metadata,
+    const SingleAreaParts& parts) {
     return {identity,
             px5::applet::kOneCameraLayout,
             design,
@@ -81,11 +123,14 @@ constexpr px5::applet::AppletTables singleAreaTables(
             enumerations.slices,
             catalogue,
             metadata,
-            kSingleAreaFeatures,
+            parts.features,
             enumerations.symbols,
             icon,
             stamp,
-            px5::applet::kOneCameraAreaInfoConstants};
+            px5::applet::kOneCameraAreaInfoConstants,
+            &parts.camera,
+            parts.configurationKeys,
+            parts.defaults};
 }
 
 }  // namespace px5::single_area::detail

@@ -48,10 +48,22 @@ static_assert(recordsAgreeWithIds(kStandard));
 // Two pixels per simulator clock; no Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, false, 2);
 
+// The area sorter on one memory bank, whose sensor-width capacity is rounded
+// down to 2; the sensor height and the RGB white balance in the keys and
+// defaults.
+constexpr CameraProfile kCamera{.dramBanks = 1, .capacityGranule = 2};
+constexpr auto kConfigKeys = resolvedKeys(
+    editedRows<90>(detail::kKrestalConfigRows, detail::kSensorHeightKey, detail::kRgbMemberEdits),
+    kStandard);
+constexpr auto kDefaults =
+    editedRows<74>(detail::kKrestalDefaults, detail::kSensorHeightDefault, detail::kRgbMemberEdits);
+constexpr detail::SingleAreaParts kParts{detail::features::kMediumConfiguration, kCamera,
+                                         kConfigKeys, kDefaults};
+
 }  // namespace
 
 constexpr AppletTables kVosket =
     detail::singleAreaTables(kIdentity, kDesign, kStandard, kEnumerations, kCatalogue, kIcon,
-                             "2.1.0.3.20180718.121729", kMetadata);
+                             "2.1.0.3.20180718.121729", kMetadata, kParts);
 
 }  // namespace px5::single_area

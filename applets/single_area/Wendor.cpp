@@ -41,10 +41,18 @@ static_assert(recordsAgreeWithIds(kStandard));
 // Eight pixels per simulator clock; no Bayer stage.
 constexpr DesignMetadataProfile kMetadata = simulatorProfile(true, false, 8);
 
+// The full configuration's sorter; no white balance in the keys and defaults.
+constexpr CameraProfile kCamera = detail::fullConfigurationCamera(camera::kFullConfigurationSorter);
+constexpr auto kConfigKeys =
+    resolvedKeys(editedRows<86>(detail::kKrestalConfigRows, detail::kGrayMemberEdits), kStandard);
+constexpr auto kDefaults = editedRows<70>(detail::kKrestalDefaults, detail::kGrayMemberEdits);
+constexpr detail::SingleAreaParts kParts{detail::features::kFullConfiguration, kCamera, kConfigKeys,
+                                         kDefaults};
+
 }  // namespace
 
 constexpr AppletTables kWendor =
     detail::singleAreaTables(kIdentity, kDesign, kStandard, kEnumerations, kCatalogue, kIcon,
-                             "2.1.0.3.20180718.122705", kMetadata);
+                             "2.1.0.3.20180718.122705", kMetadata, kParts);
 
 }  // namespace px5::single_area

@@ -44,7 +44,7 @@ void WidthSet(benchmark::State& state, const std::string& pluginPath) {
     const sim_bench::QuietBoard quiet;
     Clock::duration handler{}, floor{};
     for (auto _ : state) {
-        width = width == 1000 ? 1020 : 1000;
+        width = width == 1000 ? 1008 : 1000;  // multiples of 8, which every applet takes
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(set(instance.record(), kWidthId, &width, 0, PX5_TYPE_UINT));
         const auto t1 = Clock::now();

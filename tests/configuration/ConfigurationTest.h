@@ -1,14 +1,18 @@
 // Fixture of the configuration-file tests: one test per dual applet (area
-// and line scan), named by its table set, started through its plug-in on the
-// simulated board with the start-up defaults skipped (the values construction gives), and
+// and line scan) and single area-scan applet, named by its table set, started through its plug-in
+// on the simulated board with the start-up defaults skipped (the values construction gives), and
 // helpers that read a saved file's port sections and compare two instances'
 // getters over the applet's keys.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +21,7 @@
 #include "AppletParam.h"
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
+#include "SingleAreaAppletTables.h"
 #include "port/Handler.h"
 #include "px5sim/testing.h"
 
@@ -98,6 +103,84 @@ inline std::string withValue(const std::string& text, int32_t port, const std::s
     return out;
 }
 
+// Everything a port shows: each described parameter's access and the value
+// its typed get answers (or the get's error), and the port's XML. With the
+// design parameters described ("Direct GW Access", ORVA_ENABLE_DGWA) it
+// holds the design's values too.
+struct PortState {
+    std::map<std::string, int32_t> access;
+    std::map<std::string, std::string> values;
+    std::string xml;
+    bool operator==(const PortState&) const = default;
+};
+
+inline std::string doubleText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
+}
+
+// The value of a described parameter as the typed get answers it.
+inline std::string valueOf(px5sim::host::AppletInstance& a, const ParameterInfoNode& node,
+                           uint32_t port) {
+    int32_t rc = 0;
+    std::string text;
+    switch (node.kind) {
+        case PX5_KIND_INTEGER:
+        case PX5_KIND_SIGNED_INTEGER:
+        case PX5_KIND_ENUMERATION:
+            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_UINT, &rc));
+            break;
+        case PX5_KIND_INTEGER64:
+        case PX5_KIND_INTEGER64_MIRRORED:
+            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_INT64, &rc));
+            break;
+        case PX5_KIND_DOUBLE:
+            text = doubleText(a.getDouble(node.sdkId, port, &rc));
+            break;
+        case PX5_KIND_STRING: {
+            std::vector<char> buffer(2048, '\0');
+            rc = a.get(node.sdkId, buffer.data(), port, PX5_TYPE_CHAR_PTR);
+            text = buffer.data();
+            break;
+        }
+        case PX5_KIND_INTEGER_ARRAY:
+        case PX5_KIND_INTEGER_ARRAY_2: {
+            std::vector<uint32_t> entries(node.u.integerArray.elementCount);
+            ParameterArrayAccess run{PX5_TYPE_UINT, 0, static_cast<uint32_t>(entries.size()),
+                                     entries.data()};
+            rc = a.get(node.sdkId, &run, port, PX5_TYPE_ARRAY_RUN);
+            for (const uint32_t entry : entries)
+                text += std::to_string(entry) + ",";
+            break;
+        }
+        default:
+            return "";
+    }
+    return rc == 0 ? text : "error " + std::to_string(rc);
+}
+
+inline PortState portState(px5sim::host::AppletInstance& a, uint32_t port) {
+    PortState state;
+    state.xml = a.xml(static_cast<int32_t>(port));
+    std::set<const ParameterInfoNode*> seen;
+    const std::function<void(const ParameterInfoNode*)> visit = [&](const ParameterInfoNode* node) {
+        if (node == nullptr || !seen.insert(node).second) return;
+        if (node->kind == PX5_KIND_CATEGORY) {
+            for (int32_t i = 0; i < node->u.category.childCount; ++i)
+                visit(node->u.category.children[i]);
+        } else if (node->name != nullptr) {
+            state.access[node->name] = node->access;
+            state.values[node->name] = valueOf(a, *node, port);
+        }
+    };
+    for (const ParameterInfoNode* top = a.parameterInfo(static_cast<int32_t>(port)); top != nullptr;
+         top = top->next) {
+        visit(top);
+    }
+    return state;
+}
+
 // Whether the applet has a getter for the parameter (a key without one is
 // not written).
 inline bool hasGetter(const AppletTables& tables, int32_t id) {
@@ -126,6 +209,13 @@ protected:
     }
     std::string applet() const { return std::string(tables().identity.fixedName); }
     std::span<const ConfigKey> keys() const { return tables().configurationKeys; }
+    // The applet's ports, A first.
+    std::vector<uint32_t> ports() const {
+        std::vector<uint32_t> all;
+        for (int32_t port = 0; port < tables().portCount(); ++port)
+            all.push_back(static_cast<uint32_t>(port));
+        return all;
+    }
     px5sim::host::AppletInstance& start(uint32_t board = 1) {
         auto& instance = startApplet(applet(), board, 1);
         EXPECT_TRUE(instance.started()) << applet() << " start error " << instance.startError();
@@ -166,11 +256,22 @@ protected:
         }
         return rc == 0 ? text : "error " + std::to_string(rc);
     }
-    // Every key the load reads answers the same on both instances, both ports.
+    // A second instance loads the file `source` saved as path("source")
+    // (`saved`, its text): the same getters, and a save of the same bytes.
+    void expectLoadsBackAndSavesTheSameBytes(px5sim::host::AppletInstance& source,
+                                             const std::string& saved) {
+        auto& target = start(2);
+        ASSERT_EQ(target.load(path("source")), 0);
+        EXPECT_EQ(target.lastError(), 0);
+        expectSameGetters(source, target);
+        ASSERT_EQ(target.save(path("again")), 0);
+        EXPECT_EQ(readText(path("again")), saved);
+    }
+    // Every key the load reads answers the same on both instances, every port.
     void expectSameGetters(px5sim::host::AppletInstance& a, px5sim::host::AppletInstance& b) {
         for (const ConfigKey& key : keys()) {
             if (!key.loaded() || !hasGetter(tables(), key.id)) continue;
-            for (uint32_t port : {0u, 1u}) {
+            for (uint32_t port : ports()) {
                 EXPECT_EQ(answer(a, key, port), answer(b, key, port))
                     << key.name << " port " << port;
             }
@@ -181,5 +282,7 @@ protected:
 #define CONFIGURATION_APPLETS(suite)                                       \
     PX5_APPLET_TESTS(DualArea, suite, ::px5::dual_area::kDualAreaApplets); \
     PX5_APPLET_TESTS_OF(DualLine, suite, &::px5::dual_line::kMorvek, &::px5::dual_line::kQuenlo)
+#define SINGLE_AREA_CONFIGURATION_APPLETS(suite) \
+    PX5_APPLET_TESTS(SingleArea, suite, ::px5::single_area::kSingleAreaApplets)
 
 }  // namespace configuration_test

@@ -1,5 +1,6 @@
-// After a configuration load, every port of every dual applet still
-// exports XML that a real GenICam consumer loads with every exported feature.
+// After a configuration load, every port of every dual applet and single
+// area-scan applet still exports XML that a real GenICam consumer loads with
+// every exported feature.
 #include "ConfigurationTest.h"
 #include "GenicamInstanceCheck.h"
 
@@ -11,20 +12,21 @@ class LoadedGenICam : public ConfigurationTest {};
 TEST_P(LoadedGenICam, EveryPortLoadsAfterALoad) {
     auto& source = start(1);
     const int32_t width = tables().standardParameter("FG_WIDTH")->id;
-    ASSERT_EQ(source.setInt(width, 512, 1, PX5_TYPE_UINT), 0);
+    ASSERT_EQ(source.setInt(width, 512, ports().back(), PX5_TYPE_UINT), 0);
     ASSERT_EQ(source.save(path("xml")), 0);
     auto& target = start(2);
     ASSERT_EQ(target.load(path("xml")), 0);
-    for (int32_t port : {0, 1}) {
+    for (const uint32_t port : ports()) {
         int32_t rc = -1;
-        const std::string xml = target.xml(port, &rc);
+        const std::string xml = target.xml(static_cast<int32_t>(port), &rc);
         ASSERT_EQ(rc, 0);
-        checkInstanceDocument(xml, target.parameterInfo(port),
+        checkInstanceDocument(xml, target.parameterInfo(static_cast<int32_t>(port)),
                               applet() + "_loaded_" + std::to_string(port) + ".xml", 100);
     }
 }
 
 CONFIGURATION_APPLETS(LoadedGenICam);
+SINGLE_AREA_CONFIGURATION_APPLETS(LoadedGenICam);
 
 }  // namespace
 }  // namespace configuration_test

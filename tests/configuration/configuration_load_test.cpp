@@ -18,60 +18,6 @@
 namespace configuration_test {
 namespace {
 
-// Everything a port shows: each described parameter's access and the value
-// its typed get answers (or the get's error), and the port's XML.
-struct PortState {
-    std::map<std::string, int32_t> access;
-    std::map<std::string, std::string> values;
-    std::string xml;
-    bool operator==(const PortState&) const = default;
-};
-
-std::string doubleText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end.ptr);
-}
-
-// The value of a described parameter as the typed get answers it.
-std::string valueOf(px5sim::host::AppletInstance& a, const ParameterInfoNode& node, uint32_t port) {
-    int32_t rc = 0;
-    std::string text;
-    switch (node.kind) {
-        case PX5_KIND_INTEGER:
-        case PX5_KIND_SIGNED_INTEGER:
-        case PX5_KIND_ENUMERATION:
-            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_UINT, &rc));
-            break;
-        case PX5_KIND_INTEGER64:
-        case PX5_KIND_INTEGER64_MIRRORED:
-            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_INT64, &rc));
-            break;
-        case PX5_KIND_DOUBLE:
-            text = doubleText(a.getDouble(node.sdkId, port, &rc));
-            break;
-        case PX5_KIND_STRING: {
-            std::vector<char> buffer(2048, '\0');
-            rc = a.get(node.sdkId, buffer.data(), port, PX5_TYPE_CHAR_PTR);
-            text = buffer.data();
-            break;
-        }
-        case PX5_KIND_INTEGER_ARRAY:
-        case PX5_KIND_INTEGER_ARRAY_2: {
-            std::vector<uint32_t> entries(node.u.integerArray.elementCount);
-            ParameterArrayAccess run{PX5_TYPE_UINT, 0, static_cast<uint32_t>(entries.size()),
-                                     entries.data()};
-            rc = a.get(node.sdkId, &run, port, PX5_TYPE_ARRAY_RUN);
-            for (const uint32_t entry : entries)
-                text += std::to_string(entry) + ",";
-            break;
-        }
-        default:
-            return "";
-    }
-    return rc == 0 ? text : "error " + std::to_string(rc);
-}
-
 class ConfigurationLoad : public ConfigurationTest {
 protected:
     // Every design parameter is described ("Direct GW Access"), so the
@@ -81,29 +27,8 @@ protected:
         setEnv("ORVA_ENABLE_DGWA", "1");
     }
 
-    PortState stateOf(px5sim::host::AppletInstance& a, uint32_t port) {
-        PortState state;
-        state.xml = a.xml(static_cast<int32_t>(port));
-        std::set<const ParameterInfoNode*> seen;
-        const std::function<void(const ParameterInfoNode*)> visit =
-            [&](const ParameterInfoNode* node) {
-                if (node == nullptr || !seen.insert(node).second) return;
-                if (node->kind == PX5_KIND_CATEGORY) {
-                    for (int32_t i = 0; i < node->u.category.childCount; ++i)
-                        visit(node->u.category.children[i]);
-                } else if (node->name != nullptr) {
-                    state.access[node->name] = node->access;
-                    state.values[node->name] = valueOf(a, *node, port);
-                }
-            };
-        for (const ParameterInfoNode* top = a.parameterInfo(static_cast<int32_t>(port));
-             top != nullptr; top = top->next) {
-            visit(top);
-        }
-        return state;
-    }
     std::vector<PortState> statesOf(px5sim::host::AppletInstance& a) {
-        return {stateOf(a, 0), stateOf(a, 1)};
+        return {portState(a, 0), portState(a, 1)};
     }
 
     // A file of an instance whose ports are both away from the start values

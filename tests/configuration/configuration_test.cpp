@@ -162,13 +162,7 @@ TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {
 
 TEST_P(Configuration, SavedFileLoadsBackToTheSameGettersAndSavesTheSameBytes) {
     auto& source = start(1);
-    const std::string saved = savedConfiguration(source);
-    auto& target = start(2);
-    ASSERT_EQ(target.load(path("source")), 0);
-    EXPECT_EQ(target.lastError(), 0);
-    expectSameGetters(source, target);
-    ASSERT_EQ(target.save(path("again")), 0);
-    EXPECT_EQ(readText(path("again")), saved);
+    expectLoadsBackAndSavesTheSameBytes(source, savedConfiguration(source));
 }
 
 // A value that its setter refuses, or a stored-only value outside its range,

@@ -1,7 +1,7 @@
 // Save, load, XML export and typed set and get from four threads on one
-// instance, and a save and a load of one file by two instances at once: each
-// call completes with its normal result, and the run is clean under
-// ThreadSanitizer (tools/tsan.sh).
+// instance (a two-camera and the single area-scan applets of both geometries), and a save and a
+// load of one file by two instances at once: each call completes with its normal result, and the
+// run is clean under ThreadSanitizer (tools/tsan.sh).
 #include <thread>
 #include <vector>
 
@@ -46,13 +46,14 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
         std::vector<char> xml(1 << 22);
         for (int i = 0; i < kRounds; ++i) {
             auto length = static_cast<uint32_t>(xml.size());
-            remember(2, px5.Fg_getParameterInfoXML(record, i % 2, xml.data(), &length));
+            remember(2, px5.Fg_getParameterInfoXML(record, i % tables().portCount(), xml.data(),
+                                                   &length));
         }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < kRounds * 4; ++i) {
-            const uint32_t port = static_cast<uint32_t>(i % 2);
-            int32_t value = 256 + 4 * (i % 8);
+            const auto port = static_cast<uint32_t>(i % tables().portCount());
+            int32_t value = 256 + 8 * (i % 8);
             double fps = 10.0 + i;
             remember(3, px5.Fg_setParameterWithType(record, width, &value, port, PX5_TYPE_UINT));
             remember(3, px5.Fg_setParameterWithType(record, rate, &fps, port, PX5_TYPE_DOUBLE));
@@ -97,6 +98,8 @@ TEST_P(ConfigurationThreads, ALoadBesideASaveReadsAWholeFile) {
 
 PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);
 PX5_APPLET_TESTS_OF(DualLine, ConfigurationThreads, &px5::dual_line::kMorvek);
+PX5_APPLET_TESTS_OF(SingleArea, ConfigurationThreads, &px5::single_area::kKrestal,
+                    &px5::single_area::kGanvey);
 
 }  // namespace
 }  // namespace configuration_test

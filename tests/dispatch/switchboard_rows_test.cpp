@@ -3,8 +3,13 @@
 // library's own parameters keep its route, and every id is found by the index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
+#include "SingleAreaAppletTables.h"
 #include "engine/AppletEngine.h"
 
 namespace dispatch_test {
@@ -49,9 +54,45 @@ TEST_P(SwitchboardRows, AgreeWithTheParameterRecords) {
         EXPECT_EQ(board.find(unknown), nullptr) << unknown;
 }
 
+// The single area-scan applets' rows, writable and read-only (the
+// description query among the read-only ones).
+class SingleAreaRows : public SwitchboardRows {};
+
+TEST_P(SingleAreaRows, WritableAndReadOnly) {
+    struct Counts {
+        std::string_view applet;
+        std::size_t rows, writable;
+    };
+    const Counts counts[] = {{"Krestal", 161, 103}, {"Ganvey", 161, 104}, {"Vosket", 160, 103},
+                             {"Jermot", 155, 98},   {"Nuvart", 160, 102}, {"Wendor", 155, 97}};
+    const AppletTables& tables = *GetParam();
+    const Engine engine(tables);
+    std::size_t writable = 0;
+    for (const px5::applet::SwitchRow& row : engine.switchboard().rows())
+        writable += row.set != nullptr ? 1 : 0;
+    const auto c = std::find_if(std::begin(counts), std::end(counts), [&](const Counts& row) {
+        return row.applet == tables.identity.fixedName;
+    });
+    ASSERT_NE(c, std::end(counts));
+    EXPECT_EQ(engine.switchboard().rows().size(), c->rows);
+    EXPECT_EQ(writable, c->writable);
+}
+
 INSTANTIATE_TEST_SUITE_P(DualArea, SwitchboardRows,
                          ::testing::ValuesIn(px5::dual_area::kDualAreaApplets.begin(),
                                              px5::dual_area::kDualAreaApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+INSTANTIATE_TEST_SUITE_P(SingleArea, SwitchboardRows,
+                         ::testing::ValuesIn(px5::single_area::kSingleAreaApplets.begin(),
+                                             px5::single_area::kSingleAreaApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+INSTANTIATE_TEST_SUITE_P(SingleArea, SingleAreaRows,
+                         ::testing::ValuesIn(px5::single_area::kSingleAreaApplets.begin(),
+                                             px5::single_area::kSingleAreaApplets.end()),
                          [](const auto& info) {
                              return std::string(info.param->identity.fixedName);
                          });

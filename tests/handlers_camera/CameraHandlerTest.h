@@ -109,6 +109,16 @@ protected:
             EXPECT_EQ(get(w, 0, sdkId), value);
         }
     }
+    // A set of `value` on port 0 of a freshly started instance (`Started`) per
+    // case, each case (sdkId, value, code) as expectSet checks it.
+    template <typename Started, typename Case, std::size_t N>
+    void expectSetsOnFreshInstances(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.sdkId << " := " << c.value);
+            Started w(tables());
+            expectSet(w, c.sdkId, c.value, c.code);
+        }
+    }
     // The <Max> of an integer in the port's GenICam XML.
     static std::string xmlMaximum(px5::testing::StartedEngine& w, int32_t port,
                                   const std::string& name) {

@@ -103,11 +103,7 @@ TEST_P(GeometryHandlers, ValidationAgainstRangesBoundsAndMultiples) {
         {id::kTapGeometry, 0x01100111, -6000},
         {id::kTapGeometry, 0, -6000},
     };
-    for (const ValidationCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sdkId << " := " << c.value);
-        StartedWrapper w(tables());
-        expectSet(w, c.sdkId, c.value, c.code);
-    }
+    expectSetsOnFreshInstances<StartedWrapper>(cases);
 }
 
 TEST_P(GeometryHandlers, ARightVantagePointKeepsTheRegionInsideTheSensor) {

@@ -98,11 +98,7 @@ TEST_P(LineGeometry, ValidationAgainstTheRows) {
         {id::kTapGeometry, 0x3100000, is(kMorvek) ? 0 : -6000},
         {id::kTapGeometry, 0x4110000, -6000},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sdkId << " := " << c.value);
-        Started w(tables());
-        expectSet(w, c.sdkId, c.value, c.code);
-    }
+    expectSetsOnFreshInstances<Started>(cases);
 }
 
 // At top-right the sensor width is the line limit.

@@ -179,6 +179,12 @@ constexpr const char* kMainJobAnswers =
     "^> get FG_WIDTH\n  value 1024\n> set FG_WIDTH 512\n> get FG_WIDTH dma=1\n  value 1024\n"
     "> save session\\.mcf\n  saved session\\.mcf\n> load session\\.mcf\n"
     "  loaded session\\.mcf\n> get FG_WIDTH\n  value 512\n$";
+// The same session on an applet of one port.
+constexpr const char* kOnePortMainJob =
+    "set FG_WIDTH 512\nsave session.mcf\nload session.mcf\nget FG_WIDTH\n";
+constexpr const char* kOnePortMainJobAnswers =
+    "^> set FG_WIDTH 512\n> save session\\.mcf\n  saved session\\.mcf\n> load session\\.mcf\n"
+    "  loaded session\\.mcf\n> get FG_WIDTH\n  value 512\n$";
 // Lines of the start-up that only -v shows.
 constexpr const char* kStartLines = "start flags|write Device1_";
 constexpr const char* kSession = "set DRA_ScratchPad16 0x2345\nget DRA_ScratchPad16\nsave s.mcf\n";
@@ -520,7 +526,8 @@ const Case kCases[] = {
             "value 1024\n$",
      .err = "^$",
      .input = "get FG_WIDTH\nset FG_WIDTH 512\nget FG_WIDTH\nget FG_WIDTH dma=1\n"},
-    // The README's main-job session, on an applet of each family.
+    // The README's main-job session, on an applet of each dual family and
+    // on each single area-scan applet.
     {.name = "MainJobSessionOnTavrin",
      .args = {"Tavrin", "-"},
      .status = 0,
@@ -533,6 +540,42 @@ const Case kCases[] = {
      .out = kMainJobAnswers,
      .err = "^$",
      .input = kMainJob},
+    {.name = "MainJobSessionOnKrestal",
+     .args = {"Krestal", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
+    {.name = "MainJobSessionOnGanvey",
+     .args = {"Ganvey", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
+    {.name = "MainJobSessionOnVosket",
+     .args = {"Vosket", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
+    {.name = "MainJobSessionOnJermot",
+     .args = {"Jermot", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
+    {.name = "MainJobSessionOnNuvart",
+     .args = {"Nuvart", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
+    {.name = "MainJobSessionOnWendor",
+     .args = {"Wendor", "-"},
+     .status = 0,
+     .out = kOnePortMainJobAnswers,
+     .err = "^$",
+     .input = kOnePortMainJob},
     {.name = "ReadOnlyParameterIsRefused",
      .args = {"Tavrin", "set", "FG_PIXELDEPTH", "8"},
      .status = 1,

@@ -26,8 +26,10 @@ double pixelFrequencyMaximum(const px5::applet::AppletTables& tables) {
 
 class Catalogue : public SingleAreaAppletTest {};
 
+// The rows as the catalogue builds them, before the start-up defaults move
+// the ranges and access that follow the cached values.
 TEST_P(Catalogue, ThePortPublishesTheRowsInOrder) {
-    auto& a = start();
+    auto& a = start(1);
     std::string file = applet() + "_catalogue.txt";
     file[0] = static_cast<char>(std::tolower(file[0]));
     expectCatalogueRows(a.parameterInfo(0), dataRows(file), pixelFrequencyMaximum(tables()));

@@ -4,6 +4,7 @@
 // design-metadata step makes whatever the start-up flags say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,17 +41,23 @@ TEST_P(Startup, TheTriggerBlockStartsWhateverTheFlagsSay) {
         "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode=1",
         "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode=1",
         "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode=0"};
+    // First of all the design writes; with bit 0 of the flags the only ones.
     for (uint32_t flags : {0U, 1U}) {
         SCOPED_TRACE(flags);
         auto& a = startApplet(applet(), 1 + flags, flags);
         ASSERT_TRUE(a.started());
-        EXPECT_EQ(designWriteTexts(1 + flags), start);
+        std::vector<std::string> writes = designWriteTexts(1 + flags);
+        if (flags == 0) {
+            EXPECT_GT(writes.size(), start.size());
+            writes.resize(std::min(writes.size(), start.size()));
+        }
+        EXPECT_EQ(writes, start);
     }
 }
 
 TEST_P(Startup, TheDesignDescriptionReachesThePort) {
     px5::testing::StartedEngine engine(tables(), px5::testing::embeddedImage(tables(), kImages), 1,
-                                       0);
+                                       1);
     const px5::applet::PortValues& values = engine->portContext(0).values();
     ASSERT_EQ(values.debug.moduleCount, 1);
     EXPECT_STREQ(values.debug.modules[0].name.data(), "CameraSimulator");

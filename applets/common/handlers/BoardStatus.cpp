@@ -41,6 +41,8 @@ enum Key : std::size_t {
     kOverflowOccurred,
     kFillLevelA,
     kFillLevelB,
+    kFillLevelC,
+    kFillLevelD,
     kFirstMonitorKey,
 };
 
@@ -73,6 +75,8 @@ constexpr DesignKey kKeys[] = {
     cameraKey("Overflow_OverflowOccurred"),
     cameraKey("Buffer_0_DRAM_A_0_FillLevel"),
     cameraKey("Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
+    cameraKey("Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
+    cameraKey("Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
     // In the order of kMonitorRows.
     boardKey("Process0_BoardStatus_FpgaTemperature"),
     boardKey("Process0_BoardStatus_FpgaVccInt"),
@@ -199,10 +203,13 @@ std::uint32_t readOverflow(PortContext& port) {
 
 std::uint32_t readFillLevel(PortContext& port) {
     if (readOverflow(port) == 1) return 100;
-    const std::uint32_t bankA = readWord(port, kFillLevelA);
-    // A design with one memory bank per port has no second fill level.
-    const std::uint32_t bankB = port.has(kKeys[kFillLevelB]) ? readWord(port, kFillLevelB) : 0;
-    return camera::portFillLevel(bankA, bankB);
+    // The fullest of the port's memory banks: one, two or four, as many as
+    // the design reports fill levels for.
+    std::uint32_t level = readWord(port, kFillLevelA);
+    for (const Key bank : {kFillLevelB, kFillLevelC, kFillLevelD}) {
+        if (port.has(kKeys[bank])) level = camera::portFillLevel(level, readWord(port, bank));
+    }
+    return level;
 }
 
 constexpr Feature kBoardStatusFeature{"BoardStatus", kRows, kKeys, initPort};

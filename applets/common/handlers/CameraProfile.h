@@ -25,6 +25,16 @@ void updateSensorHeightMaximum(PortContext& port);
 inline constexpr CameraFormatUpdater kAreaCameraFormatUpdaters[] = {updateSensorWidthMaximum,
                                                                     updateSensorHeightMaximum};
 
+// What the line geometry makes of FG_HEIGHT and FG_YOFFSET.
+enum class LineRegionRows : std::uint8_t {
+    // A line camera: the lines of one image and the lines skipped before it,
+    // each within its own row; the image-height window follows them.
+    ImageLines,
+    // An area camera on a line sorter (the full configuration): the memory
+    // window's height and y offset, their sum within the height's row maximum.
+    FrameWindow,
+};
+
 struct CameraProfile {
     std::uint32_t dramBanks = 2;      // memory banks behind one port's frame buffer
     camera::SorterProfile sorter{};   // area sorter: sorter-width rounding, resort selects
@@ -34,6 +44,10 @@ struct CameraProfile {
     // Line geometry: the sorter configuration (its geometry table, rounding,
     // arrays and resort selects).
     camera::LineSorterConfiguration lineSorter{};
+    LineRegionRows lineRegionRows = LineRegionRows::ImageLines;
+    // Area geometry: the multiple the frame buffer's sensor-width capacity is
+    // rounded down to (0: the width's step).
+    std::uint32_t capacityGranule = 0;
 };
 
 // The reference applet's profile: two banks, rounded sorter width, 16 selects,

@@ -292,8 +292,18 @@ constexpr HandlerRow kRows[] = {
     handler<setSaveConfig, getCachedText<&DebugValues::saveConfig>>(kSaveConfigId),
 };
 
+// The rows with the cached debug file.
+constexpr auto kCachedFileRows = [] {
+    std::array<HandlerRow, std::size(kRows)> rows{};
+    std::copy(std::begin(kRows), std::end(kRows), rows.begin());
+    rows[0] = handler<setFile, getCachedText<&DebugValues::file>>(kFileId);
+    return rows;
+}();
+static_assert(kRows[0].id == kFileId);
+
 }  // namespace
 
 constexpr Feature kDebugFeature{"Debug", kRows, {}};
+constexpr Feature kDebugCachedFileFeature{"Debug", kCachedFileRows, {}};
 
 }  // namespace px5::applet

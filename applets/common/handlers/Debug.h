@@ -14,6 +14,11 @@
 
 namespace px5::applet {
 
+// The debug features; FG_DEBUGFILE reads the file name back from the
+// selected module in the design.
 extern const Feature kDebugFeature;
+// The same with FG_DEBUGFILE answered from the port's cache (the single-camera
+// applets).
+extern const Feature kDebugCachedFileFeature;
 
 }  // namespace px5::applet

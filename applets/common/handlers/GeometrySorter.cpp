@@ -61,8 +61,10 @@ std::uint32_t u32(std::int32_t value) {
 
 camera::RegionProfile regionProfile(const PortContext& port) {
     camera::RegionProfile profile;
-    profile.dramBanks = cameraProfile(port).dramBanks;
-    profile.capacityGranule = widthStep(port);
+    const CameraProfile& camera = cameraProfile(port);
+    profile.dramBanks = camera.dramBanks;
+    profile.capacityGranule =
+        camera.capacityGranule != 0 ? camera.capacityGranule : widthStep(port);
     return profile;
 }
 

@@ -1,14 +1,18 @@
-// Handlers of the line-scan geometry: rows, checks, programming and the
-// maxima of the region descriptions.
+// Handlers of the line geometry: rows, checks, programming and the maxima of
+// the region descriptions.
 //
 // Every setter checks the new value and the region it makes before anything
 // changes: its catalogue row, the line limit L (the sensor width while the
 // line is mirrored, else the applet's line maximum, its FG_SENSORWIDTH row's
 // maximum), the multiple of widths and x offsets, the tap-geometry plan and,
-// for the height and y offset, the image-height window. Only then is the value
-// stored and the design written: the sorter, the setter's memory-window
-// parameter and the image-height window. Sums of offsets and widths are formed
-// in 64 bits, so values a configuration load stored unchecked cannot wrap.
+// for the height and y offset, the vertical rule of the applet's profile: a
+// line camera's image lines (each within its row, and the image-height
+// window), or an area camera's frame window (height and y offset together
+// within the height row's maximum). Only then is the value stored and the
+// design written: the sorter, the Bayer start phase (a region change, in a
+// design with a Bayer stage), the setter's memory-window parameter and the
+// image-height window. Sums of offsets and widths are formed in 64 bits, so
+// values a configuration load stored unchecked cannot wrap.
 //
 // When a design write fails part-way, the cached value goes back and the same
 // writes are made again from it, so that cache and design agree; what that
@@ -17,6 +21,7 @@
 
 #include <optional>
 
+#include "ColourFormat.h"
 #include "GeometrySorter.h"
 #include "ImageHeightWindow.h"
 #include "RegionChecks.h"
@@ -76,17 +81,32 @@ std::uint64_t lineRoom(const PortContext& port, const GeometryValues& g, std::in
     return u32(used) > limit ? 0 : limit - u32(used);
 }
 
-// The region checks: the line within L; the height within the vertical limit
-// (at a bottom vantage point nothing fits).
+bool frameWindow(const PortContext& port) {
+    return cameraProfile(port).lineRegionRows == LineRegionRows::FrameWindow;
+}
+
+// The vertical limit V: the height row's maximum.
+std::uint64_t linesLimit(const PortContext& port) {
+    return rowMaximum(port, kHeightId);
+}
+// What V leaves beside `used`; 0 when nothing.
+std::uint64_t linesRoom(const PortContext& port, std::int32_t used) {
+    const std::uint64_t limit = linesLimit(port);
+    return u32(used) > limit ? 0 : limit - u32(used);
+}
+
+// The region checks: the line within L; the lines (a frame window: its y
+// offset and height) within V, and nothing at a bottom vantage point.
 void checkLine(const PortContext& port, const GeometryValues& g) {
     if (std::uint64_t{u32(g.xOffset)} + u32(g.width) > lineLimit(port, g)) {
         throw px5::error::kValueNotAccepted;
     }
 }
 void checkLines(const PortContext& port, const GeometryValues& g) {
-    const std::uint64_t limit =
-        g.vantagePoint == 2 || g.vantagePoint == 3 ? 0 : rowMaximum(port, kHeightId);
-    if (u32(g.height) > limit) throw px5::error::kValueNotAccepted;
+    const std::uint64_t limit = g.vantagePoint == 2 || g.vantagePoint == 3 ? 0 : linesLimit(port);
+    const std::uint64_t lines =
+        frameWindow(port) ? std::uint64_t{u32(g.yOffset)} + u32(g.height) : u32(g.height);
+    if (lines > limit) throw px5::error::kValueNotAccepted;
 }
 
 // ---- Programming
@@ -99,11 +119,13 @@ camera::LineSorterPlan planOf(const PortContext& port, const GeometryValues& g) 
     return *plan;
 }
 
-// What a setter writes after the sorter.
-enum class After : std::uint8_t { Nothing, XLength, XOffset, HeightAndWindow, Window };
+// What a setter writes: the sorter alone (the tap geometry), or the sorter and
+// the Bayer start phase of a region change, then its memory-window parameter
+// and, in a line camera, the image-height window.
+enum class After : std::uint8_t { SorterOnly, Region, XLength, XOffset, Height, YOffset };
 
 void checkWindow(const PortContext& port, const GeometryValues& g, After after) {
-    if (after != After::HeightAndWindow && after != After::Window) return;
+    if ((after != After::Height && after != After::YOffset) || frameWindow(port)) return;
     const LineTriggerValues& trigger = port.values().lineTrigger;
     if (!imageWindowLength(trigger.imgTriggerMode, u32(g.height), trigger.imgTriggerAsyncHeight)) {
         throw px5::error::kValueNotAccepted;
@@ -114,6 +136,7 @@ void checkWindow(const PortContext& port, const GeometryValues& g, After after) 
 void program(PortContext& port, const camera::LineSorterPlan& plan, After after) {
     const GeometryValues& g = cached(port);
     writeLineSorter(port, plan);
+    if (after != After::SorterOnly) rerunBayerPhase(port);
     switch (after) {
         case After::XLength:
             writeBufferWord(port, BufferKey::XLength, u32(g.width));
@@ -121,14 +144,19 @@ void program(PortContext& port, const camera::LineSorterPlan& plan, After after)
         case After::XOffset:
             writeBufferWord(port, BufferKey::XOffset, u32(g.xOffset));
             break;
-        case After::HeightAndWindow:
+        case After::Height:
             writeBufferWord(port, BufferKey::YLength, u32(g.height));
-            programImageHeightWindow(port);
+            if (!frameWindow(port)) programImageHeightWindow(port);
             break;
-        case After::Window:
-            programImageHeightWindow(port);
+        case After::YOffset:
+            if (frameWindow(port)) {
+                writeBufferWord(port, BufferKey::YOffset, u32(g.yOffset));
+            } else {
+                programImageHeightWindow(port);
+            }
             break;
-        case After::Nothing:
+        case After::SorterOnly:
+        case After::Region:
             break;
     }
 }
@@ -184,11 +212,19 @@ void updateWidthMaximum(PortContext& port) {
 void updateXOffsetMaximum(PortContext& port) {
     setMaximum(port, kXOffsetId, lineRoom(port, cached(port), cached(port).width));
 }
+// A line camera's height and y offset keep their rows' maxima; a frame
+// window's share V.
+std::uint64_t heightRoom(const PortContext& port, const GeometryValues& g) {
+    return frameWindow(port) ? linesRoom(port, g.yOffset) : rowMaximum(port, kHeightId);
+}
+std::uint64_t yOffsetRoom(const PortContext& port, const GeometryValues& g) {
+    return frameWindow(port) ? linesRoom(port, g.height) : rowMaximum(port, kYOffsetId);
+}
 void updateHeightMaximum(PortContext& port) {
-    setMaximum(port, kHeightId, rowMaximum(port, kHeightId));
+    setMaximum(port, kHeightId, heightRoom(port, cached(port)));
 }
 void updateYOffsetMaximum(PortContext& port) {
-    setMaximum(port, kYOffsetId, rowMaximum(port, kYOffsetId));
+    setMaximum(port, kYOffsetId, yOffsetRoom(port, cached(port)));
 }
 
 // ---- Setters
@@ -197,7 +233,7 @@ void updateYOffsetMaximum(PortContext& port) {
 // decode (-2031); at most the row's maximum; the line must fit it.
 void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     const bool taken =
-        setRegionValue(port, &GeometryValues::sensorWidth, value, throwOnError, After::Nothing,
+        setRegionValue(port, &GeometryValues::sensorWidth, value, throwOnError, After::Region,
                        [&](const GeometryValues& next) {
                            const std::optional<ParameterLimits> row =
                                port.engine().parameterLimits(port.port(), kSensorWidthId);
@@ -221,7 +257,7 @@ void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
 
 void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
     const bool taken = setRegionValue(port, &GeometryValues::vantagePoint, value, throwOnError,
-                                      After::Nothing, [&](const GeometryValues& next) {
+                                      After::Region, [&](const GeometryValues& next) {
                                           checkEnumeration(port, kVantagePointId, value);
                                           checkLine(port, next);
                                           checkLines(port, next);
@@ -262,30 +298,33 @@ void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
     if (taken) runUpdaters(port, updateLineSensorWidthMaximum, updateWidthMaximum);
 }
 
-// FG_HEIGHT and FG_YOFFSET: each within its own row; their sum is not bounded.
+// FG_HEIGHT and FG_YOFFSET: each within its own row, then (a frame window)
+// at most V less the other.
 void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
-    const bool taken =
-        setRegionValue(port, &GeometryValues::height, value, throwOnError, After::HeightAndWindow,
-                       [&](const GeometryValues& next) {
-                           checkIntegerRange(port, kHeightId, u32(value), Signedness::Unsigned);
-                           checkLines(port, next);
-                       });
+    const GeometryValues& g = cached(port);
+    const bool taken = setRegionValue(port, &GeometryValues::height, value, throwOnError,
+                                      After::Height, [&](const GeometryValues& next) {
+                                          checkRangeThenBound(port, kHeightId, value,
+                                                              [&] { return heightRoom(port, g); });
+                                          checkLines(port, next);
+                                      });
     if (taken) runUpdaters(port, updateYOffsetMaximum);
 }
 
 void setYOffset(PortContext& port, std::int32_t value, bool throwOnError) {
-    const bool taken =
-        setRegionValue(port, &GeometryValues::yOffset, value, throwOnError, After::Window,
-                       [&](const GeometryValues& next) {
-                           checkIntegerRange(port, kYOffsetId, u32(value), Signedness::Unsigned);
-                           checkLines(port, next);
-                       });
+    const GeometryValues& g = cached(port);
+    const bool taken = setRegionValue(port, &GeometryValues::yOffset, value, throwOnError,
+                                      After::YOffset, [&](const GeometryValues& next) {
+                                          checkRangeThenBound(port, kYOffsetId, value,
+                                                              [&] { return yOffsetRoom(port, g); });
+                                          checkLines(port, next);
+                                      });
     if (taken) runUpdaters(port, updateHeightMaximum);
 }
 
 // FG_TAPGEOMETRY: one of the applet's geometries; only the sorter follows.
 void setTapGeometry(PortContext& port, std::int32_t value, bool throwOnError) {
-    setRegionValue(port, &GeometryValues::tapGeometry, value, throwOnError, After::Nothing,
+    setRegionValue(port, &GeometryValues::tapGeometry, value, throwOnError, After::SorterOnly,
                    [&](const GeometryValues&) { checkEnumeration(port, kTapGeometryId, value); });
 }
 

@@ -29,8 +29,8 @@ constexpr std::uint32_t extendedCameraStatus(std::uint32_t libraryWord, bool sim
     return word | (fillLevelCode(fillLevelPercent) << 6) | ((overflow & 1u) << 5);
 }
 
-// The port's fill level: 100 after an overflow, else the fuller of the two memory
-// banks.
+// The port's fill level: 100 after an overflow, else the fullest of its memory
+// banks (folded two at a time).
 constexpr std::uint32_t portFillLevel(std::uint32_t bankA, std::uint32_t bankB) {
     return std::max(bankA, bankB);
 }
