@@ -92,6 +92,40 @@ TEST_P(SingleAreaConfiguration, RegionKeysThatHoldOnlyTogether) {
     expectSameGetters(source, target);
 }
 
+// A value its setter refuses (a region the member's steps or bounds do not
+// take), or a stored-only value outside its range, does not fail the load;
+// the port keeps the value it had before the load.
+TEST_P(SingleAreaConfiguration, RefusedValueKeepsThePortsValue) {
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"FG_TIMEOUT", "1"},
+        {"FG_TRIGGER_FRAMESPERSECOND", "99999999"},
+        {"FG_WIDTH", "1002"},  // no member's step
+        {"FG_XOFFSET", "4294967288"},
+        {"FG_HEIGHT", "65536"},
+        {"FG_VANTAGEPOINT", is(kKrestal) || is(kWendor) || is(kNuvart) ? "2" : "4"},
+        {"FG_PROCESSING_GAIN", "5000"},
+        {"FG_CAMERASIMULATOR_HEIGHT", "0"},
+    };
+    auto& source = start(1);
+    const std::string saved = savedConfiguration(source);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        writeText(path("refused"), withValue(saved, 0, c.key, c.text));
+        auto& target = start(2);
+        const auto key = std::find_if(keys().begin(), keys().end(),
+                                      [&](const ConfigKey& k) { return k.name == c.key; });
+        ASSERT_NE(key, keys().end());
+        const std::string before = answer(target, *key, 0);
+        EXPECT_EQ(target.load(path("refused")), 0);
+        EXPECT_EQ(answer(target, *key, 0), before);
+        target.free();
+    }
+}
+
 class SingleAreaRefusedLoad : public SingleAreaConfiguration {
 protected:
     void SetUp() override {
