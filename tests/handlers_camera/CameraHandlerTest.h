@@ -142,6 +142,14 @@ inline px5sim::FaultRule nthSetFails(uint32_t n, int32_t code = -77) {
     rule.result = code;
     return rule;
 }
+// The next typed set of the design parameter `name` fails with `code`.
+inline px5sim::FaultRule setOfFails(const std::string& name, int32_t code) {
+    px5sim::FaultRule rule;
+    rule.function = "Fg_setParameterWithType";
+    rule.name = name;
+    rule.result = code;
+    return rule;
+}
 
 #define TAVRIN_ONLY(suite)                                               \
     INSTANTIATE_TEST_SUITE_P(Tavrin, suite, ::testing::Values(&kTavrin), \

@@ -116,11 +116,8 @@ TEST_P(OutputFormatHandlers, AFormatNoInputDeliversIsRefusedBeforeAnySwitch) {
 TEST_P(OutputFormatHandlers, ASwitchThatCannotBeWrittenIsAnUndefinedCode) {
     addTrashSwitches();
     StartedWrapper w(tables());
-    px5sim::FaultRule rule;
-    rule.function = "Fg_setParameterWithType";
-    rule.name = "Device1_Process0_OutputFormat_Convert3_VirtualTrash_EnableTrash_Value";
-    rule.result = -9;
-    sim().failCall(rule);
+    sim().failCall(
+        setOfFails("Device1_Process0_OutputFormat_Convert3_VirtualTrash_EnableTrash_Value", -9));
     EXPECT_EQ(set(w, 0, id::kFormat, kCol48), -2031);
     EXPECT_EQ(get(w, 0, id::kFormat), kCol24);
 }
@@ -184,11 +181,7 @@ TEST_P(BayerHandlers, StartPhaseFollowsOrderVantagePointAndOffsets) {
 // computes the phase from the order the design holds.
 TEST_P(BayerHandlers, AFailedOrderIsNotAppliedLater) {
     StartedWrapper w(tables());
-    px5sim::FaultRule rule;
-    rule.function = "Fg_setParameterWithType";
-    rule.name = "Device1_Process0_Bayer_Bayer_BayerInit";
-    rule.result = -5;
-    sim().failCall(rule);
+    sim().failCall(setOfFails("Device1_Process0_Bayer_Bayer_BayerInit", -5));
     EXPECT_EQ(set(w, 0, id::kBayerInit, 1), -5);
     EXPECT_EQ(get(w, 0, id::kBayerInit), 2);
     const uint64_t before = lastSeq();

@@ -17,6 +17,7 @@ namespace {
 
 namespace id = dual_area_test::id;
 using dual_area_test::nthSetFails;
+using dual_area_test::setOfFails;
 using px5::single_area::kGanvey;
 using px5::single_area::kJermot;
 using px5::single_area::kKrestal;
@@ -279,6 +280,22 @@ TEST_P(KrestalCamera, BayerStartTable) {
     before = lastSeq();
     ASSERT_EQ(set(w, 0, id::kTapGeometry, 0x08100000), 0);
     EXPECT_EQ(lastWrite(before, "Bayer_White_BayerInit"), "none");
+}
+
+// A Bayer order whose first design write fails: the second is not made, the
+// order stays, and the next region change programs the phase of the order
+// the design holds.
+TEST_P(KrestalCamera, AFailedFirstBayerWriteSkipsTheSecond) {
+    Started w(tables());
+    sim().failCall(setOfFails("Device1_Process0_Bayer_White_BayerInit", -5));
+    uint64_t before = lastSeq();
+    EXPECT_EQ(set(w, 0, id::kBayerInit, 1), -5);
+    EXPECT_EQ(get(w, 0, id::kBayerInit), 2);
+    EXPECT_EQ(lastWrite(before, "Bayer_Bayer_BayerInit"), "none");
+    before = lastSeq();
+    ASSERT_EQ(set(w, 0, id::kYOffset, 0), 0);
+    EXPECT_EQ(lastWrite(before, "Bayer_White_BayerInit"), "2");
+    EXPECT_EQ(lastWrite(before, "Bayer_Bayer_BayerInit"), "2");
 }
 
 // Switching a medium member to a bottom corner checks the sensor against the
