@@ -25,8 +25,8 @@ options=("$@")
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for program in applet_startup_bench dispatch_bench camera_handler_bench configuration_bench \
-    exports_bench; do
+for program in applet_startup_bench dispatch_bench camera_handler_bench line_trigger_bench \
+    configuration_bench exports_bench; do
     "$build/bin/$program" --benchmark_format=json --benchmark_out="$out/$program.json" \
         --benchmark_out_format=json "${options[@]}" >/dev/null
 done
@@ -42,6 +42,7 @@ shown = {
     "CachedTypedGet": ("ratio", "cached typed get / map find"),
     "CachedTypedGetThreads": ("scaling", "4 threads / 1 thread, gets per second"),
     "WidthSet": ("ratio", "set FG_WIDTH / its design writes"),
+    "LinePeriodSet": ("ratio", "set FG_LINEPERIODE / its design writes"),
     "SaveAndLoad": ("ratio", "save + load / design reads and writes"),
     "XmlOfOnePort": ("ratio", "XML size query + fill / consumer parse"),
 }

@@ -211,13 +211,24 @@ inline constexpr std::array<TableEdit<SdkParameter>, 11> kRgbLookupRecords = joi
     },
     px5::applet::kRgbWhiteBalanceTexts);
 
+// What the RGB line-scan applets' handlers serve in place of the gray lookup
+// table: the white-balance gains (1.0 at start) and a lookup table per colour.
+using px5::applet::stated;
+inline constexpr std::uint8_t kSetGet = kSettable | kGettable;
+inline constexpr std::array<TableEdit<SdkParameter>, 6> kRgbLookupStatedRecords{
+    stated("FG_SCALINGFACTOR_RED", ValueForm::Double, {0, 1.0}, kSetGet),
+    stated("FG_SCALINGFACTOR_BLUE", ValueForm::Double, {0, 1.0}, kSetGet),
+    stated("FG_SCALINGFACTOR_GREEN", ValueForm::Double, {0, 1.0}, kSetGet),
+    stated("FG_LUT_VALUE_RED", ValueForm::Array, {}, kSetGet),
+    stated("FG_LUT_VALUE_GREEN", ValueForm::Array, {}, kSetGet),
+    stated("FG_LUT_VALUE_BLUE", ValueForm::Array, {}, kSetGet),
+};
+
 // What the dual line-scan applets' handlers serve of the image path: camera
 // format, geometry, output format, camera simulator, image selector and
 // lookup table; value form and start value of each, and whether the set and
 // get dispatch reach a handler (Morvek's values; each applet file applies
 // them).
-using px5::applet::stated;
-inline constexpr std::uint8_t kSetGet = kSettable | kGettable;
 inline constexpr std::array<TableEdit<SdkParameter>, 44> kMorvekImagePathRecords{
     stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {108}, kSetGet),
     stated("FG_TAPGEOMETRY", ValueForm::Int32, {0x1100000}, kSetGet),

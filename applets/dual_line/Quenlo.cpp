@@ -23,12 +23,7 @@ constexpr std::array<SdkParameter, 173> kRecords = editedRows<173>(
     removeRow("FG_BITALIGNMENT"),
     removeRow("FG_CUSTOM_BIT_SHIFT_RIGHT"),
     detail::kRgbLookupRecords,
-    stated("FG_SCALINGFACTOR_RED", ValueForm::Double, {0, 1.0}, detail::kSetGet),
-    stated("FG_SCALINGFACTOR_BLUE", ValueForm::Double, {0, 1.0}, detail::kSetGet),
-    stated("FG_SCALINGFACTOR_GREEN", ValueForm::Double, {0, 1.0}, detail::kSetGet),
-    stated("FG_LUT_VALUE_RED", ValueForm::Array, {}, detail::kSetGet),
-    stated("FG_LUT_VALUE_GREEN", ValueForm::Array, {}, detail::kSetGet),
-    stated("FG_LUT_VALUE_BLUE", ValueForm::Array, {}, detail::kSetGet),
+    detail::kRgbLookupStatedRecords,
     stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {500}, detail::kSetGet),
     stated("FG_FORMAT", ValueForm::Int32, {2}, detail::kSetGet));
 // clang-format on

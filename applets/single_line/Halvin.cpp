@@ -11,8 +11,12 @@ namespace {
 
 using namespace px5::applet;
 
-constexpr std::array<SdkParameter, 172> kStandard =
-    editedRows<172>(detail::kOstrelSdkParameters, detail::kFullCameraRecords, detail::kGrayRecords);
+constexpr std::array<SdkParameter, 172> kRecords =
+    editedRows<172>(detail::kOstrelSdkParameters, detail::kFullCameraRecords, detail::kGrayRecords,
+                    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {308}, detail::kSetGet),
+                    stated("FG_TAPGEOMETRY", ValueForm::Int32, {0x1800000}, detail::kSetGet));
+constexpr auto kKeys = resolvedKeys(detail::kGrayConfigRows, kRecords);
+constexpr auto kStandard = withFileFlags(kRecords, kKeys);
 
 // clang-format off
 constexpr std::array<GwParameter, 142> kDesign = editedRows<142>(
@@ -43,7 +47,8 @@ static_assert(recordsAgreeWithIds(kStandard));
 }  // namespace
 
 constexpr AppletTables kHalvin =
-    detail::singleLineTables(detail::kHalvinIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
+    detail::singleLineTables(detail::kFullGrayLineCamera, kKeys, detail::kGrayDefaults,
+                             detail::kHalvinIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
                              detail::kHalvinMetadata, detail::kHalvinIcon, detail::kHalvinStamp);
 
 }  // namespace px5::single_line

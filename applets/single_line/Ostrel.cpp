@@ -7,16 +7,19 @@ namespace {
 
 constexpr auto kEnumerations =
     px5::applet::buildEnumTable<175, 142, kLineRunCount>(detail::kOstrelRuns);
-constexpr auto kCatalogue =
-    px5::applet::withRecordIds(detail::kOstrelCatalogue, detail::kOstrelSdkParameters);
+constexpr auto kKeys =
+    px5::applet::resolvedKeys(detail::kRgbConfigRows, detail::kOstrelSdkParameters);
+constexpr auto kStandard = px5::applet::withFileFlags(detail::kOstrelSdkParameters, kKeys);
+constexpr auto kCatalogue = px5::applet::withRecordIds(detail::kOstrelCatalogue, kStandard);
 
 // The records and the handlers' id list agree.
-static_assert(px5::applet::recordsAgreeWithIds(detail::kOstrelSdkParameters));
+static_assert(px5::applet::recordsAgreeWithIds(kStandard));
 
 }  // namespace
 
 constexpr px5::applet::AppletTables kOstrel = detail::singleLineTables(
-    detail::kOstrelIdentity, detail::kOstrelGwParameters, detail::kOstrelSdkParameters,
-    kEnumerations, kCatalogue, detail::kOstrelMetadata, detail::kOstrelIcon, detail::kOstrelStamp);
+    detail::kRgbLineCamera, kKeys, detail::kRgbDefaults, detail::kOstrelIdentity,
+    detail::kOstrelGwParameters, kStandard, kEnumerations, kCatalogue, detail::kOstrelMetadata,
+    detail::kOstrelIcon, detail::kOstrelStamp);
 
 }  // namespace px5::single_line

@@ -9,8 +9,11 @@ namespace {
 
 using namespace px5::applet;
 
-constexpr std::array<SdkParameter, 177> kStandard =
-    editedRows<177>(detail::kOstrelSdkParameters, detail::kFullCameraRecords);
+constexpr std::array<SdkParameter, 177> kRecords =
+    editedRows<177>(detail::kOstrelSdkParameters, detail::kFullCameraRecords,
+                    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {320}, detail::kSetGet));
+constexpr auto kKeys = resolvedKeys(detail::kRgbConfigRows, kRecords);
+constexpr auto kStandard = withFileFlags(kRecords, kKeys);
 
 constexpr std::array<GwParameter, 161> kDesign =
     editedRows<161>(detail::kOstrelGwParameters, detail::kFullCameraDesign);
@@ -40,7 +43,8 @@ static_assert(recordsAgreeWithIds(kStandard));
 }  // namespace
 
 constexpr AppletTables kPelmar =
-    detail::singleLineTables(detail::kPelmarIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
+    detail::singleLineTables(detail::kRgbLineCamera, kKeys, detail::kRgbDefaults,
+                             detail::kPelmarIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
                              detail::kFourPixelMetadata, detail::kPelmarIcon, detail::kPelmarStamp);
 
 }  // namespace px5::single_line

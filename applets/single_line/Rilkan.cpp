@@ -10,8 +10,11 @@ namespace {
 
 using namespace px5::applet;
 
-constexpr std::array<SdkParameter, 171> kStandard =
-    editedRows<171>(detail::kOstrelSdkParameters, detail::kGrayRecords);
+constexpr std::array<SdkParameter, 171> kRecords =
+    editedRows<171>(detail::kOstrelSdkParameters, detail::kGrayRecords,
+                    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {208}, detail::kSetGet));
+constexpr auto kKeys = resolvedKeys(detail::kGrayConfigRows, kRecords);
+constexpr auto kStandard = withFileFlags(kRecords, kKeys);
 
 constexpr std::array<GwParameter, 156> kDesign =
     editedRows<156>(detail::kOstrelGwParameters, detail::kGrayDesign);
@@ -35,7 +38,8 @@ static_assert(recordsAgreeWithIds(kStandard));
 }  // namespace
 
 constexpr AppletTables kRilkan =
-    detail::singleLineTables(detail::kRilkanIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
+    detail::singleLineTables(detail::kMediumGrayLineCamera, kKeys, detail::kGrayDefaults,
+                             detail::kRilkanIdentity, kDesign, kStandard, kEnumerations, kCatalogue,
                              detail::kFourPixelMetadata, detail::kRilkanIcon, detail::kRilkanStamp);
 
 }  // namespace px5::single_line

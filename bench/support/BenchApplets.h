@@ -34,11 +34,8 @@ inline std::vector<const px5::applet::AppletTables*> benchApplets() {
     applets.push_back(&px5::dual_line::kQuenlo);
     for (const px5::applet::AppletTables* tables : px5::single_area::kSingleAreaApplets)
         applets.push_back(tables);
-    for (const px5::applet::AppletTables* tables :
-         {&px5::single_line::kOstrel, &px5::single_line::kPelmar, &px5::single_line::kRilkan,
-          &px5::single_line::kHalvin}) {
+    for (const px5::applet::AppletTables* tables : px5::single_line::kSingleLineApplets)
         applets.push_back(tables);
-    }
     return applets;
 }
 

@@ -1,8 +1,8 @@
-// Fixture of the configuration-file tests: one test per dual applet (area
-// and line scan) and single area-scan applet, named by its table set, started through its plug-in
-// on the simulated board with the start-up defaults skipped (the values construction gives), and
-// helpers that read a saved file's port sections and compare two instances'
-// getters over the applet's keys.
+// Fixture of the configuration-file tests: one test per applet, named by its
+// table set, started through its plug-in on the simulated board with the
+// start-up defaults skipped (the values construction gives), and helpers that
+// read a saved file's port sections and compare two instances' getters over
+// the applet's keys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,9 @@
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
 #include "SingleAreaAppletTables.h"
+#include "SingleLineAppletTables.h"
+#include "configuration/ConfigurationCells.h"
+#include "engine/AppletEngine.h"
 #include "port/Handler.h"
 #include "px5sim/testing.h"
 
@@ -196,9 +199,7 @@ class ConfigurationTest : public px5sim::testing::SimTest,
                           public ::testing::WithParamInterface<const AppletTables*> {
 protected:
     const AppletTables& tables() const { return *GetParam(); }
-    bool lineScan() const {
-        return GetParam() == &px5::dual_line::kMorvek || GetParam() == &px5::dual_line::kQuenlo;
-    }
+    bool lineScan() const { return tables().standardParameter("FG_LINEPERIODE") != nullptr; }
     // A double and an input choice of the applet's trigger: the area
     // trigger's rate and source, the line period and line-trigger source.
     const char* triggerRate() const {
@@ -277,6 +278,38 @@ protected:
             }
         }
     }
+
+    // The key list and the standard-parameter records tell the same story: a
+    // key is a saved parameter, read back exactly when its record says loaded.
+    void expectKeysAgreeWithTheRecordsFlags() const {
+        std::vector<std::string> saved;
+        for (const px5::applet::SdkParameter& record : tables().standardParameters) {
+            if ((record.flags & px5::applet::kSaved) != 0) saved.emplace_back(record.name);
+        }
+        std::vector<std::string> listed;
+        for (const ConfigKey& key : keys()) {
+            const px5::applet::SdkParameter& record = *tables().standardParameter(key.id);
+            if (record.form == px5::applet::ValueForm::Unset) continue;  // no handlers yet
+            listed.emplace_back(key.name);
+            EXPECT_EQ(key.loaded(), (record.flags & px5::applet::kLoaded) != 0) << key.name;
+        }
+        EXPECT_EQ(listed, saved);
+    }
+
+    // Every key the load stores has the cached field its setter keeps.
+    void expectEveryStoredKeyHasItsCachedField() const {
+        struct TableEngine : px5::applet::AppletEngine {
+            using AppletEngine::AppletEngine;
+            void initProcessMetadata() override {}
+        };
+        TableEngine engine(tables());
+        for (const ConfigKey& key : keys()) {
+            if (!key.stored() || engine.handlerRow(key.id) == nullptr) continue;
+            const px5::applet::CachedCell cell =
+                px5::applet::cachedCell(engine.portContext(tables().portCount() - 1), key.name);
+            EXPECT_FALSE(std::holds_alternative<std::monostate>(cell)) << key.name;
+        }
+    }
 };
 
 #define CONFIGURATION_APPLETS(suite)                                       \
@@ -284,5 +317,7 @@ protected:
     PX5_APPLET_TESTS_OF(DualLine, suite, &::px5::dual_line::kMorvek, &::px5::dual_line::kQuenlo)
 #define SINGLE_AREA_CONFIGURATION_APPLETS(suite) \
     PX5_APPLET_TESTS(SingleArea, suite, ::px5::single_area::kSingleAreaApplets)
+#define SINGLE_LINE_CONFIGURATION_APPLETS(suite) \
+    PX5_APPLET_TESTS(SingleLine, suite, ::px5::single_line::kSingleLineApplets)
 
 }  // namespace configuration_test

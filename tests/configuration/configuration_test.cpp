@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "ConfigurationTest.h"
-#include "configuration/ConfigurationCells.h"
-#include "engine/AppletEngine.h"
 
 namespace configuration_test {
 namespace {
@@ -85,36 +83,12 @@ protected:
     }
 };
 
-// The key list and the standard-parameter records tell the same story: a key
-// is a saved parameter, read back exactly when its record says loaded.
 TEST_P(Configuration, KeysAgreeWithTheRecordsFlags) {
-    std::vector<std::string> saved;
-    for (const px5::applet::SdkParameter& record : tables().standardParameters) {
-        if ((record.flags & px5::applet::kSaved) != 0) saved.emplace_back(record.name);
-    }
-    std::vector<std::string> listed;
-    for (const ConfigKey& key : keys()) {
-        const px5::applet::SdkParameter& record = *tables().standardParameter(key.id);
-        if (record.form == px5::applet::ValueForm::Unset) continue;  // no handlers yet
-        listed.emplace_back(key.name);
-        EXPECT_EQ(key.loaded(), (record.flags & px5::applet::kLoaded) != 0) << key.name;
-    }
-    EXPECT_EQ(listed, saved);
+    expectKeysAgreeWithTheRecordsFlags();
 }
 
-// Every key the load stores has the cached field its setter keeps.
 TEST_P(Configuration, EveryStoredKeyHasItsCachedField) {
-    struct TableEngine : px5::applet::AppletEngine {
-        using AppletEngine::AppletEngine;
-        void initProcessMetadata() override {}
-    };
-    TableEngine engine(tables());
-    for (const ConfigKey& key : keys()) {
-        if (!key.stored() || engine.handlerRow(key.id) == nullptr) continue;
-        const px5::applet::CachedCell cell =
-            px5::applet::cachedCell(engine.portContext(1), key.name);
-        EXPECT_FALSE(std::holds_alternative<std::monostate>(cell)) << key.name;
-    }
+    expectEveryStoredKeyHasItsCachedField();
 }
 
 TEST_P(Configuration, SavedFileHoldsTheKeyListOfBothPorts) {

@@ -100,6 +100,7 @@ PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);
 PX5_APPLET_TESTS_OF(DualLine, ConfigurationThreads, &px5::dual_line::kMorvek);
 PX5_APPLET_TESTS_OF(SingleArea, ConfigurationThreads, &px5::single_area::kKrestal,
                     &px5::single_area::kGanvey);
+SINGLE_LINE_CONFIGURATION_APPLETS(ConfigurationThreads);
 
 }  // namespace
 }  // namespace configuration_test

@@ -10,6 +10,7 @@
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
 #include "SingleAreaAppletTables.h"
+#include "SingleLineAppletTables.h"
 #include "engine/AppletEngine.h"
 
 namespace dispatch_test {
@@ -54,17 +55,20 @@ TEST_P(SwitchboardRows, AgreeWithTheParameterRecords) {
         EXPECT_EQ(board.find(unknown), nullptr) << unknown;
 }
 
-// The single area-scan applets' rows, writable and read-only (the
-// description query among the read-only ones).
-class SingleAreaRows : public SwitchboardRows {};
+// The single applets' rows, writable and read-only (the SDK library's own
+// values, getters without a setter and the description query among the
+// read-only ones).
+class SingleAppletRows : public SwitchboardRows {};
 
-TEST_P(SingleAreaRows, WritableAndReadOnly) {
+TEST_P(SingleAppletRows, WritableAndReadOnly) {
     struct Counts {
         std::string_view applet;
         std::size_t rows, writable;
     };
     const Counts counts[] = {{"Krestal", 161, 103}, {"Ganvey", 161, 104}, {"Vosket", 160, 103},
-                             {"Jermot", 155, 98},   {"Nuvart", 160, 102}, {"Wendor", 155, 97}};
+                             {"Jermot", 155, 98},   {"Nuvart", 160, 102}, {"Wendor", 155, 97},
+                             {"Ostrel", 177, 121},  {"Pelmar", 178, 121}, {"Rilkan", 172, 116},
+                             {"Halvin", 173, 116}};
     const AppletTables& tables = *GetParam();
     const Engine engine(tables);
     std::size_t writable = 0;
@@ -90,9 +94,21 @@ INSTANTIATE_TEST_SUITE_P(SingleArea, SwitchboardRows,
                          [](const auto& info) {
                              return std::string(info.param->identity.fixedName);
                          });
-INSTANTIATE_TEST_SUITE_P(SingleArea, SingleAreaRows,
+INSTANTIATE_TEST_SUITE_P(SingleArea, SingleAppletRows,
                          ::testing::ValuesIn(px5::single_area::kSingleAreaApplets.begin(),
                                              px5::single_area::kSingleAreaApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+INSTANTIATE_TEST_SUITE_P(SingleLine, SwitchboardRows,
+                         ::testing::ValuesIn(px5::single_line::kSingleLineApplets.begin(),
+                                             px5::single_line::kSingleLineApplets.end()),
+                         [](const auto& info) {
+                             return std::string(info.param->identity.fixedName);
+                         });
+INSTANTIATE_TEST_SUITE_P(SingleLine, SingleAppletRows,
+                         ::testing::ValuesIn(px5::single_line::kSingleLineApplets.begin(),
+                                             px5::single_line::kSingleLineApplets.end()),
                          [](const auto& info) {
                              return std::string(info.param->identity.fixedName);
                          });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CameraHandlerTest.h"
+#include "StartedSingleLineApplet.h"
 #include "StartedTwoCameraApplet.h"
 #include "handlers/LineTriggerLimits.h"
 
@@ -327,6 +328,81 @@ TEST_P(LineGeometry, ExposureMaximumFollowsThePeriod) {
 }
 
 PX5_APPLET_TESTS_OF(DualLine, LineGeometry, &kMorvek, &kQuenlo);
+
+// The single line-scan applets' geometries: the medium line sorter of the RGB
+// members, the medium gray member's fifteen geometries, the full gray
+// member's steps of 8.
+class SingleLineGeometry : public LineGeometry {};
+using StartedSingle = px5::testing::StartedSingleLineApplet;
+
+// 2X on the medium sorter: what the two taps leave of a line is dropped, a
+// tap width off the multiple of 4 is rounded up; a new height rewrites the
+// sorter's values in the design's order before its own.
+TEST_P(SingleLineGeometry, MediumSorterWidthsAndTheOrderOfItsWrites) {
+    StartedSingle w(tables());
+    ASSERT_EQ(set(w, 0, id::kTapGeometry, 0x2100000), 0);
+    for (const auto& [sensor, sorter] : {std::pair{1000, 1000}, {1001, 1000}, {1002, 1008}}) {
+        const uint64_t before = lastSeq();
+        ASSERT_EQ(set(w, 0, id::kSensorWidth, sensor), 0) << sensor;
+        EXPECT_EQ(writeTexts(before).front(),
+                  "Buffer_0_TapGeometrySorter_SensorWidth=" + std::to_string(sorter));
+    }
+    const uint64_t before = lastSeq();
+    ASSERT_EQ(set(w, 0, id::kHeight, 512), 0);
+    Texts names;
+    for (const std::string& text : writeTexts(before))
+        names.push_back(text.substr(0, text.find('=')));
+    Texts expected = {"Buffer_0_TapGeometrySorter_SensorWidth",
+                      "Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",
+                      "Buffer_0_TapGeometrySorter_TapWidth",
+                      "Buffer_0_TapGeometrySorter_TapCount",
+                      "Buffer_0_TapGeometrySorter_TapOrder",
+                      "Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field"};
+    if (is(px5::single_line::kRilkan)) {
+        expected.insert(expected.begin() + 4, "Buffer_0_TapGeometrySorter_DummyTaps");
+    }
+    for (int k = 0; k < 16; ++k) {
+        expected.push_back("Buffer_0_TapGeometrySorter_ParallelResort_Select" + std::to_string(k) +
+                           "_Select_Value");
+    }
+    expected.push_back("Buffer_0_DRAM_A_0_YLength");
+    ASSERT_GE(names.size(), expected.size());
+    EXPECT_EQ(Texts(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+}
+
+// The codes each sorter takes: 3X and the four-tap E and X2 geometries only
+// on the medium gray camera; a refused code writes nothing.
+TEST_P(SingleLineGeometry, TapGeometryCodes) {
+    StartedSingle w(tables());
+    const bool gray = is(px5::single_line::kRilkan);
+    for (int32_t code : {0x3100000, 0x4110000, 0x4200000, 0x4210000}) {
+        const uint64_t before = lastSeq();
+        EXPECT_EQ(set(w, 0, id::kTapGeometry, code), gray ? 0 : -6000) << code;
+        EXPECT_EQ(writeTexts(before).size(), gray ? 23u : 0u) << code;
+    }
+    EXPECT_EQ(set(w, 0, id::kTapGeometry, 0x4100000), 0);
+    EXPECT_EQ(set(w, 0, id::kTapGeometry, 0x1800000), -6000);
+}
+
+// Widths and x offsets in steps of 4 on the medium and full RGB cameras, of 8
+// on the gray ones (-7080 before anything is written).
+class SingleLineWidthSteps : public LineGeometry {};
+TEST_P(SingleLineWidthSteps, WidthsAndOffsetsOnTheirMultiple) {
+    px5::testing::StartedSingleLineApplet w(tables());
+    const bool eight = step() == 8;
+    EXPECT_EQ(step(), is(px5::single_line::kOstrel) || is(px5::single_line::kPelmar) ? 4 : 8);
+    const uint64_t before = lastSeq();
+    EXPECT_EQ(set(w, 0, id::kWidth, 1004), eight ? -7080 : 0);
+    EXPECT_EQ(set(w, 0, id::kXOffset, 4), eight ? -7080 : 0);
+    if (eight) {
+        EXPECT_TRUE(writeTexts(before).empty());
+    }
+}
+
+PX5_APPLET_TESTS_OF(SingleLine, SingleLineGeometry, &px5::single_line::kOstrel,
+                    &px5::single_line::kPelmar, &px5::single_line::kRilkan);
+PX5_APPLET_TESTS(SingleLine, SingleLineWidthSteps, ::px5::single_line::kSingleLineApplets);
 
 }  // namespace
 }  // namespace line_geometry_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HandlerTest.h"
+#include "StartedSingleLineApplet.h"
 
 namespace image_path_test {
 namespace {
@@ -51,12 +52,12 @@ protected:
     double readBack(double megahertz) const {
         return static_cast<double>(activePixels(megahertz) * pixelStep()) / 2000 / 8e-9 / 1e6;
     }
-    int32_t getInt(StartedWrapper& w, int32_t port, int32_t id) {
+    int32_t getInt(px5::testing::StartedEngine& w, int32_t port, int32_t id) {
         int32_t value = -1;
         w->getHandler(port, id, value);
         return value;
     }
-    double getReal(StartedWrapper& w, int32_t port, int32_t id) {
+    double getReal(px5::testing::StartedEngine& w, int32_t port, int32_t id) {
         double value = -1;
         w->getHandler(port, id, value);
         return value;
@@ -439,6 +440,65 @@ TEST_P(LineSimulatorHandler, StartsInLineRateMode) {
     EXPECT_EQ(writesSinceMark(), expected);
 }
 
+// The simulator clocks of the single line-scan applets: two pixels per tick
+// in the medium RGB applet, four in the full RGB and medium gray ones, eight
+// in the full gray one; the largest frequency P × 125 MHz, the smallest P / 16
+// MHz (one active pixel, read back as P / 8 MHz).
+class SingleLineSimulatorHandler : public SimulatorHandler {};
+
+TEST_P(SingleLineSimulatorHandler, ClockFigures) {
+    struct Clock {
+        const px5::applet::AppletTables* applet;
+        uint32_t step;
+        uint32_t active40, divisor40;
+    };
+    const Clock clocks[] = {
+        {&px5::single_line::kOstrel, 2, 320, 6},
+        {&px5::single_line::kPelmar, 4, 160, 12},
+        {&px5::single_line::kRilkan, 4, 160, 12},
+        {&px5::single_line::kHalvin, 8, 80, 25},
+    };
+    const Clock& c = *std::find_if(std::begin(clocks), std::end(clocks),
+                                   [&](const Clock& row) { return is(*row.applet); });
+    ASSERT_EQ(pixelStep(), c.step);
+    px5::testing::StartedSingleLineApplet w(tables());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kPixelFrequencyMode, true); }), 0);
+    const auto frequencyWrites = [&](uint32_t active, uint32_t divisor) {
+        return std::vector<std::string>{
+            simName(0, "PixelFrequency_ActivePixel_Number=" + std::to_string(active)),
+            simName(0, "PixelFrequency_RepeatPat_Divisor=" + std::to_string(divisor)),
+            simName(0, "PixelFrequency_SequenceLength_ImageWidth=2000")};
+    };
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, 40.0, true); }), 0);
+    EXPECT_EQ(writesSinceMark(), frequencyWrites(c.active40, c.divisor40));
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), 40.0);
+
+    const double smallest = c.step / 32.0;
+    mark();
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, smallest, true); }), 0);
+    EXPECT_EQ(writesSinceMark(), frequencyWrites(1, 2000));
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), c.step / 16.0);
+
+    // The largest frequency is the largest double below P × 125 MHz; from P ×
+    // 125 MHz on (where the divisor would drop to 0) it is refused.
+    const double fastest = std::nextafter(c.step * 125.0, 0.0);
+    EXPECT_EQ(w->findNode(0, kPixelFrequency)->u.real.max, fastest);
+    mark();
+    for (double refused : {smallest * 0.8, c.step * 125.0, 150.0 * c.step, 4000.0}) {
+        EXPECT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, refused, true); }), -6000)
+            << refused;
+    }
+    EXPECT_TRUE(writesSinceMark().empty());
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kPixelFrequency, fastest, true); }), 0);
+    EXPECT_EQ(writesSinceMark(), frequencyWrites(2000, 1));
+    // Outside pixel-frequency mode the frequency reads as the largest one.
+    ASSERT_EQ(thrown([&] { w->setHandler(0, kSelectMode, kLineRateMode, true); }), 0);
+    EXPECT_EQ(getReal(w, 0, kPixelFrequency), fastest);
+    EXPECT_EQ(getInt(w, 0, kActive), 0);
+}
+
+PX5_APPLET_TESTS(SingleLine, SingleLineSimulatorHandler, ::px5::single_line::kSingleLineApplets);
 TWO_CAMERA_APPLETS(SimulatorHandler);
 TWO_CAMERA_APPLETS_OF(FourPixelSimulatorHandler, &kTavrin, &kSelvar);
 TWO_CAMERA_APPLETS_OF(LineSimulatorHandler, &kMorvek, &kQuenlo);

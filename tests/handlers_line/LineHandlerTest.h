@@ -1,5 +1,6 @@
 // Fixture of the line-scan trigger and signal handler tests: one test per dual
-// line-scan applet (Morvek, Quenlo), started in the test's process on the
+// line-scan applet (Morvek, Quenlo) or single line-scan applet (Ostrel, Pelmar,
+// Rilkan, Halvin), started in the test's process on the
 // simulated board with the HAP image its plug-in carries (start-up defaults
 // skipped, so the cache holds its construction values), reached through the
 // engine's handler entry points; the design writes a call made, as texts.
@@ -16,6 +17,7 @@
 #include "AppletSimTest.h"
 #include "DualLineAppletTables.h"
 #include "StartedEngine.h"
+#include "StartedSingleLineApplet.h"
 #include "px5hap/Morvek.h"
 #include "px5hap/Quenlo.h"
 
@@ -31,6 +33,14 @@ inline constexpr std::array<px5::testing::NamedImage, 2> kImages{{
     {"Morvek", px5::hap::Morvek::image},
     {"Quenlo", px5::hap::Quenlo::image},
 }};
+
+// The HAP image of a dual or single line-scan applet.
+inline std::span<const std::byte> lineImage(const px5::applet::AppletTables& tables) {
+    return px5::testing::embeddedImage(
+        tables, tables.portCount() == 1
+                    ? std::span<const px5::testing::NamedImage>(px5::testing::kSingleLineImages)
+                    : std::span<const px5::testing::NamedImage>(kImages));
+}
 
 // SDK ids of the parameters these tests drive.
 namespace id {
@@ -58,7 +68,7 @@ inline constexpr int32_t kGpo0Source = 200384, kGpo0Polarity = 200410, kFrontGpo
 // `flags` bit 0 set (the default here) skips the start-up defaults.
 struct StartedLineApplet : px5::testing::StartedEngine {
     explicit StartedLineApplet(const px5::applet::AppletTables& tables, uint32_t flags = 1)
-        : StartedEngine(tables, px5::testing::embeddedImage(tables, kImages), 1, flags) {}
+        : StartedEngine(tables, lineImage(tables), 1, flags) {}
 };
 
 class LineHandlerTest : public px5::testing::AppletSimTest {
@@ -144,5 +154,7 @@ protected:
 
 #define DUAL_LINE_APPLETS(suite) \
     PX5_APPLET_TESTS(DualLine, suite, ::line_handler_test::kDualLineApplets)
+#define SINGLE_LINE_APPLETS(suite) \
+    PX5_APPLET_TESTS(SingleLine, suite, ::px5::single_line::kSingleLineApplets)
 
 }  // namespace line_handler_test

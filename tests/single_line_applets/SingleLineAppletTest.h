@@ -20,11 +20,10 @@ using px5::single_line::kPelmar;
 using px5::single_line::kRilkan;
 using SingleLineAppletTest = px5::testing::AppletSimTest;
 
-inline const std::array<const px5::applet::AppletTables*, 4> kSingleLineApplets{&kOstrel, &kPelmar,
-                                                                                &kRilkan, &kHalvin};
+using px5::single_line::kSingleLineApplets;
 
 #define SINGLE_LINE_APPLETS(suite) \
-    PX5_APPLET_TESTS(SingleLine, suite, ::single_line_test::kSingleLineApplets)
+    PX5_APPLET_TESTS(SingleLine, suite, ::px5::single_line::kSingleLineApplets)
 
 // The rows of the data file `name` beside the tests; with `applet`, only the
 // rows whose first field names it, without that field.

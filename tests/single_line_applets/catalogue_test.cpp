@@ -24,7 +24,9 @@ TEST_P(Catalogue, ThePortPublishesTheRowsInOrder) {
         {&kPelmar, 499.99999999999994},
         {&kRilkan, 499.99999999999994},
         {&kHalvin, 999.9999999999999}};
-    auto& a = start();
+    // The rows are the catalogue as built; the start-up defaults then move
+    // accesses and maxima through the setters' updaters.
+    auto& a = start(1);
     std::string file = applet() + "_catalogue.txt";
     file[0] = static_cast<char>(std::tolower(file[0]));
     expectCatalogueRows(a.parameterInfo(0), dataRows(file), pixelFrequencyMax.at(&tables()));
