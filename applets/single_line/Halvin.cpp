@@ -13,6 +13,7 @@ using namespace px5::applet;
 
 constexpr std::array<SdkParameter, 172> kRecords =
     editedRows<172>(detail::kOstrelSdkParameters, detail::kFullCameraRecords, detail::kGrayRecords,
+                    detail::kWithoutWhiteBalance,
                     stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {308}, detail::kSetGet),
                     stated("FG_TAPGEOMETRY", ValueForm::Int32, {0x1800000}, detail::kSetGet));
 constexpr auto kKeys = resolvedKeys(detail::kGrayConfigRows, kRecords);

@@ -10,9 +10,9 @@ namespace {
 
 using namespace px5::applet;
 
-constexpr std::array<SdkParameter, 171> kRecords =
-    editedRows<171>(detail::kOstrelSdkParameters, detail::kGrayRecords,
-                    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {208}, detail::kSetGet));
+constexpr std::array<SdkParameter, 171> kRecords = editedRows<171>(
+    detail::kOstrelSdkParameters, detail::kGrayRecords, detail::kWithoutWhiteBalance,
+    stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {208}, detail::kSetGet));
 constexpr auto kKeys = resolvedKeys(detail::kGrayConfigRows, kRecords);
 constexpr auto kStandard = withFileFlags(kRecords, kKeys);
 

@@ -15,7 +15,7 @@ extern const px5::applet::AppletTables kRilkan;
 extern const px5::applet::AppletTables kHalvin;
 
 // The four table sets, the family base first.
-inline const std::array<const px5::applet::AppletTables*, 4> kSingleLineApplets{
-    &kOstrel, &kPelmar, &kRilkan, &kHalvin};
+inline const std::array<const px5::applet::AppletTables*, 4> kSingleLineApplets{&kOstrel, &kPelmar,
+                                                                                &kRilkan, &kHalvin};
 
 }  // namespace px5::single_line

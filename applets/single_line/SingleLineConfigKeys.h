@@ -8,6 +8,7 @@
 #include <array>
 
 #include "DualLineConfigKeys.h"
+#include "SingleLineSdkParameters.h"
 #include "tables/ConfigurationKeys.h"
 
 namespace px5::single_line::detail {
@@ -23,11 +24,8 @@ inline constexpr std::array<ConfigKey, 123> kRgbConfigRows = px5::applet::table:
     px5::applet::table::insertBefore("FG_LUT_TYPE", key("FG_SCALINGFACTOR_BLUE")),
     px5::applet::table::insertBefore("FG_LUT_TYPE", key("FG_SCALINGFACTOR_GREEN")));
 
-inline constexpr std::array<ConfigKey, 120> kGrayConfigRows = px5::applet::table::editedRows<120>(
-    kRgbConfigRows,
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_RED"),
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_BLUE"),
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_GREEN"));
+inline constexpr std::array<ConfigKey, 120> kGrayConfigRows =
+    px5::applet::table::editedRows<120>(kRgbConfigRows, kWithoutWhiteBalance);
 // clang-format on
 
 }  // namespace px5::single_line::detail

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "DualLineDefaults.h"
+#include "SingleLineSdkParameters.h"
 #include "tables/StartupDefaults.h"
 
 namespace px5::single_line::detail {
@@ -23,11 +24,8 @@ inline constexpr std::array<DefaultRow, 96> kRgbDefaults = px5::applet::table::e
     px5::applet::table::insertBefore("FG_LUT_TYPE", DefaultRow{"FG_SCALINGFACTOR_BLUE"}),
     px5::applet::table::insertBefore("FG_LUT_TYPE", DefaultRow{"FG_SCALINGFACTOR_GREEN"}));
 
-inline constexpr std::array<DefaultRow, 93> kGrayDefaults = px5::applet::table::editedRows<93>(
-    kRgbDefaults,
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_RED"),
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_BLUE"),
-    px5::applet::table::removeRow("FG_SCALINGFACTOR_GREEN"));
+inline constexpr std::array<DefaultRow, 93> kGrayDefaults =
+    px5::applet::table::editedRows<93>(kRgbDefaults, kWithoutWhiteBalance);
 // clang-format on
 
 }  // namespace px5::single_line::detail

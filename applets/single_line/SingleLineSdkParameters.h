@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "DualLineSdkParameters.h"
 #include "parameters/StandardParameters.h"
@@ -48,11 +49,17 @@ inline constexpr std::array<TableEdit<SdkParameter>, 2> kFullCameraRecords{
     stated("FG_PIXELDEPTH", ValueForm::Int32, {10}, kGettable),
 };
 
-// The gray path: one lookup table, no white balance, gray output at start.
-inline constexpr std::array<TableEdit<SdkParameter>, 8> kGrayRecords{
+// What the gray members lack: the white balance, in their records, file keys
+// and start-up defaults alike.
+inline constexpr std::array<KeyEdit<std::string_view>, 3> kWithoutWhiteBalance{
     removeRow("FG_SCALINGFACTOR_RED"),
     removeRow("FG_SCALINGFACTOR_BLUE"),
     removeRow("FG_SCALINGFACTOR_GREEN"),
+};
+
+// The gray path (with kWithoutWhiteBalance): one lookup table, gray output at
+// start.
+inline constexpr std::array<TableEdit<SdkParameter>, 5> kGrayRecords{
     insertBefore("FG_LUT_VALUE_RED", record("FG_LUT_VALUE", ValueForm::Array, {}, kSetGet)),
     removeRow("FG_LUT_VALUE_RED"),
     removeRow("FG_LUT_VALUE_GREEN"),

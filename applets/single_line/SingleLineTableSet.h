@@ -43,9 +43,9 @@ inline constexpr px5::applet::CameraProfile kFullGrayLineCamera{
     .lineSorter = px5::camera::kFullConfigurationSorter};
 
 // A single line-scan applet's table set: its own tables with the one-camera
-// layout, events and Info constants, the line-scan features on its camera
-// profile with one camera's signals, its configuration keys and start-up
-// defaults.
+// layout, events and Info constants, the line-scan features (the debug file
+// from the cache) on its camera profile with one camera's signals, its configuration keys and
+// start-up defaults.
 template <std::size_t Keys, typename... Tables>
 constexpr px5::applet::AppletTables singleLineTables(
     const px5::applet::CameraProfile& camera,
@@ -53,7 +53,7 @@ constexpr px5::applet::AppletTables singleLineTables(
     std::span<const px5::applet::DefaultRow> defaults, const Tables&... tables) {
     px5::applet::AppletTables set = px5::dual_line::detail::lineScanTables(
         px5::applet::kOneCameraLayout, kSingleLineEvents, px5::applet::kOneCameraLineInfoConstants,
-        tables..., px5::applet::kLineScanFeatures, &camera);
+        tables..., px5::applet::kOneCameraLineScanFeatures, &camera);
     set.signalSelects = &px5::applet::kOneCameraSignalSelects;
     set.configurationKeys = configurationKeys;
     set.defaults = defaults;

@@ -268,6 +268,15 @@ protected:
         ASSERT_EQ(target.save(path("again")), 0);
         EXPECT_EQ(readText(path("again")), saved);
     }
+    // `text` without the keys written for information only, on every port.
+    std::string withoutWriteOnlyKeys(std::string text) const {
+        for (const ConfigKey& key : keys()) {
+            if (key.loaded()) continue;
+            for (const uint32_t port : ports())
+                text = withoutLine(text, static_cast<int32_t>(port), std::string(key.name));
+        }
+        return text;
+    }
     // Every key the load reads answers the same on both instances, every port.
     void expectSameGetters(px5sim::host::AppletInstance& a, px5sim::host::AppletInstance& b) {
         for (const ConfigKey& key : keys()) {

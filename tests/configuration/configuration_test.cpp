@@ -193,13 +193,7 @@ TEST_P(Configuration, FileWithoutTheHeightFails) {
 // The keys the load never reads (the information keys) may be absent.
 TEST_P(Configuration, KeysTheLoadNeverReadsMayBeAbsent) {
     auto& source = start(1);
-    std::string text = savedConfiguration(source);
-    for (const ConfigKey& key : keys()) {
-        if (key.loaded()) continue;
-        for (int32_t port : {0, 1})
-            text = withoutLine(text, port, std::string(key.name));
-    }
-    writeText(path("informed_less"), text);
+    writeText(path("informed_less"), withoutWriteOnlyKeys(savedConfiguration(source)));
     auto& target = start(2);
     ASSERT_EQ(target.load(path("informed_less")), 0);
     expectSameGetters(source, target);

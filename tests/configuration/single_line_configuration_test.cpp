@@ -92,10 +92,7 @@ TEST_P(SingleLineConfiguration, SavedFileLoadsBackToTheSameGettersAndSavesTheSam
 // The keys written for information only may be absent.
 TEST_P(SingleLineConfiguration, AFileWithoutTheWriteOnlyKeysLoads) {
     auto& source = start(1);
-    std::string text = savedConfiguration(source);
-    for (const ConfigKey& key : keys()) {
-        if (!key.loaded()) text = withoutLine(text, 0, std::string(key.name));
-    }
+    const std::string text = withoutWriteOnlyKeys(savedConfiguration(source));
     ASSERT_EQ(sectionLines(text, 0).size(), keys().size() - 15);
     writeText(path("lean"), text);
     auto& target = start(2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HandlerTest.h"
+#include "StartedSingleLineApplet.h"
 
 namespace image_path_test {
 namespace {
@@ -46,17 +47,18 @@ protected:
             param("Dbg_Monitor_PixelValue u32 ro 5 max=" + std::to_string(pixelMax));
         }
     }
-    int32_t getInt(StartedWrapper& w, int32_t port, int32_t id) {
+    int32_t getInt(px5::testing::StartedEngine& w, int32_t port, int32_t id) {
         int32_t value = -1;
         w->getHandler(port, id, value);
         return value;
     }
-    std::string getText(StartedWrapper& w, int32_t port, int32_t id) {
+    std::string getText(px5::testing::StartedEngine& w, int32_t port, int32_t id) {
         std::vector<char> buffer(1100, 'x');
         w->getHandler(port, id, buffer.data(), PX5_TYPE_CHAR_PTR);
         return buffer.data();
     }
-    int32_t setText(StartedWrapper& w, int32_t port, int32_t id, const std::string& text) {
+    int32_t setText(px5::testing::StartedEngine& w, int32_t port, int32_t id,
+                    const std::string& text) {
         return thrown([&] { w->setHandler(port, id, text.c_str(), PX5_TYPE_CHAR_PTR, true); });
     }
     int32_t set(StartedWrapper& w, int32_t port, int32_t id, int32_t value) {
@@ -276,7 +278,26 @@ TEST_P(DebugHandler, SaveConfigReportsTheLibrarysAnswer) {
     EXPECT_EQ(getText(without, 0, kSaveConfig), "");
 }
 
+// The one-camera line-scan applets answer the debug file from the port's
+// cache, whatever the design holds, and report the SDK library's failure to
+// save its configuration.
+class SingleLineDebugHandler : public DebugHandler {};
+
+TEST_P(SingleLineDebugHandler, FileFromTheCacheAndTheSavedConfiguration) {
+    px5::testing::StartedSingleLineApplet w(tables());
+    ASSERT_EQ(setText(w, 0, kFile, "debug.txt"), 0);
+    sim().design(1).setText("Device1_Process0_CameraSimulator_DebugFile", "other.txt");
+    EXPECT_EQ(getText(w, 0, kFile), "debug.txt");
+
+    EXPECT_LT(setText(w, 0, kSaveConfig, scratchPath("no/such/folder/inner.cfg")), 0);
+    EXPECT_EQ(getText(w, 0, kSaveConfig), "");
+    const std::string path = scratchPath("inner.cfg");
+    ASSERT_EQ(setText(w, 0, kSaveConfig, path), 0);
+    EXPECT_TRUE(std::ifstream(path).good());
+}
+
 TWO_CAMERA_APPLETS(DebugHandler);
+PX5_APPLET_TESTS(SingleLine, SingleLineDebugHandler, ::px5::single_line::kSingleLineApplets);
 
 }  // namespace
 }  // namespace image_path_test

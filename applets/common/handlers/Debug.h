@@ -18,7 +18,7 @@ namespace px5::applet {
 // selected module in the design.
 extern const Feature kDebugFeature;
 // The same with FG_DEBUGFILE answered from the port's cache (the single-camera
-// applets).
+// applets, area and line scan).
 extern const Feature kDebugCachedFileFeature;
 
 }  // namespace px5::applet

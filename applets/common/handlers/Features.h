@@ -53,4 +53,14 @@ inline constexpr std::array<const Feature*, 14> kLineScanFeatures{
     &kDebugFeature,         &kBoardStatusFeature,
 };
 
+// One-camera line-scan applets: the same with the debug file answered from
+// the port's cache.
+inline constexpr std::array<const Feature*, 14> kOneCameraLineScanFeatures{
+    &kCameraLinkFeature,        &kLineGeometryFeature,  &kTapSorterFeature,
+    &kImageHeightWindowFeature, &kColourFormatFeature,  &kCameraSimulatorFeature,
+    &kLookupTablesFeature,      &kLineTriggerFeature,   &kShaftEncoderFeature,
+    &kImageTriggerFeature,      &kSignalRoutingFeature, &kSignalAnalyzersFeature,
+    &kDebugCachedFileFeature,   &kBoardStatusFeature,
+};
+
 }  // namespace px5::applet
