@@ -1,9 +1,11 @@
-// The start-up defaults each dual applet's list must hold, in order, with
-// their values: each family base's list as the applets' documentation gives
-// it (Tavrin's, Morvek's) and the members' differences.
+// The start-up defaults each dual and single area-scan applet's list must
+// hold, in order, with their values: each family base's list as the applets'
+// documentation gives it (Tavrin's, Morvek's) and the members' differences.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -11,6 +13,7 @@
 
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
+#include "SingleAreaAppletTables.h"
 #include "tables/AppletTables.h"
 
 namespace dispatch_test {
@@ -122,8 +125,63 @@ inline const std::vector<Default> kMorvekDefaults = {
 };
 // clang-format on
 
+// A single area-scan member's list: Tavrin's on the member's one camera
+// (format and tap geometry), with the one camera's output selects, the
+// sensor height only in the medium members, the Bayer order in Krestal and
+// Ganvey, the format 3 and no white balance in the gray members, and the
+// gains red, blue, green in the other RGB members.
+inline std::vector<Default> singleAreaDefaults(const px5::applet::AppletTables* applet) {
+    using namespace px5::single_area;
+    struct Camera {
+        const px5::applet::AppletTables* applet;
+        std::int64_t format, tapGeometry;
+        bool medium, bayer, gray;
+    };
+    const Camera cameras[] = {
+        {&kKrestal, 308, 0x1800000, false, true, false},
+        {&kGanvey, 208, 0x1100110, true, true, false},
+        {&kVosket, 216, 0x1100110, true, false, false},
+        {&kJermot, 208, 0x1100110, true, false, true},
+        {&kNuvart, 320, 0x1100000, false, false, false},
+        {&kWendor, 308, 0x1800000, false, false, true},
+    };
+    const Camera& camera = *std::find_if(std::begin(cameras), std::end(cameras),
+                                         [&](const Camera& c) { return c.applet == applet; });
+    std::vector<Default> list;
+    for (const Default& row : kTavrinDefaults) {
+        const std::string_view name = row.name;
+        if (name == "FG_SENSORHEIGHT" && !camera.medium) continue;
+        if (name == "FG_BAYERINIT" && !camera.bayer) continue;
+        if (name.starts_with("FG_SCALINGFACTOR_") && (camera.gray || !camera.bayer)) {
+            if (name == "FG_SCALINGFACTOR_BLUE" && !camera.gray) {
+                for (const char* gain :
+                     {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"})
+                    list.push_back({gain, 1.0});
+            }
+            continue;
+        }
+        if (name == "FG_CAMERA_LINK_CAMTYPE") {
+            list.push_back({name, camera.format});
+        } else if (name == "FG_TAPGEOMETRY") {
+            list.push_back({name, camera.tapGeometry});
+        } else if (name == "FG_FORMAT" && camera.gray) {
+            list.push_back({name, std::int64_t{3}});
+        } else if (name == "FG_TRIGGEROUT_SELECT_GPO_4" || name == "FG_TRIGGEROUT_SELECT_GPO_5") {
+            list.push_back({name, std::int64_t{5}});
+        } else if (name == "FG_TRIGGEROUT_SELECT_FRONT_GPO_1") {
+            list.push_back({name, std::int64_t{61}});
+        } else {
+            list.push_back(row);
+        }
+    }
+    return list;
+}
+
 // The applet's expected list: its family base's with its differences.
 inline std::vector<Default> expectedDefaults(const px5::applet::AppletTables* applet) {
+    const auto& singleArea = px5::single_area::kSingleAreaApplets;
+    if (std::find(singleArea.begin(), singleArea.end(), applet) != singleArea.end())
+        return singleAreaDefaults(applet);
     using px5::dual_area::kDravos;
     using px5::dual_area::kSelvar;
     using px5::dual_line::kQuenlo;

@@ -154,57 +154,16 @@ TEST_P(SingleAreaDispatch, AStringIsReleasedOnce) {
     EXPECT_EQ(a.freeString(24108, second, 0), 0);
 }
 
-// The members' defaults in order (74, 75, 74, 71, 73, 70 setters), each the
-// record's start value; given to the typed set one by one in that order on
-// an instance started without them, every one is taken.
-TEST_P(SingleAreaDispatch, TheDefaultsInOrderEachTakenByItsSetter) {
+// The members' lists hold 74, 75, 74, 71, 73 and 70 defaults (start-up calls
+// their setters in list order with these values, DefaultCalls); given to the
+// typed set one by one in that order on an instance started without them,
+// every one is taken.
+TEST_P(SingleAreaDispatch, EveryDefaultIsTakenByItsSetter) {
     const AppletTables& tables = *GetParam();
-    std::vector<std::string_view> expected;
-    for (const Default& row : kTavrinDefaults) {
-        const std::string_view name = row.name;
-        if (name == "FG_SENSORHEIGHT" && full()) continue;
-        if ((name == "FG_BAYERINIT" || name == "FG_SCALINGFACTOR_GREEN") && !is(kKrestal) &&
-            !is(kGanvey)) {
-            continue;
-        }
-        if (name.starts_with("FG_SCALINGFACTOR_") && gray()) continue;
-        expected.push_back(name);
-        // The RGB members' gains: red, blue, green.
-        if (name == "FG_SCALINGFACTOR_BLUE" && (is(kVosket) || is(kNuvart)))
-            expected.push_back("FG_SCALINGFACTOR_GREEN");
-    }
     const std::map<const AppletTables*, std::size_t> counts = {{&kKrestal, 74}, {&kGanvey, 75},
                                                                {&kVosket, 74},  {&kJermot, 71},
                                                                {&kNuvart, 73},  {&kWendor, 70}};
-    EXPECT_EQ(expected.size(), counts.at(&tables));
-    std::vector<std::string_view> names;
-    for (const px5::applet::DefaultRow& row : tables.defaults) {
-        names.push_back(row.name);
-        EXPECT_FALSE(row.value.has_value()) << row.name;
-    }
-    EXPECT_EQ(names, expected);
-
-    // The start values the members differ in.
-    struct Start {
-        std::string_view name;
-        std::int64_t krestal, ganvey, vosket, jermot, nuvart, wendor;
-    };
-    const Start starts[] = {
-        {"FG_CAMERA_LINK_CAMTYPE", 308, 208, 216, 208, 320, 308},
-        {"FG_TAPGEOMETRY", 0x1800000, 0x1100110, 0x1100110, 0x1100110, 0x1100000, 0x1800000},
-        {"FG_FORMAT", 2, 2, 2, 3, 2, 3},
-        {"FG_TRIGGEROUT_SELECT_GPO_4", 5, 5, 5, 5, 5, 5},
-        {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 61, 61, 61, 61, 61, 61},
-    };
-    const std::size_t member =
-        static_cast<std::size_t>(std::find(px5::single_area::kSingleAreaApplets.begin(),
-                                           px5::single_area::kSingleAreaApplets.end(), &tables) -
-                                 px5::single_area::kSingleAreaApplets.begin());
-    for (const Start& s : starts) {
-        const std::int64_t values[] = {s.krestal, s.ganvey, s.vosket, s.jermot, s.nuvart, s.wendor};
-        EXPECT_EQ(tables.standardParameter(s.name)->initial.integer, values[member]) << s.name;
-    }
-
+    EXPECT_EQ(expectedDefaults(GetParam()).size(), counts.at(&tables));
     auto& a = start(1);
     for (const px5::applet::DefaultRow& row : tables.defaults) {
         const px5::applet::SdkParameter& record = *tables.standardParameter(row.name);

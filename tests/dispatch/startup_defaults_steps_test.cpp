@@ -16,6 +16,7 @@
 #include "DualAreaAppletTables.h"
 #include "DualLineAppletTables.h"
 #include "ExpectedDefaults.h"
+#include "SingleAreaAppletTables.h"
 #include "engine/AppletEngine.h"
 #include "port/PortContext.h"
 
@@ -160,7 +161,7 @@ std::string expectedCall(std::int32_t port, const Default& row) {
 class DefaultCalls : public ::testing::TestWithParam<const px5::applet::AppletTables*> {};
 
 // Start-up calls the setter of every row of the list, port A's list and then
-// port B's, each with its value: no row is left out for want of a setter.
+// port B's (where there is one), each with its value: no row is left out for want of a setter.
 TEST_P(DefaultCalls, EveryRowsSetterOncePerPortInListOrder) {
     // The applet's own setters, each replaced by a recording one.
     std::vector<HandlerRow> rows;
@@ -183,7 +184,7 @@ TEST_P(DefaultCalls, EveryRowsSetterOncePerPortInListOrder) {
     engine.applyDefaultValues();
 
     std::vector<std::string> expected;
-    for (const std::int32_t port : {0, 1}) {
+    for (std::int32_t port = 0; port < GetParam()->portCount(); ++port) {
         for (const Default& row : expectedDefaults(GetParam()))
             expected.push_back(expectedCall(port, row));
     }
@@ -192,6 +193,7 @@ TEST_P(DefaultCalls, EveryRowsSetterOncePerPortInListOrder) {
 
 PX5_APPLET_TESTS(DualArea, DefaultCalls, ::px5::dual_area::kDualAreaApplets);
 PX5_APPLET_TESTS_OF(DualLine, DefaultCalls, &::px5::dual_line::kMorvek, &::px5::dual_line::kQuenlo);
+PX5_APPLET_TESTS(SingleArea, DefaultCalls, ::px5::single_area::kSingleAreaApplets);
 
 }  // namespace
 }  // namespace dispatch_test
