@@ -9,12 +9,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ErrorCodes.h"
@@ -29,6 +32,21 @@ public:
     using IdByName = std::map<std::string, int32_t, std::less<>>;
     using TextByName = std::map<std::string, std::string, std::less<>>;
     using MaskByName = std::map<std::string, uint64_t, std::less<>>;
+    // SDK ids by name over texts that outlive it (an applet's constant table
+    // or texts the instance keeps): one sorted array, given whole.
+    class IdsByName {
+    public:
+        IdsByName() = default;
+        IdsByName(std::initializer_list<std::pair<std::string_view, int32_t>> ids)
+            : IdsByName(std::vector<std::pair<std::string_view, int32_t>>(ids)) {}
+        // Of two entries of one name the later one stays.
+        explicit IdsByName(std::vector<std::pair<std::string_view, int32_t>> ids);
+        // The id of `name`, or null.
+        const int32_t* find(std::string_view name) const;
+
+    private:
+        std::vector<std::pair<std::string_view, int32_t>> entries;  // by name
+    };
 
     // The parameter-description query: the buffer holds a parameter name.
     static constexpr int32_t kParameterDescriptionId = 24114;
@@ -150,9 +168,12 @@ protected:
     std::unique_ptr<char[]> stringResultBuffer;
     std::vector<int32_t> gwParameterIds;
     std::map<int32_t, int32_t> processOfDma;
-    IdByName parameterIdByName;
+    IdsByName parameterIdByName;
     IdByName exposedGwParameterIdByName;
-    std::map<int32_t, std::string> parameterNameByIndex;
+    // Each a NUL-terminated text that outlives the instance's use of it.
+    std::vector<std::string_view> parameterNameByIndex;
+    // Names made at start-up that the two above point into.
+    std::deque<std::string> keptNames;
     std::vector<TextByName> parameterDescriptionByName;
     MaskByName eventMaskByName;
     std::map<uint64_t, std::string> eventNameByMask;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "ErrorCodes.h"
@@ -90,16 +91,36 @@ int32_t FgGwWrapperImpl::getDmaAlignment(int32_t) {
     throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
+FgGwWrapperImpl::IdsByName::IdsByName(std::vector<std::pair<std::string_view, int32_t>> ids)
+    : entries(std::move(ids)) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The last of each run of one name is the one kept.
+    auto kept = entries.begin();
+    for (auto at = entries.begin(); at != entries.end(); ++at) {
+        if (std::next(at) != entries.end() && std::next(at)->first == at->first) continue;
+        *kept++ = *at;
+    }
+    entries.erase(kept, entries.end());
+}
+
+const int32_t* FgGwWrapperImpl::IdsByName::find(std::string_view name) const {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), name,
+                                        [](const std::pair<std::string_view, int32_t>& entry,
+                                           std::string_view key) { return entry.first < key; });
+    return found != entries.end() && found->first == name ? &found->second : nullptr;
+}
+
 int32_t FgGwWrapperImpl::getParameterIdByName(const char* name) {
     if (name == nullptr || *name == '\0') {
         return setLastError(px5::error::kInvalidParameter);
     }
-    const auto found = parameterIdByName.find(std::string_view(name));
-    if (found == parameterIdByName.end()) {
+    const int32_t* found = parameterIdByName.find(std::string_view(name));
+    if (found == nullptr) {
         return setLastError(px5::error::kInvalidParameter);
     }
     setLastError(px5::error::kOk);
-    return found->second;
+    return *found;
 }
 
 template <typename Texts, typename Key>
@@ -114,16 +135,20 @@ const char* FgGwWrapperImpl::textUnder(const Texts& texts, const Key& key) {
 }
 
 const char* FgGwWrapperImpl::getParameterName(int32_t index) {
-    return textUnder(parameterNameByIndex, index);
+    if (index < 0 || static_cast<size_t>(index) >= parameterNameByIndex.size()) {
+        setLastError(px5::error::kInvalidParameter);
+        return nullptr;
+    }
+    setLastError(px5::error::kOk);
+    return parameterNameByIndex[static_cast<size_t>(index)].data();
 }
 
 int32_t FgGwWrapperImpl::getParameterId(int32_t index) {
-    const auto name = parameterNameByIndex.find(index);
-    if (name != parameterNameByIndex.end()) {
-        const auto id = parameterIdByName.find(name->second);
-        if (id != parameterIdByName.end()) {
+    if (index >= 0 && static_cast<size_t>(index) < parameterNameByIndex.size()) {
+        if (const int32_t* id =
+                parameterIdByName.find(parameterNameByIndex[static_cast<size_t>(index)])) {
             setLastError(px5::error::kOk);
-            return id->second;
+            return *id;
         }
     }
     return setLastError(px5::error::kInvalidParameter);

@@ -268,7 +268,7 @@ ExpectedCatalogue expectedFor(const px5::applet::AppletTables* applet, int32_t p
 px5::applet::EnumSlice runSpanOf(const px5::applet::AppletTables* applet, int32_t sdkId,
                                  int32_t port) {
     const px5::applet::AppletTables& tables = *applet;
-    const CatalogueRow* row = px5::applet::catalogueRow(tables, sdkId);
+    const CatalogueRow* row = px5::applet::catalogueIndex(tables).row(sdkId);
     if (row == nullptr || row->kind != RowKind::Enumeration) return {};
     return px5::applet::enumerationSlice(tables, *row, port);
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "port/Handler.h"
+#include "rows/PerTableSet.h"
 
 namespace px5::applet {
 namespace {
@@ -101,12 +102,7 @@ KeyPositions::KeyPositions(const AppletTables& tables) {
 }
 
 const KeyPositions& keyPositions(const AppletTables& tables) {
-    static std::mutex mutex;
-    static std::map<const AppletTables*, std::unique_ptr<const KeyPositions>> made;
-    const std::lock_guard guard(mutex);
-    std::unique_ptr<const KeyPositions>& positions = made[&tables];
-    if (positions == nullptr) positions = std::make_unique<const KeyPositions>(tables);
-    return *positions;
+    return perTableSet<KeyPositions>(tables);
 }
 
 }  // namespace px5::applet

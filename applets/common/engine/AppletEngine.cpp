@@ -44,7 +44,8 @@ private:
 
 }  // namespace
 
-AppletEngine::AppletEngine(const AppletTables& tables) : PortHost(tables) {
+AppletEngine::AppletEngine(const AppletTables& tables)
+    : PortHost(tables), catalogue(catalogueIndex(tables)) {
     for (const DmaRoute& route : tables.layout.dmaMap) {
         processOfDma[route.dma] = route.port;
         if (route.dma < 0) continue;
@@ -114,7 +115,7 @@ void AppletEngine::resolveKeySlots() {
 
 std::optional<ParameterLimits> AppletEngine::parameterLimits(std::int32_t port,
                                                              std::int32_t sdkId) const {
-    const CatalogueRow* row = catalogueRow(appletTables, sdkId);
+    const CatalogueRow* row = catalogue.row(sdkId);
     if (row == nullptr) return std::nullopt;
     ParameterLimits limits;
     switch (row->kind) {

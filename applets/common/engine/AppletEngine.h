@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FgGwWrapperImpl.h"
@@ -24,6 +25,7 @@
 #include "port/PortContext.h"
 #include "port/PortHost.h"
 #include "tables/AppletTables.h"
+#include "tree/CatalogueBuilder.h"
 #include "tree/DirectAccessSections.h"
 
 namespace px5::applet {
@@ -149,7 +151,7 @@ protected:
 
 private:
     void markAllDesignParameters();
-    void addRegisterNames();
+    void addRegisterNames(std::vector<std::pair<std::string_view, std::int32_t>>& ids);
     void addExposedDesignParameters();
     void buildIndexOrder();
     void buildEventMaps();
@@ -169,6 +171,7 @@ private:
     std::optional<Switchboard> switchRows;     // in place: one load less on every lookup
     std::vector<std::int32_t> portByDma;       // DMA index -> port, -1 none
     std::optional<PublishedValues> published;  // in place, as switchRows
+    const CatalogueIndex& catalogue;           // the table set's, once per process
 };
 
 }  // namespace px5::applet

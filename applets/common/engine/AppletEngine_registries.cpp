@@ -44,10 +44,15 @@ std::int32_t AppletEngine::getLoadAppletId() const {
 
 void AppletEngine::buildParameterAndEventRegistries() {
     markAllDesignParameters();
+    // The standard names are the table's literals; a register's name is kept
+    // by the instance.
+    std::vector<std::pair<std::string_view, std::int32_t>> ids;
+    ids.reserve(appletTables.standardParameters.size());
     for (const SdkParameter& parameter : appletTables.standardParameters) {
-        parameterIdByName[std::string(parameter.name)] = parameter.id;
+        ids.emplace_back(parameter.name, parameter.id);
     }
-    addRegisterNames();
+    addRegisterNames(ids);
+    parameterIdByName = IdsByName(std::move(ids));
     addExposedDesignParameters();
     buildIndexOrder();
     buildEventMaps();
@@ -63,13 +68,14 @@ void AppletEngine::markAllDesignParameters() {
     });
 }
 
-void AppletEngine::addRegisterNames() {
+void AppletEngine::addRegisterNames(std::vector<std::pair<std::string_view, std::int32_t>>& ids) {
     if (!directRegisterAccessEnabled) return;
     // Nameless registers and ids that would leave the register id range are
     // left out here and in the catalogue alike.
     registers = readRegisterList(cfgrunRegisterQueries(), getHapHandle());
     for (const RegisterDescription& reg : registers) {
-        parameterIdByName["DRA_" + reg.name] = kRegisterIdBase + static_cast<std::int32_t>(reg.id);
+        ids.emplace_back(keptNames.emplace_back("DRA_" + reg.name),
+                         kRegisterIdBase + static_cast<std::int32_t>(reg.id));
     }
 }
 
@@ -86,17 +92,18 @@ void AppletEngine::addExposedDesignParameters() {
 }
 
 void AppletEngine::buildIndexOrder() {
-    std::int32_t index = 0;
+    parameterNameByIndex.reserve(appletTables.standardParameters.size() + registers.size() +
+                                 exposedGwParameterIdByName.size());
     for (const SdkParameter& parameter : appletTables.standardParameters) {
-        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++,
-                                          std::string(parameter.name));
+        parameterNameByIndex.push_back(parameter.name);
     }
-    for (const RegisterDescription& reg : registers) {
-        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++, "DRA_" + reg.name);
+    // The register names addRegisterNames kept, in the same order.
+    for (const std::string& name : keptNames) {
+        parameterNameByIndex.push_back(name);
     }
     // Ascending byte order of the names, which is the order of the keys.
     for (const auto& [name, id] : exposedGwParameterIdByName) {
-        parameterNameByIndex.emplace_hint(parameterNameByIndex.end(), index++, name);
+        parameterNameByIndex.push_back(name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ParameterInfoTree.h"
+#include "rows/PerTableSet.h"
 
 namespace px5::applet {
 namespace {
@@ -90,11 +91,23 @@ EnumSlice enumerationSlice(const AppletTables& tables, const CatalogueRow& row, 
     return run < tables.enumRuns.size() ? tables.enumRuns[run] : EnumSlice{};
 }
 
-const CatalogueRow* catalogueRow(const AppletTables& tables, std::int32_t id) {
+CatalogueIndex::CatalogueIndex(const AppletTables& tables) {
     for (const CatalogueRow& row : tables.catalogue) {
-        if (row.name != nullptr && row.id == id) return &row;
+        if (row.name != nullptr) rows.push_back(&row);
     }
-    return nullptr;
+    // Stable: of two rows of one id the first in the catalogue stays.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CatalogueRow* a, const CatalogueRow* b) { return a->id < b->id; });
+    rows.erase(
+        std::unique(rows.begin(), rows.end(),
+                    [](const CatalogueRow* a, const CatalogueRow* b) { return a->id == b->id; }),
+        rows.end());
+    for (const CatalogueRow* row : rows)
+        ids.push_back(row->id);
+}
+
+const CatalogueIndex& catalogueIndex(const AppletTables& tables) {
+    return perTableSet<CatalogueIndex>(tables);
 }
 
 CatalogueCounts catalogueCounts(const AppletTables& tables) {

@@ -2,8 +2,10 @@
 // description tree and reads back what a row says about a parameter.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "DirectAccessSections.h"
 #include "FgGwWrapper.h"
@@ -23,8 +25,24 @@ CatalogueCounts catalogueCounts(const AppletTables& tables);
 // port its second run), as records of tables.enumEntries.
 EnumSlice enumerationSlice(const AppletTables& tables, const CatalogueRow& row, std::int32_t port);
 
-// The descriptor row of SDK id `id`, or null.
-const CatalogueRow* catalogueRow(const AppletTables& tables, std::int32_t id);
+// The descriptor rows of an applet's catalogue by SDK id (every setter's
+// validation looks its row up), made once per process for each table set.
+class CatalogueIndex {
+public:
+    explicit CatalogueIndex(const AppletTables& tables);
+    // The descriptor row of SDK id `id` (the first one), or null.
+    const CatalogueRow* row(std::int32_t id) const {
+        const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+        return found != ids.end() && *found == id
+                   ? rows[static_cast<std::size_t>(found - ids.begin())]
+                   : nullptr;
+    }
+
+private:
+    std::vector<std::int32_t> ids;          // ascending, each once
+    std::vector<const CatalogueRow*> rows;  // the row of each id
+};
+const CatalogueIndex& catalogueIndex(const AppletTables& tables);
 
 // Fills `port` of `tree` with the applet's catalogue and enters every
 // descriptor in `index` under the port and its SDK id. Enumeration entries

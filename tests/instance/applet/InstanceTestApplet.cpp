@@ -84,10 +84,8 @@ protected:
         parameterIdByName = {{"FG_WIDTH", kWidthId},
                              {"FG_PIXELDEPTH", kPixelDepthId},
                              {"FG_APPLET_ID", kAppletIdTextId}};
-        parameterNameByIndex = {{0, "FG_WIDTH"},
-                                {1, "FG_PIXELDEPTH"},
-                                {2, "FG_APPLET_ID"},
-                                {3, "DGWA_Device1_Process0_Width"}};
+        parameterNameByIndex = {"FG_WIDTH", "FG_PIXELDEPTH", "FG_APPLET_ID",
+                                "DGWA_Device1_Process0_Width"};
         for (auto& descriptions : parameterDescriptionByName) {
             descriptions["FG_WIDTH"] = kWidthDescription;
         }
