@@ -45,6 +45,7 @@ shown = {
     "LinePeriodSet": ("ratio", "set FG_LINEPERIODE / its design writes"),
     "SaveAndLoad": ("ratio", "save + load / design reads and writes"),
     "XmlOfOnePort": ("ratio", "XML size query + fill / consumer parse"),
+    "XmlAfterSet": ("ratio", "the same, rendered again after a set / consumer parse"),
 }
 rows = {}
 for path in sys.argv[1:]:

@@ -9,6 +9,7 @@
 #include "ErrorCodes.h"
 #include "design/DesignMetadata.h"
 #include "design/KeySlots.h"
+#include "rows/PerTableSet.h"
 #include "tree/CatalogueBuilder.h"
 
 namespace px5::applet {
@@ -44,8 +45,47 @@ private:
 
 }  // namespace
 
+// The handler rows of the features that serve the table set's parameters, by
+// id, and the switchboard over them: constant, made once per process.
+struct AppletEngine::HandlerTable {
+    explicit HandlerTable(const AppletTables& tables) {
+        std::size_t count = 0;
+        for (const Feature* feature : tables.features)
+            count += feature->handlers.size();
+        handlers.reserve(count);
+        for (const Feature* feature : tables.features) {
+            for (const HandlerRow& row : feature->handlers) {
+                // A feature may serve parameters this applet does not have.
+                if (tables.standardParameter(row.id) != nullptr) handlers.push_back(row);
+            }
+        }
+        std::sort(handlers.begin(), handlers.end(),
+                  [](const HandlerRow& a, const HandlerRow& b) { return a.id < b.id; });
+        // One handler row per id across all features.
+        assert(std::adjacent_find(handlers.begin(), handlers.end(),
+                                  [](const HandlerRow& a, const HandlerRow& b) {
+                                      return a.id == b.id;
+                                  }) == handlers.end());
+        switchboard.emplace(tables.standardParameters,
+                            [this](std::int32_t id) { return find(id); });
+    }
+
+    const HandlerRow* find(std::int32_t id) const {
+        const auto found =
+            std::lower_bound(handlers.begin(), handlers.end(), id,
+                             [](const HandlerRow& row, std::int32_t key) { return row.id < key; });
+        return found != handlers.end() && found->id == id ? &*found : nullptr;
+    }
+
+    std::vector<HandlerRow> handlers;  // by id, ascending
+    std::optional<Switchboard> switchboard;
+};
+
 AppletEngine::AppletEngine(const AppletTables& tables)
-    : PortHost(tables), catalogue(catalogueIndex(tables)) {
+    : PortHost(tables),
+      handlerTable(perTableSet<HandlerTable>(tables)),
+      switchRows(&*handlerTable.switchboard),
+      catalogue(catalogueIndex(tables)) {
     for (const DmaRoute& route : tables.layout.dmaMap) {
         processOfDma[route.dma] = route.port;
         if (route.dma < 0) continue;
@@ -57,9 +97,6 @@ AppletEngine::AppletEngine(const AppletTables& tables)
     for (std::int32_t port = 0; port < tables.portCount(); ++port) {
         ports.push_back(std::make_unique<PortContext>(*this, port));
     }
-    collectHandlers();
-    switchRows.emplace(tables.standardParameters,
-                       [this](std::int32_t id) { return handlerRow(id); });
     published.emplace(switchRows->rows(), ports.size());
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
@@ -78,31 +115,8 @@ PortContext& AppletEngine::portContext(std::int32_t port) {
     return *ports[static_cast<std::size_t>(port)];
 }
 
-void AppletEngine::collectHandlers() {
-    std::size_t count = 0;
-    for (const Feature* feature : appletTables.features)
-        count += feature->handlers.size();
-    handlers.reserve(count);
-    for (const Feature* feature : appletTables.features) {
-        for (const HandlerRow& row : feature->handlers) {
-            // A feature may serve parameters this applet does not have.
-            if (appletTables.standardParameter(row.id) != nullptr) handlers.push_back(row);
-        }
-    }
-    std::sort(handlers.begin(), handlers.end(),
-              [](const HandlerRow& a, const HandlerRow& b) { return a.id < b.id; });
-    // One handler row per id across all features.
-    assert(std::adjacent_find(handlers.begin(), handlers.end(),
-                              [](const HandlerRow& a, const HandlerRow& b) {
-                                  return a.id == b.id;
-                              }) == handlers.end());
-}
-
 const HandlerRow* AppletEngine::handlerRow(std::int32_t id) const {
-    const auto found =
-        std::lower_bound(handlers.begin(), handlers.end(), id,
-                         [](const HandlerRow& row, std::int32_t key) { return row.id < key; });
-    return found != handlers.end() && found->id == id ? &*found : nullptr;
+    return handlerTable.find(id);
 }
 
 void AppletEngine::resolveKeySlots() {

@@ -155,7 +155,6 @@ private:
     void addExposedDesignParameters();
     void buildIndexOrder();
     void buildEventMaps();
-    void collectHandlers();
     void resolveKeySlots();
     // The index of a switchboard row.
     std::size_t rowIndex(const SwitchRow& row) const {
@@ -167,8 +166,9 @@ private:
     }
 
     std::vector<std::unique_ptr<PortContext>> ports;
-    std::vector<HandlerRow> handlers;          // by id, ascending
-    std::optional<Switchboard> switchRows;     // in place: one load less on every lookup
+    struct HandlerTable;
+    const HandlerTable& handlerTable;          // the table set's, once per process
+    const Switchboard* switchRows;             // handlerTable's
     std::vector<std::int32_t> portByDma;       // DMA index -> port, -1 none
     std::optional<PublishedValues> published;  // in place, as switchRows
     const CatalogueIndex& catalogue;           // the table set's, once per process

@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "AppletEngine.h"
 #include "boardapi/cfgrun.h"
 #include "logging.h"
+#include "rows/PerTableSet.h"
 
 namespace px5::applet {
 namespace {
@@ -19,6 +23,22 @@ using orva::tools::logging::kLevelWarning;
 
 // At most this many design events take part (one bit each of a 64-bit mask).
 constexpr std::int32_t kMaxDesignEvents = 64;
+
+// The standard parameters' names (the table's literals) and ids.
+std::vector<std::pair<std::string_view, std::int32_t>> standardIds(const AppletTables& tables) {
+    std::vector<std::pair<std::string_view, std::int32_t>> ids;
+    ids.reserve(tables.standardParameters.size());
+    for (const SdkParameter& parameter : tables.standardParameters) {
+        ids.emplace_back(parameter.name, parameter.id);
+    }
+    return ids;
+}
+
+// Those ids by name, made once per process for each table set.
+struct StandardIdsByName {
+    explicit StandardIdsByName(const AppletTables& tables) : ids(standardIds(tables)) {}
+    FgGwWrapperImpl::IdsByName ids;
+};
 
 }  // namespace
 
@@ -44,15 +64,14 @@ std::int32_t AppletEngine::getLoadAppletId() const {
 
 void AppletEngine::buildParameterAndEventRegistries() {
     markAllDesignParameters();
-    // The standard names are the table's literals; a register's name is kept
-    // by the instance.
-    std::vector<std::pair<std::string_view, std::int32_t>> ids;
-    ids.reserve(appletTables.standardParameters.size());
-    for (const SdkParameter& parameter : appletTables.standardParameters) {
-        ids.emplace_back(parameter.name, parameter.id);
+    if (directRegisterAccessEnabled) {
+        // The register names join the standard ones; the instance keeps them.
+        std::vector<std::pair<std::string_view, std::int32_t>> ids = standardIds(appletTables);
+        addRegisterNames(ids);
+        parameterIdByName = IdsByName(std::move(ids));
+    } else {
+        parameterIdByName = perTableSet<StandardIdsByName>(appletTables).ids;
     }
-    addRegisterNames(ids);
-    parameterIdByName = IdsByName(std::move(ids));
     addExposedDesignParameters();
     buildIndexOrder();
     buildEventMaps();
@@ -69,7 +88,6 @@ void AppletEngine::markAllDesignParameters() {
 }
 
 void AppletEngine::addRegisterNames(std::vector<std::pair<std::string_view, std::int32_t>>& ids) {
-    if (!directRegisterAccessEnabled) return;
     // Nameless registers and ids that would leave the register id range are
     // left out here and in the catalogue alike.
     registers = readRegisterList(cfgrunRegisterQueries(), getHapHandle());
