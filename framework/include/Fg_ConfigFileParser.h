@@ -158,4 +158,13 @@ private:
     mutable std::string lastSection;
     mutable size_t lastSectionPiece = 0;
     mutable bool hasLastSection = false;
+    // The keys of that section's lines (the text before a line's first "="),
+    // sorted by key, of two lines of one key the first: every lookup of a
+    // load is then a binary search rather than a walk through the section.
+    struct SectionKey {
+        size_t length;  // of the key
+        size_t piece;   // its line
+    };
+    mutable std::vector<SectionKey> sectionKeys;
+    void indexSectionKeys() const;
 };

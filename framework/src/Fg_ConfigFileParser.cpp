@@ -1,5 +1,6 @@
 #include "Fg_ConfigFileParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -66,7 +67,8 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept
       pieces(std::move(other.pieces)),
       lastSection(std::move(other.lastSection)),
       lastSectionPiece(other.lastSectionPiece),
-      hasLastSection(std::exchange(other.hasLastSection, false)) {}
+      hasLastSection(std::exchange(other.hasLastSection, false)),
+      sectionKeys(std::move(other.sectionKeys)) {}
 
 Fg_ConfigFileParser::Fg_ConfigFileParser() = default;
 
@@ -241,7 +243,20 @@ std::string_view Fg_ConfigFileParser::findKey(std::string_view section,
         lastSection.assign(section);
         lastSectionPiece = index;
         hasLastSection = true;
+        indexSectionKeys();
     }
+    if (key.find('=') == std::string_view::npos) {
+        const auto keyOf = [this](const SectionKey& entry) {
+            return piece(entry.piece).substr(0, entry.length);
+        };
+        const auto found = std::lower_bound(sectionKeys.begin(), sectionKeys.end(), key,
+                                            [&](const SectionKey& entry, std::string_view wanted) {
+                                                return keyOf(entry) < wanted;
+                                            });
+        if (found == sectionKeys.end() || keyOf(*found) != key) return {};
+        return piece(found->piece).substr(key.size());
+    }
+    // A key holding "=" itself: the lines are compared one by one.
     for (size_t index = lastSectionPiece + 1; index < pieces.size(); ++index) {
         const std::string_view line = piece(index);
         if (line.front() == '[') break;  // the next section: the key is not in this one
@@ -250,6 +265,21 @@ std::string_view Fg_ConfigFileParser::findKey(std::string_view section,
         }
     }
     return {};
+}
+
+void Fg_ConfigFileParser::indexSectionKeys() const {
+    sectionKeys.clear();
+    for (size_t index = lastSectionPiece + 1; index < pieces.size(); ++index) {
+        const std::string_view line = piece(index);
+        if (line.front() == '[') break;  // the next section
+        const size_t equals = line.find('=');
+        if (equals != std::string_view::npos && equals > 0) sectionKeys.push_back({equals, index});
+    }
+    const auto keyOf = [this](const SectionKey& entry) {
+        return piece(entry.piece).substr(0, entry.length);
+    };
+    std::stable_sort(sectionKeys.begin(), sectionKeys.end(),
+                     [&](const SectionKey& a, const SectionKey& b) { return keyOf(a) < keyOf(b); });
 }
 
 int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* valueOut) const {

@@ -143,7 +143,9 @@ TEST(ConfigFileParser, LineMatching) {
         "[Port A]\r\n"
         "FG_WIDTHX=5;\r\n"
         " FG_WIDTH=6;\r\n"
+        "FG_TWICE=1;\r\n"
         "FG_WIDTH=7;\r\n"
+        "FG_TWICE=2;\r\n"
         "FG_NONE=;\r\n"
         "FG_TEXT='MyError';\r\n"
         "FG_NOEND=8\r\n"
@@ -154,6 +156,8 @@ TEST(ConfigFileParser, LineMatching) {
     char value[Fg_ConfigFileParser::kValueSize];
     EXPECT_EQ(parser.parsePortIntKey(0, "FG_WIDTH", &i), 0);  // not FG_WIDTHX, not " FG_WIDTH"
     EXPECT_EQ(i, 7);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_TWICE", &i), 0);  // the first line of a key
+    EXPECT_EQ(i, 1);
     EXPECT_EQ(parser.parsePortKey(0, "FG_NONE", value), 0);
     EXPECT_STREQ(value, "");
     EXPECT_EQ(parser.parsePortIntKey(0, "FG_NONE", &i), 0);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "port/PortContext.h"
 #include "port/SetterConvention.h"
@@ -215,9 +217,20 @@ constexpr CellRow kCells[] = {
 }  // namespace
 
 CachedCell cachedCell(PortContext& port, std::string_view name) {
-    const auto* row = std::find_if(std::begin(kCells), std::end(kCells),
-                                   [name](const CellRow& r) { return r.name == name; });
-    return row == std::end(kCells) ? CachedCell{} : row->cell(port.values());
+    // The rows by name (of two rows of one name the first), sorted once.
+    static const std::vector<const CellRow*> byName = [] {
+        std::vector<const CellRow*> rows;
+        for (const CellRow& row : kCells)
+            rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const CellRow* a, const CellRow* b) { return a->name < b->name; });
+        return rows;
+    }();
+    const auto found =
+        std::lower_bound(byName.begin(), byName.end(), name,
+                         [](const CellRow* row, std::string_view key) { return row->name < key; });
+    return found == byName.end() || (*found)->name != name ? CachedCell{}
+                                                           : (*found)->cell(port.values());
 }
 
 ConfigValue cellValue(const CachedCell& cell) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/AppletEngine.h"
 #include "handlers/TextRules.h"
 #include "logging.h"
+#include "rows/PerTableSet.h"
 
 namespace px5::applet {
 namespace {
@@ -83,6 +85,21 @@ void writeValue(std::ostream& out, const ConfigValue& value) {
     }
 }
 
+// The keys applied right after each key of a table set's list (those whose
+// applyAfter names it), in list order: made once per process.
+struct KeyFollowers {
+    explicit KeyFollowers(const AppletTables& tables) : of(tables.configurationKeys.size()) {
+        const std::span<const ConfigKey> keys = tables.configurationKeys;
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            if (!keys[j].applied() || keys[j].applyAfter.empty()) continue;
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (keys[i].name == keys[j].applyAfter) of[i].push_back(j);
+            }
+        }
+    }
+    std::vector<std::vector<std::size_t>> of;
+};
+
 class PortLoad {
 public:
     PortLoad(AppletEngine& engine, const Fg_ConfigFileParser& parser, std::int32_t port)
@@ -90,6 +107,7 @@ public:
           parser(parser),
           port(port),
           keys(engine.tables().configurationKeys),
+          followers(perTableSet<KeyFollowers>(engine.tables()).of),
           values(keys.size()),
           cells(keys.size()),
           before(keys.size()),
@@ -187,9 +205,8 @@ private:
     // Key i, then the keys applied after it (and theirs), in list order.
     void applyWithFollowers(std::size_t i) {
         apply(i);
-        for (std::size_t j = 0; j < keys.size(); ++j) {
-            if (keys[j].applied() && keys[j].applyAfter == keys[i].name) applyWithFollowers(j);
-        }
+        for (const std::size_t j : followers[i])
+            applyWithFollowers(j);
     }
 
     bool conditionHolds(const ConfigCondition& when) const {
@@ -245,7 +262,8 @@ private:
     const Fg_ConfigFileParser& parser;
     const std::int32_t port;
     const std::span<const ConfigKey> keys;
-    std::vector<std::optional<ConfigValue>> values;  // read(): the file's value of each key
+    const std::vector<std::vector<std::size_t>>& followers;  // by key
+    std::vector<std::optional<ConfigValue>> values;          // read(): the file's value of each key
     std::vector<CachedCell> cells;
     std::vector<ConfigValue> before;
     std::vector<bool> refused;  // a refusal already warned of
