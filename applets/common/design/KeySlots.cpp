@@ -41,42 +41,42 @@ std::size_t slotOf(const DesignKey& key, const KeyPlace& place, std::span<const 
     return found == index.end() ? table.size() : found->second;
 }
 
+// The slot lists of one table set by place, and the index of its design
+// names they are found with (made once per process, PerTableSet.h).
 class KeySlotLists {
 public:
-    const std::vector<std::size_t>& of(const AppletTables& tables, const KeyPlace& place) {
+    explicit KeySlotLists(const AppletTables& tables) : index(indexOf(tables.designParameters)) {}
+
+    const std::vector<std::size_t>& of(const AppletTables& tables, const KeyPlace& place) const {
         const std::lock_guard guard(mutex);
-        const Key key{&tables, place.cameraProcess, place.triggerProcess, place.triggerCamera};
+        const Key key{place.cameraProcess, place.triggerProcess, place.triggerCamera};
         std::unique_ptr<const std::vector<std::size_t>>& slots = lists[key];
         if (slots == nullptr) slots = resolve(tables, place);
         return *slots;
     }
 
 private:
-    using Key = std::tuple<const AppletTables*, std::int32_t, std::int32_t, std::int32_t>;
+    using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
 
     std::unique_ptr<const std::vector<std::size_t>> resolve(const AppletTables& tables,
-                                                            const KeyPlace& place) {
-        const std::span<const GwParameter> table = tables.designParameters;
-        std::unique_ptr<const NameIndex>& index = names[&tables];
-        if (index == nullptr) index = std::make_unique<const NameIndex>(indexOf(table));
+                                                            const KeyPlace& place) const {
         auto slots = std::make_unique<std::vector<std::size_t>>();
         for (const Feature* feature : tables.features) {
             for (const DesignKey& key : feature->keys)
-                slots->push_back(slotOf(key, place, table, *index));
+                slots->push_back(slotOf(key, place, tables.designParameters, index));
         }
         return slots;
     }
 
-    std::mutex mutex;
-    std::map<const AppletTables*, std::unique_ptr<const NameIndex>> names;
-    std::map<Key, std::unique_ptr<const std::vector<std::size_t>>> lists;
+    const NameIndex index;
+    mutable std::mutex mutex;
+    mutable std::map<Key, std::unique_ptr<const std::vector<std::size_t>>> lists;
 };
 
 }  // namespace
 
 const std::vector<std::size_t>& keySlots(const AppletTables& tables, const KeyPlace& place) {
-    static KeySlotLists lists;
-    return lists.of(tables, place);
+    return perTableSet<KeySlotLists>(tables).of(tables, place);
 }
 
 KeyPositions::KeyPositions(const AppletTables& tables) {
