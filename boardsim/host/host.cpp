@@ -214,7 +214,7 @@ int32_t AppletInstance::freeString(int32_t id, char* text, uint32_t dma, int32_t
 }
 
 int32_t AppletInstance::setInt(int32_t id, int64_t value, uint32_t dma, int32_t type) {
-    if (type == PX5_TYPE_UINT64 || type == PX5_TYPE_INT64) return set(id, &value, dma, type);
+    if (type == PX5_TYPE_INT64 || type == PX5_TYPE_UINT64) return set(id, &value, dma, type);
     auto word = static_cast<int32_t>(value);
     return set(id, &word, dma, type);
 }
@@ -231,7 +231,7 @@ int64_t AppletInstance::getInt(int32_t id, uint32_t dma, int32_t type, int32_t* 
     int64_t wide = 0;
     int32_t result = get(id, &wide, dma, type);
     if (rc) *rc = result;
-    if (type == PX5_TYPE_UINT64 || type == PX5_TYPE_INT64) return wide;
+    if (type == PX5_TYPE_INT64 || type == PX5_TYPE_UINT64) return wide;
     int32_t word;
     std::memcpy(&word, &wide, sizeof word);
     return type == PX5_TYPE_UINT ? static_cast<int64_t>(static_cast<uint32_t>(word)) : word;

@@ -13,8 +13,9 @@
 
 int main(int argc, char** argv) {
     Std_entry_t entry = 0;
-    printf("contract: ParameterInfoNode %zu bytes, uint type %d, entry %s\n",
-           sizeof(ParameterInfoNode), (int)PX5_TYPE_INT, entry ? "set" : "unset");
+    printf("contract: ParameterInfoNode %zu bytes, int types %d %d %d %d, entry %s\n",
+           sizeof(ParameterInfoNode), (int)PX5_TYPE_INT, (int)PX5_TYPE_UINT, (int)PX5_TYPE_INT64,
+           (int)PX5_TYPE_UINT64, entry ? "set" : "unset");
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
         void* plugin = dlopen(argv[i], RTLD_NOW | RTLD_LOCAL);

@@ -19,8 +19,8 @@ size_t registerValueBytes(int32_t type) {
         case PX5_TYPE_INT:
         case PX5_TYPE_UINT:
             return 4;
-        case PX5_TYPE_UINT64:
         case PX5_TYPE_INT64:
+        case PX5_TYPE_UINT64:
             return 8;
         default:
             return 0;

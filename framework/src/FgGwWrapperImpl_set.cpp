@@ -30,8 +30,8 @@ int32_t FgGwWrapperImpl::writeRegister(uint32_t registerId, const void* value, i
         case PX5_TYPE_UINT:
             std::memcpy(&low, value, sizeof(low));
             break;
-        case PX5_TYPE_UINT64:
-        case PX5_TYPE_INT64: {
+        case PX5_TYPE_INT64:
+        case PX5_TYPE_UINT64: {
             uint64_t wide = 0;
             std::memcpy(&wide, value, sizeof(wide));
             low = static_cast<uint32_t>(wide);

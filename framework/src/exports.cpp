@@ -97,7 +97,7 @@ PX5_EXPORT int32_t BOARDAPI_CALL Fg_getParameterWithType(AppletBoardRecord* reco
         // A 64-bit answer is whole even where the instance writes its low word
         // only. An array entry's 8 bytes are the caller's record (its index in
         // the high word) and stay as they are.
-        if (value != nullptr && (type == PX5_TYPE_UINT64 || type == PX5_TYPE_INT64) &&
+        if (value != nullptr && (type == PX5_TYPE_INT64 || type == PX5_TYPE_UINT64) &&
             !wrapper.isArrayParameter(id)) {
             std::memset(value, 0, sizeof(uint64_t));
         }

@@ -136,7 +136,7 @@ inline std::string valueOf(px5sim::host::AppletInstance& a, const ParameterInfoN
             break;
         case PX5_KIND_INTEGER64:
         case PX5_KIND_INTEGER64_MIRRORED:
-            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_INT64, &rc));
+            text = std::to_string(a.getInt(node.sdkId, port, PX5_TYPE_UINT64, &rc));
             break;
         case PX5_KIND_DOUBLE:
             text = doubleText(a.getDouble(node.sdkId, port, &rc));
@@ -247,7 +247,7 @@ protected:
                 break;
             case ConfigValueKind::Integer64: {
                 std::int64_t value = 0;
-                rc = instance.get(key.id, &value, port, PX5_TYPE_INT64);
+                rc = instance.get(key.id, &value, port, PX5_TYPE_UINT64);
                 text = std::to_string(value);
                 break;
             }

@@ -19,7 +19,7 @@ protected:
         if (record.form == px5::applet::ValueForm::Double) return a.getDouble(record.id, dma);
         std::int64_t value = 0;
         const std::int32_t type =
-            record.form == px5::applet::ValueForm::Int64 ? PX5_TYPE_INT64 : PX5_TYPE_UINT;
+            record.form == px5::applet::ValueForm::Int64 ? PX5_TYPE_UINT64 : PX5_TYPE_UINT;
         EXPECT_EQ(a.get(record.id, &value, dma, type), 0) << record.name;
         return static_cast<long double>(value);
     }
@@ -30,7 +30,7 @@ protected:
                 return a.setDouble(record.id, static_cast<double>(value), dma);
             case px5::applet::ValueForm::Int64: {
                 const auto wide = static_cast<std::int64_t>(value);
-                return a.set(record.id, &wide, dma, PX5_TYPE_INT64);
+                return a.set(record.id, &wide, dma, PX5_TYPE_UINT64);
             }
             default:
                 return a.setInt(record.id, static_cast<std::int64_t>(value), dma, PX5_TYPE_UINT);

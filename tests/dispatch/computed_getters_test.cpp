@@ -81,9 +81,9 @@ TEST_P(ComputedGetters, PulseCountDifference) {
         sim().design(1).setInteger("Device1_Process2_Trigger_Analyzer_Difference_Status", c.design);
         for (const std::uint32_t dma : {0u, 1u}) {
             std::int64_t value = 0;
-            ASSERT_EQ(
-                a.get(id("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE"), &value, dma, PX5_TYPE_INT64),
-                0);
+            ASSERT_EQ(a.get(id("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE"), &value, dma,
+                            PX5_TYPE_UINT64),
+                      0);
             EXPECT_EQ(value, c.answer) << c.design << " dma " << dma;
         }
     }

@@ -68,7 +68,7 @@ TEST_P(SingleAreaDispatch, RefusedIdsAnswerTheirCodeAndLine) {
     EXPECT_EQ(a.set(200221, &height, 0, PX5_TYPE_UINT), full() ? kInvalid : 0);
     // A lookup table of the other colour kind is unknown.
     const ParameterArrayElement entry{0, 0};
-    EXPECT_EQ(a.set(gray() ? 300009 : 300001, &entry, 0, PX5_TYPE_INT64), kInvalid);
+    EXPECT_EQ(a.set(gray() ? 300009 : 300001, &entry, 0, PX5_TYPE_UINT64), kInvalid);
 }
 
 // The one port is DMA 0: any other index is refused without a line and
@@ -103,7 +103,7 @@ TEST_P(SingleAreaDispatch, SetterAnswersAndTheParametersOwnForm) {
     EXPECT_EQ(a.lastError(), kNotAccepted);
     EXPECT_EQ(a.getInt(100), 1024);
     const std::uint64_t wide = 0x7777777700000200u;
-    ASSERT_EQ(a.set(100, &wide, 0, PX5_TYPE_UINT64), 0);
+    ASSERT_EQ(a.set(100, &wide, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(a.lastError(), 0);
     EXPECT_EQ(a.getInt(100), 512);
 }
@@ -116,13 +116,13 @@ TEST_P(SingleAreaDispatch, LookupTableEntriesAndRanges) {
     const std::uint32_t size = lutSize();
     const std::int32_t id = lutId();
     ParameterArrayElement entry{7, size - 1};
-    EXPECT_EQ(a.set(id, &entry, 0, PX5_TYPE_INT64), 0);
+    EXPECT_EQ(a.set(id, &entry, 0, PX5_TYPE_UINT64), 0);
     entry.value = 0;
-    EXPECT_EQ(a.get(id, &entry, 0, PX5_TYPE_INT64), 0);
+    EXPECT_EQ(a.get(id, &entry, 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(entry.value, 7u);
     entry.index = size;
-    EXPECT_EQ(a.set(id, &entry, 0, PX5_TYPE_INT64), kNotAccepted);
-    EXPECT_EQ(a.get(id, &entry, 0, PX5_TYPE_INT64), kInvalid);
+    EXPECT_EQ(a.set(id, &entry, 0, PX5_TYPE_UINT64), kNotAccepted);
+    EXPECT_EQ(a.get(id, &entry, 0, PX5_TYPE_UINT64), kInvalid);
 
     std::vector<std::uint32_t> values(24, 5);
     ParameterArrayAccess block{PX5_TYPE_UINT, size - 24, 24, values.data()};

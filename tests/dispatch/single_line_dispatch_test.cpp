@@ -57,8 +57,8 @@ TEST_P(SingleLineDispatch, ReadOnlyUnknownAndOtherApplicationsIdsAreRefusedWithT
     a.getDouble(13000, 0, &rc);
     EXPECT_EQ(rc, gray() ? kInvalid : 0);
     const std::uint32_t entry[2] = {0, 0};  // value, index
-    EXPECT_EQ(a.set(300001, entry, 0, PX5_TYPE_INT64), gray() ? 0 : kInvalid);
-    EXPECT_EQ(a.set(300009, entry, 0, PX5_TYPE_INT64), gray() ? kInvalid : 0);
+    EXPECT_EQ(a.set(300001, entry, 0, PX5_TYPE_UINT64), gray() ? 0 : kInvalid);
+    EXPECT_EQ(a.set(300009, entry, 0, PX5_TYPE_UINT64), gray() ? kInvalid : 0);
     a.getInt(11016, 0, PX5_TYPE_UINT, &rc);
     EXPECT_EQ(rc, full() ? 0 : kInvalid);
 }

@@ -24,7 +24,7 @@ protected:
                 return std::string_view(texts.back());
             case px5::applet::ValueForm::Int64: {
                 std::int64_t value = 0;
-                EXPECT_EQ(instance.get(record.id, &value, port, PX5_TYPE_INT64), 0) << record.name;
+                EXPECT_EQ(instance.get(record.id, &value, port, PX5_TYPE_UINT64), 0) << record.name;
                 return value;
             }
             default:

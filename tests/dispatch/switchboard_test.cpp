@@ -25,8 +25,8 @@ protected:
             }
             case Form::I64: {
                 std::int64_t value = 0;
-                a.get(row.id, &value, dma, PX5_TYPE_INT64);
-                return a.set(row.id, &value, dma, PX5_TYPE_INT64);
+                a.get(row.id, &value, dma, PX5_TYPE_UINT64);
+                return a.set(row.id, &value, dma, PX5_TYPE_UINT64);
             }
             case Form::F64: {
                 double value = 0.0;
@@ -176,7 +176,7 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
         // A table's single entry is an 8-byte {value, index} record.
         {"4-byte type for a table entry (set)", true, table, PX5_TYPE_INT, kInvalid},
         {"4-byte type for a table entry (get)", false, table, PX5_TYPE_UINT, kInvalid},
-        {"number type for a text (get)", false, kHapFile, PX5_TYPE_INT64, kWrongStringType},
+        {"number type for a text (get)", false, kHapFile, PX5_TYPE_UINT64, kWrongStringType},
         {"number type for a text (get, 4 bytes)", false, kHapFile, PX5_TYPE_INT, kWrongStringType},
         {"number type for a text (set)", true, kDebugFile, PX5_TYPE_UINT, kWrongStringType},
         {"type 22 for an integer (get)", false, kWidth, PX5_TYPE_CHAR_PTR_PTR, kWrongStringType},
@@ -197,7 +197,7 @@ TEST_P(Switchboard, TypeCodesThatCannotHoldTheFormAreRefused) {
             unsigned char before[16];
             std::memcpy(before, cell, sizeof cell);
             // The get export starts a 64-bit cell from zero before any route.
-            if (!c.set && (c.type == PX5_TYPE_UINT64 || c.type == PX5_TYPE_INT64))
+            if (!c.set && (c.type == PX5_TYPE_INT64 || c.type == PX5_TYPE_UINT64))
                 std::memset(before, 0, sizeof(std::uint64_t));
             const std::int32_t result =
                 c.set ? a.set(c.id, cell, dma, c.type) : a.get(c.id, cell, dma, c.type);
@@ -219,13 +219,13 @@ TEST_P(Switchboard, AParameterIsReadAndWrittenInItsOwnForm) {
     EXPECT_EQ(cell, 0xFFFFFFFF00000000u | 1024u);
     // An 8-byte type code for a 32-bit parameter: its first four bytes are taken.
     const std::uint64_t wide = 0x7777777700000200u;
-    ASSERT_EQ(a.set(100, &wide, 1, PX5_TYPE_UINT64), 0);
+    ASSERT_EQ(a.set(100, &wide, 1, PX5_TYPE_INT64), 0);
     EXPECT_EQ(a.getInt(100, 1, PX5_TYPE_UINT), 512);
     // A 64-bit parameter receives all eight bytes.
     const std::int64_t pixel = 0x0000000100000002;
-    ASSERT_EQ(a.set(900010, &pixel, 0, PX5_TYPE_INT64), 0);
+    ASSERT_EQ(a.set(900010, &pixel, 0, PX5_TYPE_UINT64), 0);
     std::int64_t back = 0;
-    ASSERT_EQ(a.get(900010, &back, 0, PX5_TYPE_UINT64), 0);
+    ASSERT_EQ(a.get(900010, &back, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(back, pixel);
     // A text with type 22 is an owned copy, a new one at every get, until
     // released; with type 6 it fills the buffer.
@@ -246,7 +246,7 @@ TEST_P(Switchboard, AParameterIsReadAndWrittenInItsOwnForm) {
     // A table entry under 0x1002 and the 8-byte codes is the {value, index}
     // record: each lands at the caller's index.
     const std::int32_t table = lookupTable().id;
-    const std::int32_t types[] = {PX5_TYPE_ARRAY_ELEMENT, PX5_TYPE_INT64, PX5_TYPE_UINT64,
+    const std::int32_t types[] = {PX5_TYPE_ARRAY_ELEMENT, PX5_TYPE_UINT64, PX5_TYPE_INT64,
                                   PX5_TYPE_DOUBLE};
     for (std::uint32_t k = 0; k < std::size(types); ++k) {
         const std::uint32_t entry[2] = {20 + k, 3 + k};  // value, index

@@ -91,9 +91,9 @@ TEST_P(Exposure, RegistersWithDirectRegisterAccess) {
     EXPECT_EQ(sim().registers(1).peek(4100), 0xBEEFu);
     EXPECT_EQ(a.getInt(a.idOf("DRA_ScratchPad16"), 1, PX5_TYPE_INT), 0xBEEF);
     const uint64_t wide = 0x0123456789ABCDEFull;
-    EXPECT_EQ(a.setInt(a.idOf("DRA_Scratch64"), static_cast<int64_t>(wide), 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(a.setInt(a.idOf("DRA_Scratch64"), static_cast<int64_t>(wide), 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(sim().registers(1).peek(999999), wide);
-    EXPECT_EQ(static_cast<uint64_t>(a.getInt(a.idOf("DRA_Scratch64"), 0, PX5_TYPE_UINT64)), wide);
+    EXPECT_EQ(static_cast<uint64_t>(a.getInt(a.idOf("DRA_Scratch64"), 0, PX5_TYPE_INT64)), wide);
 }
 
 TEST_P(Exposure, DesignParametersChosenInTheSettingsFile) {

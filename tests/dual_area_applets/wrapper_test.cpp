@@ -39,7 +39,7 @@ TEST_F(RawAccessors, WriteAndReadThroughTheResolvedIds) {
               2048);
 
     int64_t dna = 0;
-    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, &dna, 0, PX5_TYPE_INT64, true); }), 0);
+    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, &dna, 0, PX5_TYPE_UINT64, true); }), 0);
     EXPECT_EQ(dna, 81985529216486895);
 
     char uid[128] = {};
@@ -57,7 +57,7 @@ TEST_F(RawAccessors, NullValueNeverReachesTheSdk) {
     const size_t before = sdkCalls("Fg_setParameterWithType");
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_UINT, true); }), -2070);
     EXPECT_EQ(thrown([&] { w->writeGw(kSensorWidth, nullptr, 0, PX5_TYPE_UINT, false); }), 0);
-    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, nullptr, 0, PX5_TYPE_INT64, true); }), -2070);
+    EXPECT_EQ(thrown([&] { w->readGw(kFpgaDna, nullptr, 0, PX5_TYPE_UINT64, true); }), -2070);
     EXPECT_EQ(sdkCalls("Fg_setParameterWithType"), before);
 }
 

@@ -116,7 +116,7 @@ TEST_P(BoardStatusHandlers, BothPortsReadTheSameBoardStatusWithTheirOwnDma) {
         EXPECT_EQ(temperature, 51.5);
         EXPECT_EQ(get(w, port, 200373), 4);
         int64_t dna = 0;
-        w->getHandler(port, 200349, &dna, PX5_TYPE_INT64);
+        w->getHandler(port, 200349, &dna, PX5_TYPE_UINT64);
         EXPECT_EQ(dna, 0x123456789AB);
         const std::string dma = "@" + std::to_string(port);
         EXPECT_EQ(readsSince(before), (std::vector<std::string>{

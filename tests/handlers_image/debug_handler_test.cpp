@@ -104,15 +104,15 @@ TEST_P(DebugHandler, WritePixelTakes57Bits) {
     StartedWrapper w(tables());
     const int64_t largest = 0x01FFFFFFFFFFFFFF;
     int64_t value = largest;
-    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_INT64, true); }), 0);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_UINT64, true); }), 0);
     EXPECT_EQ(sim().design(1).integer("Device1_Process1_CameraSimulator_Inject_WritePixel"),
               largest);
     value = largest + 1;
-    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_INT64, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_UINT64, true); }), -6000);
     value = -1;
-    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_INT64, true); }), -6000);
+    EXPECT_EQ(thrown([&] { w->setHandler(1, kWritePixel, &value, PX5_TYPE_UINT64, true); }), -6000);
     int64_t out = 0;
-    w->getHandler(1, kWritePixel, &out, PX5_TYPE_INT64);
+    w->getHandler(1, kWritePixel, &out, PX5_TYPE_UINT64);
     EXPECT_EQ(out, largest);
 }
 

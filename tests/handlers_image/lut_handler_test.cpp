@@ -267,7 +267,7 @@ TEST_P(LutHandler, AnEntryReadUnderAnyTypeCodeKeepsItsIndex) {
     for (const int32_t id : channels()) {
         for (const uint32_t dma : {0u, 1u}) {
             ParameterArrayElement entry{7, 3};
-            ASSERT_EQ(a.set(id, &entry, dma, PX5_TYPE_INT64), 0) << id;
+            ASSERT_EQ(a.set(id, &entry, dma, PX5_TYPE_UINT64), 0) << id;
             for (const int32_t type : {3, 4, 5, 6, 0x1002}) {
                 ParameterArrayElement read{0, 3};
                 EXPECT_EQ(a.get(id, &read, dma, type), 0) << id << " type " << type;

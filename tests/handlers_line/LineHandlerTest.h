@@ -126,7 +126,7 @@ protected:
         T value{};
         int32_t type = PX5_TYPE_UINT;
         if constexpr (std::is_floating_point_v<T>) type = PX5_TYPE_DOUBLE;
-        if constexpr (std::is_same_v<T, int64_t>) type = PX5_TYPE_INT64;
+        if constexpr (std::is_same_v<T, int64_t>) type = PX5_TYPE_UINT64;
         w->getHandler(port, sdkId, &value, type);
         return value;
     }

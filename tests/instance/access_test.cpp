@@ -115,7 +115,7 @@ protected:
 
 TEST_P(RegisterTest, SixtyFourBitWriteSendsTheHighWordOnlyToWideRegisters) {
     const uint64_t value = 0x1122334455667788ull;
-    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), &value, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(px5->Fg_setParameterWithType(record, sdkId(), &value, 0, PX5_TYPE_INT64), 0);
     const auto writes = journalSince(mark, "orva_hw_write_register");
     ASSERT_EQ(writes.size(), 1u);
     const uint64_t high = GetParam().width > 32 ? 0x11223344u : 0u;
@@ -140,7 +140,7 @@ TEST_P(RegisterTest, ReadFillsAsManyBytesAsTheValueTypeHolds) {
     sim().registers(kBoard).poke(GetParam().registerId, stored);
 
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, sdkId(), &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, stored);
 
     cell = ~uint64_t{0};
@@ -157,7 +157,7 @@ TEST_P(RegisterTest, SixtyFourBitReadIntoAnUnclearedCellWritesTheLowWordOfANarro
     sim().registers(kBoard).poke(GetParam().registerId, stored);
 
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(wrapper.getParameterWithType(sdkId(), &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(wrapper.getParameterWithType(sdkId(), &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, GetParam().width > 32 ? stored : 0xFFFFFFFF00000000ull | stored);
 }
 
@@ -180,7 +180,7 @@ TEST_F(AccessTest, RegisterAccessRefusesNonIntegerTypesAndPassesFailuresOn) {
     rule.result = -77;
     sim().failCall(rule);
     uint64_t cell = 42;
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &cell, 0, PX5_TYPE_UINT64), -77);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 1000004, &cell, 0, PX5_TYPE_INT64), -77);
     EXPECT_EQ(cell, 0u);  // cleared by the export, not written by the failed read
     EXPECT_EQ(lastError(), -77);
 }
@@ -246,7 +246,7 @@ TEST_F(AccessTest, ProcessCountAnswersIntegerTypesOnly) {
     uint64_t cell = ~uint64_t{0};
     EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 9, PX5_TYPE_INT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000002ull);
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_INT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, 3070, &cell, 0, PX5_TYPE_UINT64), 0);
     EXPECT_EQ(cell, 2u);
     for (int32_t type : {int32_t{PX5_TYPE_DOUBLE}, int32_t{PX5_TYPE_CHAR_PTR},
                          int32_t{PX5_TYPE_CHAR_PTR_PTR}, int32_t{0x1000}}) {

@@ -206,14 +206,14 @@ TEST_F(ExportsTest, StringReleaseAcceptsOnlyTheAllocatedStringType) {
 TEST_F(ExportsTest, SixtyFourBitGetClearsTheWholeCellFirst) {
     startOk();
     uint64_t cell = ~uint64_t{0};
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &cell, 0, PX5_TYPE_UINT64), 0);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &cell, 0, PX5_TYPE_INT64), 0);
     EXPECT_EQ(cell, kDefaultWidth);
 
     cell = ~uint64_t{0};
     EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, &cell, 0, PX5_TYPE_INT), 0);
     EXPECT_EQ(cell, 0xFFFFFFFF00000000ull | kDefaultWidth);
 
-    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, nullptr, 0, PX5_TYPE_INT64), -2070);
+    EXPECT_EQ(px5->Fg_getParameterWithType(record, kWidthId, nullptr, 0, PX5_TYPE_UINT64), -2070);
 }
 
 TEST_F(ExportsTest, NonCodeFailureInsideTheInstanceDoesNotCrossTheExport) {

@@ -75,9 +75,9 @@ std::int32_t typeOf(std::int32_t kind) {
         case PX5_KIND_ENUMERATION:
             return PX5_TYPE_UINT;
         case PX5_KIND_INTEGER64:
-            return PX5_TYPE_UINT64;
-        case PX5_KIND_INTEGER64_MIRRORED:
             return PX5_TYPE_INT64;
+        case PX5_KIND_INTEGER64_MIRRORED:
+            return PX5_TYPE_UINT64;
         case PX5_KIND_DOUBLE:
         case PX5_KIND_DOUBLE_ARRAY:  // read as one double (no applet offers one)
             return PX5_TYPE_DOUBLE;
@@ -101,13 +101,13 @@ struct Value {
         char buffer[64];
         switch (type) {
             case PX5_TYPE_INT:
-                return std::to_string(static_cast<std::uint32_t>(word));
-            case PX5_TYPE_UINT:
                 return std::to_string(static_cast<std::int32_t>(word));
-            case PX5_TYPE_UINT64:
-                return std::to_string(word);
+            case PX5_TYPE_UINT:
+                return std::to_string(static_cast<std::uint32_t>(word));
             case PX5_TYPE_INT64:
                 return std::to_string(static_cast<std::int64_t>(word));
+            case PX5_TYPE_UINT64:
+                return std::to_string(word);
             case PX5_TYPE_DOUBLE:
                 std::snprintf(buffer, sizeof buffer, "%.17g", real);
                 return buffer;

@@ -85,9 +85,9 @@ const ValueType& valueTypeOf(const ParameterInfoNode* node) {
         case PX5_KIND_DOUBLE:
             return typeWithCode(PX5_TYPE_DOUBLE);
         case PX5_KIND_INTEGER64:
-            return typeWithCode(PX5_TYPE_UINT64);
-        case PX5_KIND_INTEGER64_MIRRORED:
             return typeWithCode(PX5_TYPE_INT64);
+        case PX5_KIND_INTEGER64_MIRRORED:
+            return typeWithCode(PX5_TYPE_UINT64);
         default:
             return typeWithCode(PX5_TYPE_INT);
     }

@@ -234,7 +234,7 @@ private:
             } else if (const auto* real = std::get_if<double>(&value)) {
                 engine.setHandler(port, key.id, *real, true);
             } else if (const auto* wide = std::get_if<std::int64_t>(&value)) {
-                engine.setHandler(port, key.id, wide, PX5_TYPE_INT64, true);
+                engine.setHandler(port, key.id, wide, PX5_TYPE_UINT64, true);
             } else {
                 engine.setHandler(port, key.id, std::get<std::string>(value).c_str(),
                                   PX5_TYPE_CHAR_PTR, true);

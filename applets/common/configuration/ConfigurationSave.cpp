@@ -32,7 +32,7 @@ ConfigValue answer(AppletEngine& engine, std::int32_t port, const ConfigKey& key
         }
         case ConfigValueKind::Integer64: {
             std::int64_t value = 0;
-            engine.getHandler(port, key.id, &value, PX5_TYPE_INT64);
+            engine.getHandler(port, key.id, &value, PX5_TYPE_UINT64);
             return value;
         }
         case ConfigValueKind::Text:

@@ -44,7 +44,7 @@ void applyOne(PortContext& port, const ResolvedDefault& row) {
             }
             case ValueForm::Int64: {
                 const std::int64_t wide = value.integer;
-                row.set(port, &wide, PX5_TYPE_INT64, false);
+                row.set(port, &wide, PX5_TYPE_UINT64, false);
                 break;
             }
             case ValueForm::Double:

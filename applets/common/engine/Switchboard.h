@@ -125,7 +125,7 @@ constexpr std::int32_t handlerTypeCode(ValueForm form, std::int32_t type) {
         case ValueForm::Int32:
             return PX5_TYPE_UINT;
         case ValueForm::Int64:
-            return PX5_TYPE_INT64;
+            return PX5_TYPE_UINT64;
         case ValueForm::Double:
             return PX5_TYPE_DOUBLE;
         case ValueForm::Text:

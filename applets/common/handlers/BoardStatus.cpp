@@ -66,7 +66,7 @@ constexpr MonitorRow kMonitorRows[] = {
     {standardId("FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT"), PX5_TYPE_UINT},
     {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_A"), PX5_TYPE_UINT},
     {standardId("FG_SYSTEMMONITOR_POCL_STATE_PORT_B"), PX5_TYPE_UINT},
-    {standardId("FG_SYSTEMMONITOR_FPGA_DNA"), PX5_TYPE_INT64},
+    {standardId("FG_SYSTEMMONITOR_FPGA_DNA"), PX5_TYPE_UINT64},
 };
 constexpr DesignKey kKeys[] = {
     boardKey("Process0_AppletProperties_AppletUid"),

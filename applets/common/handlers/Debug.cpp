@@ -228,7 +228,7 @@ void setWritePixel(PortContext& port, std::int64_t value, bool throwOnError) {
             }
         },
         debug(port).writePixel, value,
-        [&] { writeItem(port, DebugItem::WritePixel, &value, PX5_TYPE_INT64); });
+        [&] { writeItem(port, DebugItem::WritePixel, &value, PX5_TYPE_UINT64); });
 }
 
 void setWriteFlag(PortContext& port, std::int32_t value, bool throwOnError) {

@@ -97,7 +97,7 @@ void readDesign(PortContext& port, T& value) {
 void getDifference(PortContext& port, std::int64_t& value) {
     std::int64_t raw = 0;
     port.read(kKeys[kDifference], &raw,
-              PX5_TYPE_UINT64);  // code 3, the design's signed 64-bit form
+              PX5_TYPE_INT64);  // code 3, the design's signed 64-bit form
     auto word = static_cast<std::uint64_t>(raw);
     if ((word & (std::uint64_t{1} << 32)) != 0) word |= 0xFFFF'FFFF'0000'0000u;
     value = static_cast<std::int64_t>(word);

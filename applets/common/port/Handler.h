@@ -91,10 +91,10 @@ T valueAs(const void* value, std::int32_t type) {
                 return detail::widen<std::int32_t, T>(value);
             case PX5_TYPE_UINT:
                 return detail::widen<std::uint32_t, T>(value);
-            case PX5_TYPE_UINT64:
-                return detail::widen<std::uint64_t, T>(value);
             case PX5_TYPE_INT64:
                 return detail::widen<std::int64_t, T>(value);
+            case PX5_TYPE_UINT64:
+                return detail::widen<std::uint64_t, T>(value);
             case PX5_TYPE_DOUBLE:
                 if constexpr (std::is_floating_point_v<T>) return detail::widen<double, T>(value);
                 break;

@@ -21,8 +21,8 @@ extern "C" {
 enum {
     PX5_TYPE_INT = 1,               /* signed 32-bit integer */
     PX5_TYPE_UINT = 2,              /* unsigned 32-bit integer */
-    PX5_TYPE_UINT64 = 3,            /* 64-bit integer */
-    PX5_TYPE_INT64 = 4,             /* 64-bit integer */
+    PX5_TYPE_INT64 = 3,             /* signed 64-bit integer */
+    PX5_TYPE_UINT64 = 4,            /* unsigned 64-bit integer */
     PX5_TYPE_DOUBLE = 5,            /* IEEE double */
     PX5_TYPE_CHAR_PTR = 6,          /* text into the caller's buffer */
     PX5_TYPE_CHAR_PTR_PTR = 22,     /* text allocated by the callee, given back by a release */
