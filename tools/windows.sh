@@ -48,7 +48,19 @@ i686=$!
 
 cmake -S . -B "$out/x86_64" --preset windows-x86_64 -DPX5_WERROR="${PX5_WERROR:-OFF}" \
     -DPX5_HOST_HAPGEN="$host/bin/hapgen" >/dev/null
-cmake --build "$out/x86_64" -j "$PX5_WINDOWS_JOBS" >"$out/x86_64.log" 2>&1 || {
+# The cross compiler now and then stops with an internal compiler error while
+# it reads the tests' precompiled header on a loaded machine (the same command
+# run again compiles): only such a build is run again, once, and it continues
+# where it stopped.
+build_x86_64() {
+    cmake --build "$out/x86_64" -j "$PX5_WINDOWS_JOBS" >>"$out/x86_64.log" 2>&1
+}
+: >"$out/x86_64.log"
+build_x86_64 || {
+    grep -q "internal compiler error" "$out/x86_64.log" &&
+        echo "the cross compiler failed on its own (internal compiler error); building again" &&
+        build_x86_64
+} || {
     tail -50 "$out/x86_64.log"
     echo "the x86-64 Windows build failed" >&2
     exit 1
