@@ -3,13 +3,8 @@
 #include <set>
 
 #include "SingleAreaAppletTest.h"
+#include "StartedSingleAreaApplet.h"
 #include "TextShape.h"
-#include "px5hap/Ganvey.h"
-#include "px5hap/Jermot.h"
-#include "px5hap/Krestal.h"
-#include "px5hap/Nuvart.h"
-#include "px5hap/Vosket.h"
-#include "px5hap/Wendor.h"
 
 namespace single_area_test {
 namespace {
@@ -60,11 +55,6 @@ const Member& member(const px5::applet::AppletTables& tables) {
     return members.at(&tables);
 }
 
-const px5::testing::NamedImage kImages[] = {
-    {"Krestal", px5::hap::Krestal::image}, {"Ganvey", px5::hap::Ganvey::image},
-    {"Vosket", px5::hap::Vosket::image},   {"Jermot", px5::hap::Jermot::image},
-    {"Nuvart", px5::hap::Nuvart::image},   {"Wendor", px5::hap::Wendor::image}};
-
 TEST_P(Info, Texts) {
     const Member& m = member(tables());
     EXPECT_EQ(text(0x1000), m.description);
@@ -91,7 +81,8 @@ TEST_P(Info, Texts) {
 }
 
 TEST_P(Info, IconAndHapImage) {
-    expectIconAndImage(member(tables()).iconSize, px5::testing::embeddedImage(tables(), kImages));
+    expectIconAndImage(member(tables()).iconSize,
+                       px5::testing::embeddedImage(tables(), px5::testing::kSingleAreaImages));
 }
 
 TEST_P(Info, ConstantsAndTheOnePort) {

@@ -11,20 +11,10 @@
 
 #include "SingleAreaAppletTest.h"
 #include "StartedEngine.h"
-#include "px5hap/Ganvey.h"
-#include "px5hap/Jermot.h"
-#include "px5hap/Krestal.h"
-#include "px5hap/Nuvart.h"
-#include "px5hap/Vosket.h"
-#include "px5hap/Wendor.h"
+#include "StartedSingleAreaApplet.h"
 
 namespace single_area_test {
 namespace {
-
-const px5::testing::NamedImage kImages[] = {
-    {"Krestal", px5::hap::Krestal::image}, {"Ganvey", px5::hap::Ganvey::image},
-    {"Vosket", px5::hap::Vosket::image},   {"Jermot", px5::hap::Jermot::image},
-    {"Nuvart", px5::hap::Nuvart::image},   {"Wendor", px5::hap::Wendor::image}};
 
 // The output formats each image describes (format codes in input order).
 const std::vector<int32_t>& outputFormats(const px5::applet::AppletTables& tables) {
@@ -56,8 +46,8 @@ TEST_P(Startup, TheTriggerBlockStartsWhateverTheFlagsSay) {
 }
 
 TEST_P(Startup, TheDesignDescriptionReachesThePort) {
-    px5::testing::StartedEngine engine(tables(), px5::testing::embeddedImage(tables(), kImages), 1,
-                                       1);
+    px5::testing::StartedEngine engine(
+        tables(), px5::testing::embeddedImage(tables(), px5::testing::kSingleAreaImages), 1, 1);
     const px5::applet::PortValues& values = engine->portContext(0).values();
     ASSERT_EQ(values.debug.moduleCount, 1);
     EXPECT_STREQ(values.debug.modules[0].name.data(), "CameraSimulator");

@@ -3,11 +3,8 @@
 #include <set>
 
 #include "SingleLineAppletTest.h"
+#include "StartedSingleLineApplet.h"
 #include "TextShape.h"
-#include "px5hap/Halvin.h"
-#include "px5hap/Ostrel.h"
-#include "px5hap/Pelmar.h"
-#include "px5hap/Rilkan.h"
 
 namespace single_line_test {
 namespace {
@@ -46,11 +43,6 @@ const Member& member(const px5::applet::AppletTables& tables) {
     return members.at(&tables);
 }
 
-const px5::testing::NamedImage kImages[] = {{"Ostrel", px5::hap::Ostrel::image},
-                                            {"Pelmar", px5::hap::Pelmar::image},
-                                            {"Rilkan", px5::hap::Rilkan::image},
-                                            {"Halvin", px5::hap::Halvin::image}};
-
 TEST_P(Info, Texts) {
     const Member& m = member(tables());
     EXPECT_EQ(text(0x1000), m.description);
@@ -74,7 +66,8 @@ TEST_P(Info, Texts) {
 }
 
 TEST_P(Info, IconAndHapImage) {
-    expectIconAndImage(member(tables()).iconSize, px5::testing::embeddedImage(tables(), kImages));
+    expectIconAndImage(member(tables()).iconSize,
+                       px5::testing::embeddedImage(tables(), px5::testing::kSingleLineImages));
 }
 
 TEST_P(Info, ConstantsAndTheOnePort) {

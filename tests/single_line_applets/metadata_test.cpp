@@ -9,24 +9,17 @@
 
 #include "SingleLineAppletTest.h"
 #include "StartedEngine.h"
+#include "StartedSingleLineApplet.h"
 #include "port/PortContext.h"
-#include "px5hap/Halvin.h"
-#include "px5hap/Ostrel.h"
-#include "px5hap/Pelmar.h"
-#include "px5hap/Rilkan.h"
 
 namespace single_line_test {
 namespace {
 
-const px5::testing::NamedImage kImages[] = {{"Ostrel", px5::hap::Ostrel::image},
-                                            {"Pelmar", px5::hap::Pelmar::image},
-                                            {"Rilkan", px5::hap::Rilkan::image},
-                                            {"Halvin", px5::hap::Halvin::image}};
-
 class Metadata : public SingleLineAppletTest {
 protected:
     px5::testing::StartedEngine started() {
-        return {tables(), px5::testing::embeddedImage(tables(), kImages), 1, 1};
+        return {tables(), px5::testing::embeddedImage(tables(), px5::testing::kSingleLineImages), 1,
+                1};
     }
     double pixelFrequencyMax(px5::applet::AppletEngine& engine) {
         const ParameterInfoNode* node = engine.findNode(0, 30106);
