@@ -3,7 +3,9 @@
 # installation stands on its own: every installed program and library has a
 # run path inside the prefix ($ORIGIN-relative), px5ctl's demo runs from the
 # prefix (taking its applets and libraries from there, not from the build
-# tree), every installed plug-in loads in a process that has loaded no library
+# tree), no plug-in reaches thread-local data through the dynamic TLS resolver
+# (a plug-in is loaded with dlopen, and its thread-local data lives in the
+# static TLS reserve; see currentThreadId), every installed plug-in loads in a process that has loaded no library
 # of the board before, and a small project builds against the installed
 # contract package. Nothing runs with LD_LIBRARY_PATH or PX5SIM_ROOT.
 # Usage: tools/install-check.sh [build dir, default build]
@@ -31,6 +33,11 @@ for file in "$prefix/bin/"* "${plugins[@]}"; do
     for entry in "${entries[@]}"; do
         [[ $entry == '$ORIGIN'* ]] || fail "${file#"$prefix/"} has a run path outside the prefix: $runpath"
     done
+done
+for plugin in "${plugins[@]}"; do
+    if readelf --dyn-syms -W "$plugin" | grep ' UND __tls_get_addr' >/dev/null; then
+        fail "${plugin#"$prefix/"} reaches thread-local data through __tls_get_addr"
+    fi
 done
 
 out=$(cd / && "$prefix/bin/px5ctl" demo)

@@ -28,9 +28,20 @@ void initRecursiveMutex(pthread_mutex_t* mutex) {
 
 }  // namespace
 
+namespace {
+// The calling thread's id, read from the kernel on its first use. The
+// framework is linked into each applet plug-in, which the host loads with
+// dlopen: the initial-exec model gives the variable a slot of the static TLS
+// reserve, so a thread reaches it with one load instead of a call into the
+// dynamic TLS resolver for every plug-in. ThreadSanitizer's runtime (GCC 12)
+// also reads a header it assumes glibc puts before each dynamically allocated
+// TLS block; now and then it finds another value there and aborts the process.
+__attribute__((tls_model("initial-exec"))) thread_local uint32_t threadId = 0;
+}  // namespace
+
 uint32_t currentThreadId() noexcept {
-    thread_local const uint32_t id = static_cast<uint32_t>(::gettid());
-    return id;
+    if (threadId == 0) threadId = static_cast<uint32_t>(::gettid());
+    return threadId;
 }
 
 RecursiveMutex::RecursiveMutex() {
