@@ -15,6 +15,8 @@
 #include "boardapi/plugin.h"
 #include "boardapi/types.h"
 
+#include "ParameterInfoBuilderXML.h"
+
 namespace orva::tools::logging {
 class Logger;
 }
@@ -127,7 +129,7 @@ private:
     struct RenderedXml {
         uint64_t version = 0;  // 0: nothing kept
         uint64_t revision = 0;
-        std::string text;
+        KeptParameterInfoXML document;
     };
     // The XML of `port`, rendered again unless the kept one still holds.
     const std::string& xmlOf(int32_t port);

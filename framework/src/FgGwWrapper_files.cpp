@@ -65,13 +65,22 @@ const std::string& FgGwWrapper::xmlOf(int32_t port) {
     RenderedXml& kept = renderedXml[static_cast<size_t>(port)];
     const uint64_t version = descriptionVersion();
     if (version == 0 || kept.version != version || kept.revision != tree.revision()) {
+        // Records changed in place since the last render only have their
+        // parts rendered again; a new structure renders the whole document.
+        const bool sameStructure =
+            version != 0 && kept.version != 0 && kept.revision == tree.revision();
         kept.version = 0;  // nothing kept while rendering
         const char* model = getTypeName();
-        ParameterInfoBuilderXML::renderInto(kept.text, tree, model != nullptr ? model : "", port);
+        const std::string_view modelName = model != nullptr ? model : "";
+        if (sameStructure) {
+            kept.document.refresh(tree, modelName, port);
+        } else {
+            kept.document.render(tree, modelName, port);
+        }
         kept.version = version;
         kept.revision = tree.revision();
     }
-    return kept.text;
+    return kept.document.text();
 }
 
 int32_t FgGwWrapper::getParameterInfoXML(AppletBoardRecord* /*record*/, int32_t port, char* buffer,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -192,25 +193,33 @@ private:
 
 class DocumentWriter {
 public:
-    explicit DocumentWriter(std::string& out) : out(out) {}
+    using Part = KeptParameterInfoXML::Part;
+
+    // With `parts`, every record the walk meets is listed there, in order.
+    explicit DocumentWriter(std::string& out, std::vector<Part>* parts = nullptr)
+        : out(out), parts(parts) {}
 
     void walk(const ParameterInfoNode* node, const ParameterInfoNode* parent) {
+        if (parts != nullptr) {
+            Part& part = parts->emplace_back();
+            part.node = node;
+            part.begin = part.end = out.size();
+            std::memcpy(&part.seen, node, sizeof part.seen);
+        }
         if (node->kind == PX5_KIND_CATEGORY) {
             const auto& area = node->u.category;
             for (int32_t i = 0; i < area.childCount; ++i) {
                 if (area.children[i] != nullptr) walk(area.children[i], node);
             }
-        } else {
-            feature(*node, parent);
+        } else if (rendered(*node, parent)) {
+            feature(*node);
+            collected.add(parent, textOf(node->name));
+            if (parts != nullptr) parts->back().end = out.size();
         }
     }
 
-    const CategoryCollector& categories() const { return collected; }
-
-private:
-    void feature(const ParameterInfoNode& r, const ParameterInfoNode* parent) {
-        const std::string_view parentLabel = parent != nullptr ? textOf(parent->label) : "";
-        if (r.exported == 0 || parentLabel == "Direct Register Access") return;
+    // A parameter's part of the document, its trailing line break included.
+    void feature(const ParameterInfoNode& r) {
         switch (r.kind) {
             case PX5_KIND_INTEGER:
             case PX5_KIND_SIGNED_INTEGER:
@@ -222,14 +231,29 @@ private:
             case PX5_KIND_STRING:
                 string(r);
                 break;
-            case PX5_KIND_ENUMERATION:
+            default:
                 enumeration(r);
                 break;
-            default:
-                return;
         }
-        collected.add(parent, textOf(r.name));
         out += "\n\r";
+    }
+
+    const CategoryCollector& categories() const { return collected; }
+
+private:
+    static bool rendered(const ParameterInfoNode& r, const ParameterInfoNode* parent) {
+        const std::string_view parentLabel = parent != nullptr ? textOf(parent->label) : "";
+        if (r.exported == 0 || parentLabel == "Direct Register Access") return false;
+        switch (r.kind) {
+            case PX5_KIND_INTEGER:
+            case PX5_KIND_SIGNED_INTEGER:
+            case PX5_KIND_DOUBLE:
+            case PX5_KIND_STRING:
+            case PX5_KIND_ENUMERATION:
+                return true;
+            default:
+                return false;
+        }
     }
 
     void element(std::string_view tag, std::string_view escapedText) {
@@ -366,9 +390,54 @@ private:
     }
 
     std::string& out;
+    std::vector<Part>* parts;
     CategoryCollector collected;
     std::vector<std::pair<int32_t, const char*>> entries;
 };
+
+void renderDocument(std::string& out, const ParameterInfoTree& tree, std::string_view modelName,
+                    int32_t port, std::vector<KeptParameterInfoXML::Part>* parts) {
+    out.clear();
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
+    out += "<RegisterDescription\nModelName=\"";
+    appendEscaped(out, modelName);
+    out +=
+        "\"\n"
+        "VendorName=\"Orvane\"\n"
+        "StandardNameSpace=\"None\"\n"
+        "SchemaMajorVersion=\"1\"\n"
+        "SchemaMinorVersion=\"0\"\n"
+        "SchemaSubMinorVersion=\"1\"\n"
+        "MajorVersion=\"1\"\n"
+        "MinorVersion=\"0\"\n"
+        "SubMinorVersion=\"0\"\n"
+        "ProductGuid=\"0\"\n"
+        "VersionGuid=\"0\"\n"
+        "xmlns=\"http://www.genicam.org/GenApi/Version_1_0\"\n"
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+        "xsi:schemaLocation=\"http://www.genicam.org/GenApi/Version_1_0 "
+        "GenApiSchema_Version_1_0.xsd\">\n";
+    DocumentWriter writer(out, parts);
+    for (const ParameterInfoNode* top = tree.getRoot(port); top != nullptr; top = top->next) {
+        writer.walk(top, nullptr);
+    }
+    writer.categories().write(out);
+    out += "<Port Name=\"DevicePort\"></Port>\n";
+    out += "</RegisterDescription>\n";
+}
+
+// Whether a parameter differs from its earlier bytes only in what its own
+// part of the document shows (none for one left out) and nothing else
+// depends on: its access and its kind's area (ranges; an enumeration's entry
+// arrays).
+bool changedOnlyInItsPart(const KeptParameterInfoXML::Part& part) {
+    if (part.seen.kind == PX5_KIND_CATEGORY) return false;
+    ParameterInfoNode expected;
+    std::memcpy(&expected, &part.seen, sizeof expected);
+    std::memcpy(&expected.access, &part.node->access, sizeof expected.access);
+    std::memcpy(&expected.u, &part.node->u, sizeof expected.u);
+    return std::memcmp(&expected, part.node, sizeof expected) == 0;
+}
 
 }  // namespace
 
@@ -396,37 +465,56 @@ std::string ParameterInfoBuilderXML::render(const ParameterInfoTree& tree,
                                             std::string_view modelName, int32_t port) {
     std::string out;
     out.reserve(size_t{64} << 10);
-    renderInto(out, tree, modelName, port);
+    renderDocument(out, tree, modelName, port, nullptr);
     return out;
 }
 
-void ParameterInfoBuilderXML::renderInto(std::string& out, const ParameterInfoTree& tree,
-                                         std::string_view modelName, int32_t port) {
-    out.clear();
-    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n";
-    out += "<RegisterDescription\nModelName=\"";
-    appendEscaped(out, modelName);
-    out +=
-        "\"\n"
-        "VendorName=\"Orvane\"\n"
-        "StandardNameSpace=\"None\"\n"
-        "SchemaMajorVersion=\"1\"\n"
-        "SchemaMinorVersion=\"0\"\n"
-        "SchemaSubMinorVersion=\"1\"\n"
-        "MajorVersion=\"1\"\n"
-        "MinorVersion=\"0\"\n"
-        "SubMinorVersion=\"0\"\n"
-        "ProductGuid=\"0\"\n"
-        "VersionGuid=\"0\"\n"
-        "xmlns=\"http://www.genicam.org/GenApi/Version_1_0\"\n"
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-        "xsi:schemaLocation=\"http://www.genicam.org/GenApi/Version_1_0 "
-        "GenApiSchema_Version_1_0.xsd\">\n";
-    DocumentWriter writer(out);
-    for (const ParameterInfoNode* top = tree.getRoot(port); top != nullptr; top = top->next) {
-        writer.walk(top, nullptr);
+void KeptParameterInfoXML::render(const ParameterInfoTree& tree, std::string_view modelName,
+                                  int32_t port) {
+    parts.clear();
+    renderDocument(document, tree, modelName, port, &parts);
+}
+
+void KeptParameterInfoXML::refresh(const ParameterInfoTree& tree, std::string_view modelName,
+                                   int32_t port) {
+    const auto changed = [](const Part& part) {
+        return std::memcmp(&part.seen, part.node, sizeof part.seen) != 0;
+    };
+    bool textChanged = false;
+    for (Part& part : parts) {
+        if (!changed(part)) continue;
+        if (!changedOnlyInItsPart(part)) {
+            render(tree, modelName, port);
+            return;
+        }
+        if (part.begin != part.end) {
+            textChanged = true;
+        } else {  // left out of the document: nothing to render
+            std::memcpy(&part.seen, part.node, sizeof part.seen);
+        }
     }
-    writer.categories().write(out);
-    out += "<Port Name=\"DevicePort\"></Port>\n";
-    out += "</RegisterDescription>\n";
+    if (!textChanged) return;
+    // The new text: the kept text between the changed parts, each changed
+    // part rendered again; the parts after one move with its new length.
+    scratch.clear();
+    scratch.reserve(document.size() + (size_t{1} << 10));
+    DocumentWriter writer(scratch);
+    size_t copied = 0;     // of the kept text
+    size_t shiftedBy = 0;  // added to every later offset (wrapping when the text shrank)
+    for (Part& part : parts) {
+        if (!changed(part)) {
+            part.begin += shiftedBy;
+            part.end += shiftedBy;
+            continue;
+        }
+        std::memcpy(&part.seen, part.node, sizeof part.seen);
+        scratch.append(document, copied, part.begin - copied);
+        copied = part.end;
+        part.begin = scratch.size();
+        writer.feature(*part.node);
+        part.end = scratch.size();
+        shiftedBy = part.end - copied;
+    }
+    scratch.append(document, copied, std::string::npos);
+    document.swap(scratch);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "GoldenUtil.h"
 #include "ParameterInfoTree.h"
@@ -69,6 +71,74 @@ TEST(ParameterInfoBuilderXML, ModelNameIsEscaped) {
     tree.addCategory(0, nullptr, "Empty");
     const std::string xml = ParameterInfoBuilderXML::render(tree, "A&B", 0);
     EXPECT_NE(xml.find("\nModelName=\"A&amp;B\"\n"), std::string::npos);
+}
+
+ParameterInfoNode* findNode(ParameterInfoNode* node, std::string_view name) {
+    for (; node != nullptr; node = node->next) {
+        if (node->name != nullptr && name == node->name) return node;
+        if (node->kind != PX5_KIND_CATEGORY) continue;
+        for (int32_t i = 0; i < node->u.category.childCount; ++i) {
+            ParameterInfoNode* child = node->u.category.children[i];
+            if (child == nullptr) continue;
+            if (child->name != nullptr && name == child->name) return child;
+            if (ParameterInfoNode* found = findNode(child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// A kept document refreshed after records changed in place is the document
+// a whole render gives, step after step: parts that grow and shrink, several
+// at once, parameters left out, and an export flag that changes the
+// categories.
+TEST(KeptParameterInfoXML, RefreshGivesTheWholeRender) {
+    ParameterInfoTree tree(2);
+    px5::samples::buildSmallTree(tree);
+    ParameterInfoNode* root = tree.getRoot(0);
+    const auto node = [&](const char* name) {
+        ParameterInfoNode* found = findNode(root, name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    KeptParameterInfoXML kept;
+    kept.render(tree, "Tavrin", 0);
+    ASSERT_EQ(kept.text(), ParameterInfoBuilderXML::render(tree, "Tavrin", 0));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a longer maximum", [&] { node("FG_WIDTH")->u.integer.max = 1234567; }},
+        {"a shorter one", [&] { node("FG_WIDTH")->u.integer.max = 8; }},
+        {"signed minimum and access",
+         [&] {
+             node("FG_OFFSET")->u.integer.min = -123456;
+             node("FG_OFFSET")->access = 3;
+         }},
+        {"first and last parts",
+         [&] {
+             node("FG_WIDTH")->access = 1;
+             node("FG_PLAIN")->access = 1;
+             node("FG_RATE")->u.real.max = 2.5;
+         }},
+        {"a double range", [&] { node("FG_EXPOSURE")->u.real.min = -0.125; }},
+        {"a string's access", [&] { node("FG_CONFIG_FILE")->access = 2; }},
+        {"an enumeration's access", [&] { node("FG_TRIGGERMODE")->access = 1; }},
+        {"parameters left out",
+         [&] {
+             node("FG_HIDDEN")->u.integer.max = 99;
+             node("DRA_CONTROL")->u.integer.max = 5;
+             node("FG_LUT_VALUES")->u.integerArray.max = 7;
+         }},
+        {"an export flag", [&] { node("FG_HIDDEN")->exported = 1; }},
+        {"after the whole render", [&] { node("FG_HIDDEN")->u.integer.max = 100000; }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        kept.refresh(tree, "Tavrin", 0);
+        EXPECT_EQ(kept.text(), ParameterInfoBuilderXML::render(tree, "Tavrin", 0)) << step.what;
+    }
+    EXPECT_NE(kept.text().find("<Max>100000</Max>"), std::string::npos);
 }
 
 TEST(XmlText, EscapeAndTranscode) {
