@@ -36,17 +36,20 @@ import json
 import statistics
 import sys
 
-# benchmark -> (counter shown, what it is)
-shown = {
-    "StartAndFree": ("ratio", "start-up + free / floor"),
-    "CachedTypedGet": ("ratio", "cached typed get / map find"),
-    "CachedTypedGetThreads": ("scaling", "4 threads / 1 thread, gets per second"),
-    "WidthSet": ("ratio", "set FG_WIDTH / its design writes"),
-    "LinePeriodSet": ("ratio", "set FG_LINEPERIODE / its design writes"),
-    "SaveAndLoad": ("ratio", "save + load / design reads and writes"),
-    "XmlOfOnePort": ("ratio", "XML size query + fill / consumer parse"),
-    "XmlAfterSet": ("ratio", "the same, rendered again after a set / consumer parse"),
-}
+# (benchmark, counter shown, what it is)
+shown = [
+    ("StartAndFree", "ratio", "start-up + free / floor"),
+    ("CachedTypedGet", "ratio", "cached typed get / map find"),
+    ("CachedTypedGetThreads", "scaling", "4 threads / 1 thread, gets per second"),
+    ("WidthSet", "ratio", "set FG_WIDTH / its design writes"),
+    ("LinePeriodSet", "ratio", "set FG_LINEPERIODE / its design writes"),
+    ("SaveAndLoad", "ratio", "save + load / design reads and writes"),
+    ("SaveAndLoad", "ratio_with_files",
+     "save + load / (design reads and writes + the same file work with plain stdio)"),
+    ("XmlOfOnePort", "ratio", "XML size query + fill / consumer parse"),
+    ("XmlAfterSet", "ratio", "the same, rendered again after a set / consumer parse"),
+]
+benchmarks = {name for name, _, _ in shown}
 rows = {}
 for path in sys.argv[1:]:
     with open(path) as f:
@@ -54,22 +57,24 @@ for path in sys.argv[1:]:
             if run.get("run_type") == "aggregate" or run.get("error_occurred"):
                 continue
             parts = run["run_name"].split("/")
-            if parts[0] not in shown or len(parts) < 3:
+            if parts[0] not in benchmarks or len(parts) < 3:
                 continue
             key = (parts[0], parts[1], parts[2])
-            rows.setdefault(key, {"value": [], "allocs": []})
-            rows[key]["value"].append(run.get(shown[parts[0]][0], 0.0))
+            rows.setdefault(key, {"allocs": []})
+            for name, counter, _ in shown:
+                if name == parts[0]:
+                    rows[key].setdefault(counter, []).append(run.get(counter, 0.0))
             if "own_allocs" in run:
                 rows[key]["allocs"].append(run["own_allocs"])
 
 print(f"{'benchmark':24} {'applet':8} {'current':>10} {'baseline':>10}   counter")
-for name, (counter, meaning) in shown.items():
+for name, counter, meaning in shown:
     applets = list(dict.fromkeys(k[1] for k in rows if k[0] == name))
     for applet in applets:
         cells = []
         for side in ("current", "baseline"):
             r = rows.get((name, applet, side))
-            cells.append(f"{statistics.median(r['value']):10.3f}" if r else f"{'-':>10}")
+            cells.append(f"{statistics.median(r[counter]):10.3f}" if r else f"{'-':>10}")
         line = f"{name:24} {applet:8} {cells[0]} {cells[1]}   {counter}: {meaning}"
         allocs = [rows.get((name, applet, s), {}).get("allocs") for s in ("current", "baseline")]
         if allocs[0]:

@@ -76,11 +76,11 @@ public:
     // line break. A text that passes reads back exactly as it was written.
     static bool canCarryText(std::string_view key, std::string_view text);
 
-    // Writers. Each writes one or more whole lines (buffered); 0, or -1 when
-    // no file was set, a write failed, or the line could not be read back as
-    // written (canCarryText; the unquoted forms follow the same rule). A
-    // refused line is not written. Every failure is remembered and reported
-    // by close().
+    // Writers. Each writes one or more whole lines (kept in memory until
+    // close() writes the file); 0, or -1 when no file was set or the line
+    // could not be read back as written (canCarryText; the unquoted forms
+    // follow the same rule). A refused line is not written. Every failure is
+    // remembered and reported by close(), as is a file that cannot be written.
     int writeConfigFileHeader();
     int writePortSection(int32_t port);                      // port 0..25: "[Port A]".."[Port Z]"
     int writeConfigFile(const char* key, const char* text);  // key='text'; (null text: empty)

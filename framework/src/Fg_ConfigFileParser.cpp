@@ -116,9 +116,8 @@ int Fg_ConfigFileParser::close() {
 }
 
 int Fg_ConfigFileParser::writePiece(std::string_view piece) {
-    std::FILE* file = output != nullptr ? output->stream() : nullptr;
-    if (file == nullptr) return refuse();
-    if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) return refuse();
+    if (output == nullptr || !output->isOpen()) return refuse();
+    output->write(piece);
     return 0;
 }
 

@@ -19,7 +19,9 @@
 #endif
 
 #include <atomic>
+#include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "platform.h"
 
@@ -61,7 +63,7 @@ AccessForm formOf(FileAccess access) {
 
 // A file that a save is moving its new file over cannot be opened for a
 // moment: an existing file's open is tried again for a while.
-FileHolder openDescriptor(const char* path, FileAccess access) {
+int openDescriptor(const char* path, FileAccess access) {
     const AccessForm form = formOf(access);
     const bool existing = access == FileAccess::read || access == FileAccess::update;
     constexpr int kTries = 200;
@@ -72,7 +74,7 @@ FileHolder openDescriptor(const char* path, FileAccess access) {
         }
         if (!existing || attempt == kTries ||
             !orva::templates::platform::openRefusedWhileReplaced()) {
-            return nullptr;
+            return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -80,33 +82,80 @@ FileHolder openDescriptor(const char* path, FileAccess access) {
     if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG ||
         (access == FileAccess::create && _chsize_s(fd, 0) != 0)) {
         _close(fd);
-        return nullptr;
+        return -1;
     }
-    FileHolder file(_fdopen(fd, form.mode));
+    return fd;
+}
+
+FileHolder streamOn(int fd, FileAccess access) {
+    FileHolder file(_fdopen(fd, formOf(access).mode));
     if (file == nullptr) _close(fd);
     return file;
+}
+
+int closeDescriptor(int fd) {
+    return _close(fd);
+}
+
+// Reads or writes at most INT_MAX bytes at once, as the C runtime takes.
+long long readSome(int fd, char* bytes, size_t count) {
+    return _read(fd, bytes, static_cast<unsigned>(count < INT_MAX ? count : INT_MAX));
+}
+
+long long writeSome(int fd, const char* bytes, size_t count) {
+    return _write(fd, bytes, static_cast<unsigned>(count < INT_MAX ? count : INT_MAX));
 }
 
 #else
 
 // The type is checked on the opened descriptor itself, so nothing renamed in
 // between can slip through; a file to create is truncated only once it is
-// known to be a regular file.
-FileHolder openDescriptor(const char* path, FileAccess access) {
-    const AccessForm form = formOf(access);
-    const int fd = ::open(path, form.flags, 0666);
-    if (fd < 0) return nullptr;
+// known to be a regular file. A new file (O_CREAT with O_EXCL) is one the
+// open itself made: a regular file, that no open could wait on.
+int openDescriptor(const char* path, FileAccess access) {
+    if (access == FileAccess::createNew) return ::open(path, kOpenCreateNew | O_CLOEXEC, 0666);
+    const int fd = ::open(path, formOf(access).flags, 0666);
+    if (fd < 0) return -1;
     struct stat info {};
-    const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         (access == FileAccess::create && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A stream blocks as files do: the descriptor, opened without waiting, is
+// made blocking again first.
+FileHolder streamOn(int fd, FileAccess access) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return nullptr;
     }
-    FileHolder file(::fdopen(fd, form.mode));
+    FileHolder file(::fdopen(fd, formOf(access).mode));
     if (file == nullptr) ::close(fd);
     return file;
+}
+
+int closeDescriptor(int fd) {
+    return ::close(fd);
+}
+
+long long readSome(int fd, char* bytes, size_t count) {
+    ssize_t n;
+    do {
+        n = ::read(fd, bytes, count);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+long long writeSome(int fd, const char* bytes, size_t count) {
+    ssize_t n;
+    do {
+        n = ::write(fd, bytes, count);
+    } while (n < 0 && errno == EINTR);
+    return n;
 }
 
 #endif
@@ -133,7 +182,7 @@ Destination destinationOf(const char* path) {
     return found;
 }
 
-void keepPermissions(std::FILE*, const Destination&) {}
+void keepPermissions(int, const Destination&) {}
 
 #else
 
@@ -141,11 +190,14 @@ void keepPermissions(std::FILE*, const Destination&) {}
 Destination destinationOf(const char* path) {
     Destination found{path};
     struct stat info {};
-    if (::lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) {
+    // The path's own status serves unless it is a link (then its target's).
+    bool known = ::lstat(path, &info) == 0;
+    if (known && S_ISLNK(info.st_mode)) {
         char resolved[PATH_MAX];
         if (::realpath(path, resolved) != nullptr) found.path = resolved;
+        known = false;
     }
-    if (::stat(found.path.c_str(), &info) != 0) {
+    if (!known && ::stat(found.path.c_str(), &info) != 0) {
         found.usable = errno == ENOENT;
         return found;
     }
@@ -155,8 +207,8 @@ Destination destinationOf(const char* path) {
     return found;
 }
 
-void keepPermissions(std::FILE* file, const Destination& destination) {
-    if (destination.exists) ::fchmod(::fileno(file), static_cast<mode_t>(destination.mode));
+void keepPermissions(int fd, const Destination& destination) {
+    if (destination.exists) ::fchmod(fd, static_cast<mode_t>(destination.mode));
 }
 
 #endif
@@ -168,6 +220,15 @@ std::string replacementName(const std::string& path, unsigned attempt) {
            std::to_string(counter.fetch_add(1) + attempt) + ".tmp";
 }
 
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long long n = writeSome(fd, bytes.data(), bytes.size());
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReplacementFile::open(const char* path) {
@@ -176,23 +237,28 @@ bool ReplacementFile::open(const char* path) {
     const Destination destination = destinationOf(path);
     if (!destination.usable) return false;
     constexpr unsigned kAttempts = 16;
-    for (unsigned attempt = 0; attempt < kAttempts && file == nullptr; ++attempt) {
+    for (unsigned attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
         temporary = replacementName(destination.path, attempt);
-        file = openRegularFile(temporary.c_str(), FileAccess::createNew);
+        fd = openDescriptor(temporary.c_str(), FileAccess::createNew);
     }
-    if (file == nullptr) {
+    if (fd < 0) {
         temporary.clear();
         return false;
     }
-    keepPermissions(file.get(), destination);
+    keepPermissions(fd, destination);
     target = destination.path;
     return true;
 }
 
+void ReplacementFile::write(std::string_view bytes) {
+    if (fd >= 0) content.append(bytes);
+}
+
 bool ReplacementFile::commit() {
-    if (file == nullptr) return false;
-    bool written = std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
-    if (std::fclose(file.release()) != 0) written = false;
+    if (fd < 0) return false;
+    bool written = writeAll(fd, content);
+    if (closeDescriptor(std::exchange(fd, -1)) != 0) written = false;
+    content.clear();
     if (!written || !orva::templates::platform::replaceFile(temporary.c_str(), target.c_str())) {
         discard();
         return false;
@@ -202,33 +268,51 @@ bool ReplacementFile::commit() {
 }
 
 void ReplacementFile::discard() noexcept {
-    file.reset();
+    if (fd >= 0) closeDescriptor(std::exchange(fd, -1));
+    content.clear();
     if (!temporary.empty()) std::remove(temporary.c_str());
     temporary.clear();
 }
 
 FileHolder openRegularFile(const char* path, FileAccess access) {
     if (path == nullptr) return nullptr;
-    return openDescriptor(path, access);
+    const int fd = openDescriptor(path, access);
+    return fd >= 0 ? streamOn(fd, access) : nullptr;
 }
 
 bool canOpenForReading(const char* path) {
-    return openRegularFile(path, FileAccess::read) != nullptr;
+    if (path == nullptr) return false;
+    const int fd = openDescriptor(path, FileAccess::read);
+    if (fd < 0) return false;
+    closeDescriptor(fd);
+    return true;
 }
 
+// Read straight from the descriptor: a regular file never makes a read wait,
+// so the open without waiting stays as it is.
 bool readWholeFile(const char* path, std::string& text, FileAccess access) {
-    if (access == FileAccess::create) return false;
-    FileHolder file = openRegularFile(path, access);
-    if (file == nullptr) return false;
+    if (access == FileAccess::create || path == nullptr) return false;
+    const int fd = openDescriptor(path, access);
+    if (fd < 0) return false;
     text.clear();
-    char chunk[8192];
+    constexpr size_t kChunk = 8192;
+    bool read = true;
     for (;;) {
-        const size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        if (n > kMaxTextFileSize - text.size()) return false;
-        text.append(chunk, n);
-        if (n < sizeof chunk) break;
+        const size_t used = text.size();
+        text.resize(used + kChunk);
+        const long long n = readSome(fd, text.data() + used, kChunk);
+        text.resize(used + (n > 0 ? static_cast<size_t>(n) : 0));
+        if (n <= 0) {
+            read = n == 0;
+            break;
+        }
+        if (text.size() > kMaxTextFileSize) {
+            read = false;
+            break;
+        }
     }
-    return std::ferror(file.get()) == 0;
+    closeDescriptor(fd);
+    return read;
 }
 
 std::string normalizeLineBreaks(std::string text) {

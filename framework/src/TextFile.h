@@ -42,6 +42,9 @@ bool readWholeFile(const char* path, std::string& text, FileAccess access = File
 // under a new name in the same folder and moved over `path` in one step by
 // commit(), so that a reader of `path` sees the earlier file or the whole new
 // one. Until then `path` stays as it was; a file not committed is removed.
+// The content is gathered in memory and written with one call at commit():
+// the files are small, and a file written piece by piece costs a call per
+// buffer.
 class ReplacementFile {
 public:
     ReplacementFile() = default;
@@ -52,16 +55,20 @@ public:
     // Creates the new file beside `path`; false when `path` names anything
     // but a regular file or the new file cannot be created.
     bool open(const char* path);
-    // The stream to write to; null when not open.
-    std::FILE* stream() const noexcept { return file.get(); }
-    // Flushes and closes the new file and moves it over `path`; false, with
-    // the new file removed and `path` as it was, when any step fails.
+    bool isOpen() const noexcept { return fd >= 0; }
+    // Adds bytes to the content (nothing when not open); std::bad_alloc when
+    // memory runs out.
+    void write(std::string_view bytes);
+    // Writes the content to the new file, closes it and moves it over `path`;
+    // false, with the new file removed and `path` as it was, when any step
+    // fails.
     bool commit();
     // Closes and removes the new file.
     void discard() noexcept;
 
 private:
-    FileHolder file;
+    int fd = -1;            // of the new file
+    std::string content;    // written by commit()
     std::string target;     // the file replaced
     std::string temporary;  // the new file's name while it is written
 };
