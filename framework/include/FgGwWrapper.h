@@ -53,7 +53,8 @@ public:
     virtual void buildParameterTree() = 0;
     virtual int32_t setParameterWithType(int32_t id, const void* value, uint32_t dma,
                                          int32_t type) = 0;
-    virtual int32_t getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) = 0;
+    virtual int32_t getParameterWithType(int32_t id, void* value, uint32_t dma,
+                                         int32_t type) noexcept = 0;
     virtual int32_t freeParameterStringWithType(int32_t id, char* text, uint32_t dma,
                                                 int32_t type) = 0;
     virtual int32_t getParameterIdByName(const char* name) = 0;
@@ -85,7 +86,7 @@ public:
     ParameterInfoNode* getParameterInfo(int32_t port) const;
     // Whether a port describes `id` as an array (a lookup table): a typed get
     // of one of its entries reads the entry's index from the caller's value.
-    bool isArrayParameter(int32_t id) const;
+    bool isArrayParameter(int32_t id) const noexcept;
 
     // Binding operations.
     int32_t loadSdkLibrary(const char* fileName);

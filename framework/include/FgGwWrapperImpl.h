@@ -69,7 +69,8 @@ public:
     // Slots 9 to 15: typed set and get, string release, lookups, count.
     int32_t setParameterWithType(int32_t id, const void* value, uint32_t dma,
                                  int32_t type) override;
-    int32_t getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) override;
+    int32_t getParameterWithType(int32_t id, void* value, uint32_t dma,
+                                 int32_t type) noexcept override;
     int32_t freeParameterStringWithType(int32_t id, char* text, uint32_t dma,
                                         int32_t type) override;
     int32_t getParameterIdByName(const char* name) override;
@@ -106,7 +107,7 @@ protected:
     // The typed get's road under the parameter lock (getParameterWithType
     // takes it; an applet that answers some gets without the lock takes it
     // for the others).
-    int32_t getParameterLocked(int32_t id, void* value, uint32_t dma, int32_t type);
+    int32_t getParameterLocked(int32_t id, void* value, uint32_t dma, int32_t type) noexcept;
     // The outcome of a get answered without the lock: 0, recorded as the last
     // error (written only when it changes, so that readers on many threads
     // share it without taking turns at it).

@@ -64,7 +64,7 @@ ParameterInfoNode* FgGwWrapper::getParameterInfo(int32_t port) const {
     return binding->parameterInfoTree->getRoot(port);
 }
 
-bool FgGwWrapper::isArrayParameter(int32_t id) const {
+bool FgGwWrapper::isArrayParameter(int32_t id) const noexcept {
     for (const auto& [port, nodes] : parameterNodeIndex) {
         const auto found = nodes.find(id);
         if (found == nodes.end() || found->second == nullptr) continue;

@@ -45,11 +45,13 @@ bool isSdkLevelParameter(int32_t id) {
 
 }  // namespace
 
-int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
+int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma,
+                                              int32_t type) noexcept {
     return getParameterLocked(id, value, dma, type);
 }
 
-int32_t FgGwWrapperImpl::getParameterLocked(int32_t id, void* value, uint32_t dma, int32_t type) {
+int32_t FgGwWrapperImpl::getParameterLocked(int32_t id, void* value, uint32_t dma,
+                                            int32_t type) noexcept {
     return routeLocked(
         id, value,
         [&](int32_t designId) { return getSdkParameterWithType(designId, value, dma, type); },

@@ -91,18 +91,33 @@ PX5_EXPORT int32_t BOARDAPI_CALL Fg_setParameterWithType(AppletBoardRecord* reco
     });
 }
 
+namespace {
+
+// The typed get in a 64-bit type: the answer is whole even where the instance
+// writes its low word only. An array entry's 8 bytes are the caller's record
+// (its index in the high word) and stay as they are.
+[[gnu::noinline]] int32_t getWide(FgGwWrapper& wrapper, int32_t id, void* value, uint32_t dma,
+                                  int32_t type) noexcept {
+    if (!wrapper.isArrayParameter(id)) {
+        std::memset(value, 0, sizeof(uint64_t));
+    }
+    return wrapper.getParameterWithType(id, value, dma, type);
+}
+
+}  // namespace
+
+// The typed get throws nothing (the instance answers every failure as its
+// code), so each road ends in a call the export hands its frame to.
 PX5_EXPORT int32_t BOARDAPI_CALL Fg_getParameterWithType(AppletBoardRecord* record, int32_t id,
                                                          void* value, uint32_t dma, int32_t type) {
-    return onInstance(record, [&](FgGwWrapper& wrapper) {
-        // A 64-bit answer is whole even where the instance writes its low word
-        // only. An array entry's 8 bytes are the caller's record (its index in
-        // the high word) and stay as they are.
-        if (value != nullptr && (type == PX5_TYPE_INT64 || type == PX5_TYPE_UINT64) &&
-            !wrapper.isArrayParameter(id)) {
-            std::memset(value, 0, sizeof(uint64_t));
-        }
-        return wrapper.getParameterWithType(id, value, dma, type);
-    });
+    FgGwWrapper* const wrapper = instanceOf(record);
+    if (wrapper == nullptr) {
+        return kNoInstance;
+    }
+    if (value != nullptr && (type == PX5_TYPE_INT64 || type == PX5_TYPE_UINT64)) {
+        return getWide(*wrapper, id, value, dma, type);
+    }
+    return wrapper->getParameterWithType(id, value, dma, type);
 }
 
 PX5_EXPORT int32_t BOARDAPI_CALL Fg_freeParameterStringWithType(AppletBoardRecord* record,

@@ -27,7 +27,7 @@ public:
     int32_t getDmaAlignment(int32_t) override { return 0; }
     void buildParameterTree() override {}
     int32_t setParameterWithType(int32_t, const void*, uint32_t, int32_t) override { return 0; }
-    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) override { return 0; }
+    int32_t getParameterWithType(int32_t, void*, uint32_t, int32_t) noexcept override { return 0; }
     int32_t freeParameterStringWithType(int32_t, char*, uint32_t, int32_t) override { return 0; }
     int32_t getParameterIdByName(const char*) override { return 0; }
     const char* getParameterName(int32_t) override { return nullptr; }

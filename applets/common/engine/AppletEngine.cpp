@@ -97,7 +97,7 @@ AppletEngine::AppletEngine(const AppletTables& tables)
     for (std::int32_t port = 0; port < tables.portCount(); ++port) {
         ports.push_back(std::make_unique<PortContext>(*this, port));
     }
-    published.emplace(switchRows->rows(), ports.size());
+    published.emplace(switchRows->rows(), portByDma.size());
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
         if (feature->initPort == nullptr) continue;

@@ -85,10 +85,8 @@ public:
     // the values is handed out without the parameter lock
     // (PublishedValues.h); every other get takes the locked road.
     std::int32_t getParameterWithType(std::int32_t id, void* value, std::uint32_t dma,
-                                      std::int32_t type) final {
-        const std::int32_t port = portOf(dma);
-        if (value != nullptr && port >= 0 &&
-            published->read(id, static_cast<std::size_t>(port), type, value)) {
+                                      std::int32_t type) noexcept final {
+        if (value != nullptr && published->read(id, dma, type, value)) {
             return answeredWithoutLock();
         }
         return getParameterLocked(id, value, dma, type);

@@ -52,7 +52,7 @@ void AppletEngine::dispatchGetParameter(std::int32_t id, void* value, std::uint3
             return;
         }
         row->get(context, value, handlerTypeCode(row->form, type));
-        published->write(rowIndex(*row), static_cast<std::size_t>(port), value, row->cachedBytes);
+        published->write(rowIndex(*row), dma, value, row->cachedBytes);
         return;
     }
     // The number of camera processes is answered for any DMA index.

@@ -2,8 +2,8 @@
 // id a port knows, derived once at start-up from the applet's parameter
 // records (name, id, value form, flags) and the handler rows of its features.
 // Both ports share the rows; only the port context handed to the handler
-// differs. Lookup by id is a small open-addressing table: one multiply, one
-// or two probes, no search through the rows.
+// differs. Lookup by id is a small open-addressing table (IdTable.h): one
+// multiply, mostly one probe, no search through the rows.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 
 #include "ErrorCodes.h"
 #include "port/Handler.h"
+#include "rows/IdTable.h"
 #include "rows/TableRows.h"
 
 namespace px5::applet {
@@ -67,14 +68,8 @@ public:
 
     // The row of `id`, or null when the ports do not know it.
     const SwitchRow* find(std::int32_t id) const {
-        std::uint32_t slot = hash(id);
-        for (;;) {
-            const std::uint16_t entry = slots_[slot];
-            if (entry == 0) return nullptr;
-            const SwitchRow& row = rows_[entry - 1u];
-            if (row.id == id) return &row;
-            slot = (slot + 1u) & mask_;
-        }
+        const std::uint32_t* index = index_.find(id);
+        return index != nullptr ? &rows_[*index] : nullptr;
     }
 
     // Every row, in record order (the description query last).
@@ -83,14 +78,9 @@ public:
 private:
     static SwitchRow rowOf(const SdkParameter& record, const HandlerRow* handler);
     void buildIndex();
-    std::uint32_t hash(std::int32_t id) const {
-        return (static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> shift_ & mask_;
-    }
 
     std::vector<SwitchRow> rows_;
-    std::vector<std::uint16_t> slots_;  // row index + 1; 0 empty
-    std::uint32_t mask_ = 0;
-    std::uint32_t shift_ = 0;
+    IdTable<std::uint32_t> index_;  // the row index of each id
 };
 
 // Whether a caller's type code may carry a value of `form`: 0 when it may,

@@ -2,7 +2,6 @@
 // design-parameter accessors and the text route of getters.
 #include "PortHost.h"
 
-#include <bit>
 #include <cassert>
 
 #include "ErrorCodes.h"
@@ -34,17 +33,10 @@ void PortHost::indexNodes() {
     nodeTables.assign(static_cast<std::size_t>(getProcessCount()), {});
     for (const auto& [port, nodes] : parameterNodeIndex) {
         if (port < 0 || static_cast<std::size_t>(port) >= nodeTables.size()) continue;
-        NodeTable& table = nodeTables[static_cast<std::size_t>(port)];
-        // At most a quarter full.
-        const std::size_t size = std::bit_ceil(nodes.size() * 4 + 4);
-        table.slots.assign(size, {});
-        table.mask = size - 1;
+        IdTable<ParameterInfoNode*>& table = nodeTables[static_cast<std::size_t>(port)];
+        table = IdTable<ParameterInfoNode*>(nodes.size());
         for (const auto& [id, node] : nodes) {
-            if (node == nullptr) continue;
-            std::size_t at = NodeTable::hash(id) & table.mask;
-            while (table.slots[at].node != nullptr)
-                at = (at + 1) & table.mask;
-            table.slots[at] = {id, node};
+            if (node != nullptr) table.insert(id, node);
         }
     }
 }

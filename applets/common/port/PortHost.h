@@ -17,6 +17,7 @@
 #include "boardapi/types.h"
 #include "design/DesignKey.h"
 #include "port/Handler.h"
+#include "rows/IdTable.h"
 #include "rows/TableRows.h"
 #include "tables/AppletTables.h"
 #include "values/BoardValues.h"
@@ -63,15 +64,8 @@ public:
     // This port's description node of an SDK id, or null.
     ParameterInfoNode* findNode(std::int32_t port, std::int32_t sdkId) const {
         if (port < 0 || static_cast<std::size_t>(port) >= nodeTables.size()) return nullptr;
-        const NodeTable& table = nodeTables[static_cast<std::size_t>(port)];
-        if (table.slots.empty()) return nullptr;
-        std::size_t at = NodeTable::hash(sdkId) & table.mask;
-        for (;;) {
-            const NodeTable::Slot& slot = table.slots[at];
-            if (slot.node == nullptr) return nullptr;
-            if (slot.id == sdkId) return slot.node;
-            at = (at + 1) & table.mask;
-        }
+        ParameterInfoNode* const* found = nodeTables[static_cast<std::size_t>(port)].find(sdkId);
+        return found != nullptr ? *found : nullptr;
     }
     // What setters validate against: the catalogue row or enumeration slice
     // the description tree shows; nothing when the catalogue has no such row.
@@ -109,19 +103,7 @@ protected:
     BoardValues board;
 
 private:
-    // One port's nodes by SDK id, open addressing (an empty slot has no node).
-    struct NodeTable {
-        struct Slot {
-            std::int32_t id = 0;
-            ParameterInfoNode* node = nullptr;
-        };
-        static std::size_t hash(std::int32_t id) {
-            return static_cast<std::size_t>(static_cast<std::uint32_t>(id) * 0x9E3779B1u);
-        }
-        std::vector<Slot> slots;
-        std::size_t mask = 0;
-    };
-    std::vector<NodeTable> nodeTables;  // by port
+    std::vector<IdTable<ParameterInfoNode*>> nodeTables;  // one port's nodes by SDK id, by port
     Fg_setParameterWithType_t designSet = nullptr;
     Grablib5Handle* designHandle = nullptr;
 };

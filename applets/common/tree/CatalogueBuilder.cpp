@@ -91,19 +91,11 @@ EnumSlice enumerationSlice(const AppletTables& tables, const CatalogueRow& row, 
     return run < tables.enumRuns.size() ? tables.enumRuns[run] : EnumSlice{};
 }
 
-CatalogueIndex::CatalogueIndex(const AppletTables& tables) {
+CatalogueIndex::CatalogueIndex(const AppletTables& tables) : rows(tables.catalogue.size()) {
+    // Of two rows of one id the first in the catalogue stays.
     for (const CatalogueRow& row : tables.catalogue) {
-        if (row.name != nullptr) rows.push_back(&row);
+        if (row.name != nullptr) rows.insert(row.id, &row);
     }
-    // Stable: of two rows of one id the first in the catalogue stays.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const CatalogueRow* a, const CatalogueRow* b) { return a->id < b->id; });
-    rows.erase(
-        std::unique(rows.begin(), rows.end(),
-                    [](const CatalogueRow* a, const CatalogueRow* b) { return a->id == b->id; }),
-        rows.end());
-    for (const CatalogueRow* row : rows)
-        ids.push_back(row->id);
 }
 
 const CatalogueIndex& catalogueIndex(const AppletTables& tables) {

@@ -9,6 +9,7 @@
 
 #include "DirectAccessSections.h"
 #include "FgGwWrapper.h"
+#include "rows/IdTable.h"
 #include "tables/AppletTables.h"
 
 class ParameterInfoTree;
@@ -32,15 +33,12 @@ public:
     explicit CatalogueIndex(const AppletTables& tables);
     // The descriptor row of SDK id `id` (the first one), or null.
     const CatalogueRow* row(std::int32_t id) const {
-        const auto found = std::lower_bound(ids.begin(), ids.end(), id);
-        return found != ids.end() && *found == id
-                   ? rows[static_cast<std::size_t>(found - ids.begin())]
-                   : nullptr;
+        const CatalogueRow* const* found = rows.find(id);
+        return found != nullptr ? *found : nullptr;
     }
 
 private:
-    std::vector<std::int32_t> ids;          // ascending, each once
-    std::vector<const CatalogueRow*> rows;  // the row of each id
+    IdTable<const CatalogueRow*> rows;
 };
 const CatalogueIndex& catalogueIndex(const AppletTables& tables);
 
