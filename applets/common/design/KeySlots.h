@@ -45,7 +45,9 @@ private:
         std::size_t position = 0;
     };
     std::size_t hash(const DesignKey* key) const {
-        const auto bits = reinterpret_cast<std::uintptr_t>(key) / sizeof(DesignKey);
+        // The multiply carries the address's low bits into the high ones the
+        // shift keeps: keys one DesignKey apart spread without dividing first.
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
         return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> shift) & mask;
     }
 

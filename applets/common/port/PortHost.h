@@ -7,6 +7,7 @@
 // library on the inner handle) comes from the framework's instance classes.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -52,10 +53,25 @@ public:
     // unchanged. A null value throws -2070 (throwOnError) or returns without
     // a call; a nonzero SDK answer is thrown unchanged when throwOnError is
     // set and dropped otherwise; a slot outside the table throws -2070.
+    // Every design write of start-up, a set and a load comes here (inline:
+    // a set makes up to some thirty of them): the SDK library's typed set
+    // taken once the ids are resolved (holdSdkSet).
     void writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
-                 bool throwOnError) const;
+                 bool throwOnError) const {
+        assert(slot >= gwParameterIds.size() ||
+               isWritable(appletTables.designParameters[slot].access));
+        callDesign(slot, value, throwOnError, [&](std::int32_t id) {
+            return designSet != nullptr ? designSet(designHandle, id, value, dma, type)
+                                        : setSdkParameterWithType(id, value, dma, type);
+        });
+    }
     void readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
-                bool throwOnError) const;
+                bool throwOnError) const {
+        assert(slot >= gwParameterIds.size() ||
+               isReadable(appletTables.designParameters[slot].access));
+        callDesign(slot, value, throwOnError,
+                   [&](std::int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
+    }
     // The resolved design-parameter ids, one per slot (below 1: not found).
     std::span<const std::int32_t> designParameterIds() const { return gwParameterIds; }
 
@@ -103,6 +119,18 @@ protected:
     BoardValues board;
 
 private:
+    // The raw accessors' common road: no call without a value, the SDK
+    // library's answer thrown unchanged or dropped.
+    template <typename Call>
+    void callDesign(std::size_t slot, const void* value, bool throwOnError, Call&& call) const {
+        if (slot >= gwParameterIds.size() || value == nullptr) {
+            if (throwOnError) throw px5::error::kInvalidParameter;
+            return;
+        }
+        const std::int32_t result = call(gwParameterIds[slot]);
+        if (result != 0 && throwOnError) throw result;
+    }
+
     std::vector<IdTable<ParameterInfoNode*>> nodeTables;  // one port's nodes by SDK id, by port
     Fg_setParameterWithType_t designSet = nullptr;
     Grablib5Handle* designHandle = nullptr;
