@@ -125,6 +125,17 @@ public:
 
     // Number of records ever made for the port (0 outside the tree).
     size_t getNodeCount(int32_t port) const;
+    // The port's record made `index`-th (from 0), or null when there is none.
+    ParameterInfoNode* getNode(int32_t port, size_t index) const;
+
+    // Makes the empty port `port` a copy of the same port of `source`: the
+    // same records in the same order, with the same fields, entries and
+    // texts (copied texts are copied again, borrowed texts stay borrowed and
+    // must outlive this tree too), in this tree's own memory; later adds go
+    // on as they would have in `source`. False, with nothing changed, when
+    // the port lies outside either tree, is frozen or already has records.
+    // Exhausted memory raises std::bad_alloc and leaves the tree unchanged.
+    bool copyPort(int32_t port, const ParameterInfoTree& source);
 
     // Counts the changes of the tree's structure (records and entries made,
     // ports cleared); fields that owners change in place are not counted.
@@ -138,16 +149,29 @@ private:
         void* tryAllocate(size_t size) noexcept;
         void clear() noexcept {
             blocks.clear();
-            used = room = 0;
+            current = kNoBlock;
         }
+        // Becomes a copy of `source`: blocks of the same sizes holding the same
+        // bytes where `source` handed them out. False, unchanged, when memory
+        // is out.
+        bool tryCopy(const Blocks& source) noexcept;
+        // Where `pointer` lands in this copy of `source` when it points into
+        // memory `source` handed out; anything else as it is.
+        template <typename T>
+        T* relocated(const Blocks& source, T* pointer) const noexcept;
 
     private:
         struct Free {
             void operator()(std::byte* block) const noexcept;
         };
-        std::vector<std::unique_ptr<std::byte, Free>> blocks;
-        size_t used = 0;  // of the newest block
-        size_t room = 0;  // of the newest block
+        struct Block {
+            std::unique_ptr<std::byte, Free> memory;
+            size_t size = 0;  // allocated
+            size_t used = 0;  // handed out, from the start
+        };
+        static constexpr size_t kNoBlock = SIZE_MAX;
+        std::vector<Block> blocks;
+        size_t current = kNoBlock;  // the block small requests are handed out from
     };
 
     struct Port {

@@ -13,6 +13,42 @@
 #include "FgGwWrapperImpl.h"
 #include "logging.h"
 
+namespace {
+
+// What the plug-in's own file gives every instance: the applet name (the
+// file's base name, "none" when there is none) and the inspect.conf beside
+// it (empty when the folder is unknown). The file stays where it was loaded
+// from while its code runs: found once per process.
+struct ModuleFiles {
+    ModuleFiles() {
+        const std::string file = orva::templates::platform::ownModulePath();
+        const size_t slash = file.find_last_of("\\/");
+        if (slash == std::string::npos || slash == 0) {
+            return;
+        }
+        std::string baseName = file.substr(slash + 1);
+        const size_t dot = baseName.rfind('.');
+        if (dot != std::string::npos) {
+            baseName.resize(dot);
+        }
+        if (baseName.empty()) {
+            return;
+        }
+        appletName = baseName;
+        inspectionFile = file.substr(0, slash) + file[slash] + "inspect.conf";
+    }
+
+    std::string appletName = "none";
+    std::string inspectionFile;
+};
+
+const ModuleFiles& moduleFiles() {
+    static const ModuleFiles files;
+    return files;
+}
+
+}  // namespace
+
 bool FgGwWrapperImpl::isSwitchedOn(const char* value) {
     if (value == nullptr) {
         return false;
@@ -32,24 +68,10 @@ FgGwWrapperImpl::FgGwWrapperImpl(int32_t processCount, size_t gwParameterCount)
       lastErrors(getLastErrorHolder()) {
     directRegisterAccessEnabled = isSwitchedOn(std::getenv("ORVA_ENABLE_DRA"));
 
-    appletName = "none";
     inspectionConfig.setOptions(true, true);
-    const std::string file = orva::templates::platform::ownModulePath();
-    const size_t slash = file.find_last_of("\\/");
-    if (slash == std::string::npos || slash == 0) {
-        return;
-    }
-    const std::string folder = file.substr(0, slash);
-    std::string baseName = file.substr(slash + 1);
-    const size_t dot = baseName.rfind('.');
-    if (dot != std::string::npos) {
-        baseName.resize(dot);
-    }
-    if (baseName.empty()) {
-        return;
-    }
-    appletName = baseName;
-    inspectionConfig.load(folder + file[slash] + "inspect.conf", true, true);
+    const ModuleFiles& files = moduleFiles();
+    appletName = files.appletName;
+    if (!files.inspectionFile.empty()) inspectionConfig.load(files.inspectionFile, true, true);
 }
 
 FgGwWrapperImpl::~FgGwWrapperImpl() {

@@ -1,5 +1,6 @@
 #include "ParameterInfoTree.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -38,31 +39,55 @@ void ParameterInfoTree::Blocks::Free::operator()(std::byte* block) const noexcep
 void* ParameterInfoTree::Blocks::tryAllocate(size_t size) noexcept {
     if (size > SIZE_MAX - kAlignment) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
-    std::byte* memory = nullptr;
-    if (!blocks.empty() && size <= room - used) {
-        memory = blocks.back().get() + used;
-        used += size;
+    if (current != kNoBlock && size <= blocks[current].size - blocks[current].used) {
+        Block& block = blocks[current];
+        std::byte* memory = block.memory.get() + block.used;
+        block.used += size;
         return std::memset(memory, 0, size);
     }
+    // A larger request gets a block of its own; the shared block stays the
+    // one handed out from.
     const bool ownBlock = size > kBlockSize / 2;
-    std::unique_ptr<std::byte, Free> block(
-        static_cast<std::byte*>(std::malloc(ownBlock ? size : kBlockSize)));
-    if (block == nullptr) return nullptr;
+    const size_t blockSize = ownBlock ? size : kBlockSize;
+    std::unique_ptr<std::byte, Free> memory(static_cast<std::byte*>(std::malloc(blockSize)));
+    if (memory == nullptr) return nullptr;
     try {
-        blocks.push_back(std::move(block));
+        blocks.push_back({std::move(memory), blockSize, size});
     } catch (...) {
         return nullptr;
     }
-    memory = blocks.back().get();
-    if (ownBlock) {
-        // The newest shared block stays the one handed out from.
-        if (blocks.size() > 1) std::swap(blocks[blocks.size() - 1], blocks[blocks.size() - 2]);
-        if (blocks.size() == 1) room = used = 0;  // no shared block yet
-    } else {
-        used = size;
-        room = kBlockSize;
+    if (!ownBlock) current = blocks.size() - 1;
+    return std::memset(blocks.back().memory.get(), 0, size);
+}
+
+bool ParameterInfoTree::Blocks::tryCopy(const Blocks& source) noexcept {
+    std::vector<Block> copies;
+    try {
+        copies.reserve(source.blocks.size());
+    } catch (...) {
+        return false;
     }
-    return std::memset(memory, 0, size);
+    for (const Block& block : source.blocks) {
+        std::unique_ptr<std::byte, Free> memory(static_cast<std::byte*>(std::malloc(block.size)));
+        if (memory == nullptr) return false;
+        std::memcpy(memory.get(), block.memory.get(), block.used);
+        copies.push_back({std::move(memory), block.size, block.used});  // room reserved
+    }
+    blocks = std::move(copies);
+    current = source.current;
+    return true;
+}
+
+template <typename T>
+T* ParameterInfoTree::Blocks::relocated(const Blocks& source, T* pointer) const noexcept {
+    const auto at = reinterpret_cast<uintptr_t>(pointer);
+    for (size_t i = 0; i < source.blocks.size(); ++i) {
+        const auto base = reinterpret_cast<uintptr_t>(source.blocks[i].memory.get());
+        if (at >= base && at - base < source.blocks[i].used) {
+            return reinterpret_cast<T*>(blocks[i].memory.get() + (at - base));
+        }
+    }
+    return pointer;
 }
 
 template <typename T>
@@ -348,4 +373,67 @@ void ParameterInfoTree::freeProcessNodes(int32_t port) {
 size_t ParameterInfoTree::getNodeCount(int32_t port) const {
     if (port < 0 || port >= getPortCount()) return 0;
     return ports[static_cast<size_t>(port)].nodes.size();
+}
+
+ParameterInfoNode* ParameterInfoTree::getNode(int32_t port, size_t index) const {
+    if (port < 0 || port >= getPortCount()) return nullptr;
+    const std::vector<ParameterInfoNode*>& nodes = ports[static_cast<size_t>(port)].nodes;
+    return index < nodes.size() ? nodes[index] : nullptr;
+}
+
+// The records are copied as bytes; every pointer into the source port's
+// memory (records, children and entry arrays, copied texts) is then moved to
+// the same place in the copy.
+bool ParameterInfoTree::copyPort(int32_t port, const ParameterInfoTree& source) {
+    if (!acceptsAdd(port) || port >= source.getPortCount() || !portOf(port).nodes.empty()) {
+        return false;
+    }
+    const Port& from = source.ports[static_cast<size_t>(port)];
+    Port copy;
+    if (!copy.memory.tryCopy(from.memory)) throw std::bad_alloc();
+    copy.nodes.reserve(std::max(from.nodes.capacity(), size_t{64}));
+    const auto moved = [&](auto* pointer) { return copy.memory.relocated(from.memory, pointer); };
+    for (ParameterInfoNode* original : from.nodes) {
+        ParameterInfoNode* node = moved(original);
+        node->label = moved(node->label);
+        node->name = moved(node->name);
+        node->parentName = moved(node->parentName);
+        node->unit = moved(node->unit);
+        node->next = moved(node->next);
+        node->prev = moved(node->prev);
+        switch (node->kind) {
+            case PX5_KIND_CATEGORY: {
+                auto& area = node->u.category;
+                area.children = moved(area.children);
+                for (int32_t i = 0; i < area.childCount; ++i)
+                    area.children[i] = moved(area.children[i]);
+                break;
+            }
+            case PX5_KIND_ENUMERATION: {
+                auto& area = node->u.enumeration;
+                area.entryLabels = moved(area.entryLabels);
+                area.entryValues = moved(area.entryValues);
+                area.entrySymbolicNames = moved(area.entrySymbolicNames);
+                for (int32_t i = 0; i < area.entryCount; ++i) {
+                    if (area.entryLabels != nullptr)
+                        area.entryLabels[i] = moved(area.entryLabels[i]);
+                    if (area.entrySymbolicNames != nullptr) {
+                        area.entrySymbolicNames[i] = moved(area.entrySymbolicNames[i]);
+                    }
+                }
+                break;
+            }
+            case PX5_KIND_STRING:
+                node->u.string.fileFilter = moved(node->u.string.fileFilter);
+                break;
+            default:
+                break;
+        }
+        copy.nodes.push_back(node);  // room reserved
+    }
+    copy.root = moved(from.root);
+    copy.frozen = from.frozen;
+    ports[static_cast<size_t>(port)] = std::move(copy);
+    changes += from.nodes.size() + 1;
+    return true;
 }

@@ -260,3 +260,113 @@ TEST(ParameterInfoTree, EnumerationEntries) {
 }
 
 }  // namespace
+
+// A copied port has records of its own, field for field those of the source:
+// texts the source copied are copied again, borrowed ones stay shared; the
+// copy changes and grows without touching the source.
+TEST(ParameterInfoTree, CopiedPortIsIndependentAndEqual) {
+    static const char kBorrowed[] = "Borrowed";
+    ParameterInfoTree source(2);
+    ParameterInfoNode* top = nullptr;
+    ParameterInfoNode* mode = nullptr;
+    source.addCategory(1, nullptr, "Other");
+    {
+        const ParameterInfoTree::BorrowedTexts borrowed(source);
+        top = source.addCategory(1, nullptr, kBorrowed);
+    }
+    ParameterInfoNode* inner = source.addCategory(1, top, "Inner");
+    for (int i = 0; i < 6; ++i)  // children arrays that grew
+        source.addInteger(inner, "I", "FG_I", i, 10, 1, 7, 1, 1, "px", 100 + i, 1);
+    mode = source.addEnumeration(top, "Mode", "FG_MODE", 3, 7, 1, 1, nullptr, 5, 1);
+    source.setEnumEntry(mode, 0, "A", 1, "FG_A");
+    source.setEnumEntry(mode, 2, kBorrowed, 3, nullptr);
+    {
+        const ParameterInfoTree::BorrowedTexts borrowed(source);
+        source.setEnumEntry(mode, 1, kBorrowed, 2, kBorrowed);
+    }
+    source.addString(top, "File", "FG_FILE", "*.lut", 7, 1, 1, nullptr, 9, 1);
+    for (int i = 0; i < 400; ++i)  // more than one block of memory
+        source.addDouble(inner, "D", "FG_D", 0.0, i, 1.0, 7, 1, 1, nullptr, 200 + i, 1);
+
+    ParameterInfoTree copy(2);
+    EXPECT_FALSE(copy.copyPort(2, source));
+    EXPECT_FALSE(copy.copyPort(-1, source));
+    const uint64_t revision = copy.revision();
+    ASSERT_TRUE(copy.copyPort(1, source));
+    EXPECT_NE(copy.revision(), revision);
+    EXPECT_EQ(copy.getRoot(0), nullptr);
+    ASSERT_EQ(copy.getNodeCount(1), source.getNodeCount(1));
+    EXPECT_FALSE(copy.copyPort(1, source));  // no longer empty
+
+    // Every pointer of the copy leads into the copy or to a borrowed text.
+    const auto owned = [&](const void* p) {
+        for (size_t i = 0; i < source.getNodeCount(1); ++i) {
+            if (p == source.getNode(1, i)) return false;
+        }
+        return true;
+    };
+    for (size_t i = 0; i < source.getNodeCount(1); ++i) {
+        const ParameterInfoNode* a = source.getNode(1, i);
+        const ParameterInfoNode* b = copy.getNode(1, i);
+        ASSERT_NE(a, b);
+        EXPECT_EQ(a->kind, b->kind);
+        EXPECT_EQ(a->sdkId, b->sdkId);
+        EXPECT_EQ(a->depth, b->depth);
+        EXPECT_EQ(a->indexInParent, b->indexInParent);
+        EXPECT_STREQ(a->label, b->label);
+        EXPECT_STREQ(a->name, b->name);
+        EXPECT_STREQ(a->parentName, b->parentName);
+        EXPECT_EQ(a->unit == nullptr, b->unit == nullptr);
+        if (a->unit != nullptr) {
+            EXPECT_STREQ(a->unit, b->unit);
+        }
+        EXPECT_EQ(a->label == b->label, a->label == kBorrowed);
+        EXPECT_TRUE(owned(b->next) && owned(b->prev));
+        if (a->kind == PX5_KIND_CATEGORY) {
+            ASSERT_EQ(a->u.category.childCount, b->u.category.childCount);
+            if (a->u.category.childCount > 0) {
+                EXPECT_NE(a->u.category.children, b->u.category.children);
+            }
+            for (int c = 0; c < a->u.category.childCount; ++c) {
+                EXPECT_EQ(b->u.category.children[c]->sdkId, a->u.category.children[c]->sdkId);
+                EXPECT_TRUE(owned(b->u.category.children[c]));
+            }
+        }
+        if (a->kind == PX5_KIND_DOUBLE) {
+            EXPECT_EQ(a->u.real.max, b->u.real.max);
+        }
+    }
+    ParameterInfoNode* copiedTop = copy.getRoot(1);
+    EXPECT_EQ(copiedTop->label, kBorrowed);
+    ASSERT_NE(copiedTop->next, nullptr);
+    EXPECT_STREQ(copiedTop->next->label, "Other");
+    EXPECT_EQ(copiedTop->next->prev, copiedTop);
+
+    ParameterInfoNode* copiedMode = copy.getNode(1, 9);
+    ASSERT_EQ(copiedMode->kind, PX5_KIND_ENUMERATION);
+    const auto& e = copiedMode->u.enumeration;
+    EXPECT_STREQ(e.entryLabels[0], "A");
+    EXPECT_NE(e.entryLabels[0], mode->u.enumeration.entryLabels[0]);
+    EXPECT_EQ(e.entryLabels[1], kBorrowed);
+    EXPECT_EQ(e.entrySymbolicNames[1], kBorrowed);
+    EXPECT_NE(e.entryLabels[2], kBorrowed);
+    EXPECT_STREQ(e.entryLabels[2], kBorrowed);
+    EXPECT_EQ(e.entrySymbolicNames[2], nullptr);
+    EXPECT_EQ(e.entryValues[2], 3);
+    EXPECT_STREQ(copy.getNode(1, 10)->u.string.fileFilter, "*.lut");
+
+    // Changed and grown, the copy leaves the source as it was.
+    ASSERT_EQ(copy.setEnumEntry(copiedMode, 0, "Z", 9, "FG_Z"), 0);
+    copy.getNode(1, 3)->u.integer.max = 99;
+    ParameterInfoNode* copiedInner = copy.getNode(1, 2);
+    ParameterInfoNode* added =
+        copy.addInteger(copiedInner, "New", "FG_NEW", 0, 1, 1, 7, 1, 1, nullptr, 999, 1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->indexInParent, 406);
+    EXPECT_EQ(copiedInner->u.category.children[406], added);
+    EXPECT_STREQ(mode->u.enumeration.entryLabels[0], "A");
+    EXPECT_EQ(source.getNode(1, 3)->u.integer.max, 10);
+    EXPECT_EQ(inner->u.category.childCount, 406);
+    EXPECT_EQ(source.getNodeCount(1), copy.getNodeCount(1) - 1);
+    EXPECT_EQ(copy.getNode(1, copy.getNodeCount(1)), nullptr);
+}

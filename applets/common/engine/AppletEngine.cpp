@@ -108,6 +108,10 @@ AppletEngine::AppletEngine(const AppletTables& tables)
 
 AppletEngine::~AppletEngine() = default;
 
+const Switchboard& AppletEngine::switchboardOf(const AppletTables& tables) {
+    return *perTableSet<HandlerTable>(tables).switchboard;
+}
+
 PortContext& AppletEngine::portContext(std::int32_t port) {
     if (port < 0 || static_cast<std::size_t>(port) >= ports.size()) {
         throw px5::error::kInvalidParameter;
@@ -117,6 +121,15 @@ PortContext& AppletEngine::portContext(std::int32_t port) {
 
 const HandlerRow* AppletEngine::handlerRow(std::int32_t id) const {
     return handlerTable.find(id);
+}
+
+const SdkParameter* AppletEngine::standardRecord(std::int32_t id) const {
+    const SwitchRow* row = switchRows->find(id);
+    if (row == nullptr) return nullptr;
+    // The description query's own row, added after the records, has none.
+    const std::size_t index = rowIndex(*row);
+    const std::span<const SdkParameter> records = appletTables.standardParameters;
+    return index < records.size() ? &records[index] : nullptr;
 }
 
 void AppletEngine::resolveKeySlots() {

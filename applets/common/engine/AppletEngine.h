@@ -114,8 +114,12 @@ public:
     }
     // The registered row of `id`, or null.
     const HandlerRow* handlerRow(std::int32_t id) const override;
+    // The record of the switchboard row of `id` (rows follow the records).
+    const SdkParameter* standardRecord(std::int32_t id) const override;
     // The switchboard rows every port shares (built at construction).
     const Switchboard& switchboard() const { return *switchRows; }
+    // The same rows of any instance of `tables`, made once per process.
+    static const Switchboard& switchboardOf(const AppletTables& tables);
 
     // The catalogue row or enumeration slice the description tree shows.
     std::optional<ParameterLimits> parameterLimits(std::int32_t port,

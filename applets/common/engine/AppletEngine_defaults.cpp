@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppletEngine.h"
+#include "rows/PerTableSet.h"
 #include "tables/StartupDefaults.h"
 
 namespace px5::applet {
@@ -18,18 +19,26 @@ struct ResolvedDefault {
     DefaultValue initial;
 };
 
-std::vector<ResolvedDefault> resolve(const AppletEngine& engine, std::span<const DefaultRow> rows) {
+std::vector<ResolvedDefault> resolve(const AppletTables& tables, const Switchboard& switchboard) {
     std::vector<ResolvedDefault> resolved;
-    resolved.reserve(rows.size());
-    for (const DefaultRow& row : rows) {
-        const SdkParameter* record = engine.tables().standardParameter(row.name);
+    resolved.reserve(tables.defaults.size());
+    for (const DefaultRow& row : tables.defaults) {
+        const SdkParameter* record = tables.standardParameter(row.name);
         if (record == nullptr) continue;
-        const SwitchRow* entry = engine.switchboard().find(record->id);
+        const SwitchRow* entry = switchboard.find(record->id);
         if (entry == nullptr || entry->set == nullptr) continue;
         resolved.push_back({&row, entry->set, record->form, record->initial});
     }
     return resolved;
 }
+
+// The start-up defaults of a table set resolved: constant, made once per
+// process.
+struct ResolvedDefaults {
+    explicit ResolvedDefaults(const AppletTables& tables)
+        : rows(resolve(tables, AppletEngine::switchboardOf(tables))) {}
+    std::vector<ResolvedDefault> rows;
+};
 
 // The setter with the port's value in the parameter's form; its int code is
 // ignored.
@@ -67,8 +76,9 @@ void applyOne(PortContext& port, const ResolvedDefault& row) {
 // with throwOnError false; a setter's integer code is ignored and the next row
 // follows. A row whose parameter the applet lacks or cannot set is skipped.
 // Other failures (an allocation failure) leave as they are: start-up fails.
-void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows) {
-    const std::vector<ResolvedDefault> resolved = resolve(engine, rows);
+void applyStartupDefaults(AppletEngine& engine) {
+    const std::vector<ResolvedDefault>& resolved =
+        perTableSet<ResolvedDefaults>(engine.tables()).rows;
     for (std::int32_t port = 0; port < engine.tables().portCount(); ++port) {
         PortContext& context = engine.portContext(port);
         for (const ResolvedDefault& row : resolved)
@@ -80,7 +90,7 @@ void applyStartupDefaults(AppletEngine& engine, std::span<const DefaultRow> rows
 
 void AppletEngine::applyDefaultValues() {
     const ValuesChange change(*published);
-    applyStartupDefaults(*this, appletTables.defaults);
+    applyStartupDefaults(*this);
 }
 
 }  // namespace px5::applet

@@ -97,7 +97,7 @@ LookupTableValues& lut(PortContext& port) {
 }
 
 bool hasParameter(const PortContext& port, std::int32_t id) {
-    return port.tables().standardParameter(id) != nullptr;
+    return port.record(id) != nullptr;
 }
 
 // The channels of the port's applet: the gray table where the applet has

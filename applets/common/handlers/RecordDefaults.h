@@ -15,7 +15,7 @@ namespace px5::applet {
 // The applet's record of parameter `sdkId` when it states a value; null when
 // the applet has no such record or the record states no value form.
 inline const SdkParameter* statedRecord(const PortContext& port, std::int32_t sdkId) {
-    const SdkParameter* record = port.tables().standardParameter(sdkId);
+    const SdkParameter* record = port.record(sdkId);
     return record == nullptr || record->form == ValueForm::Unset ? nullptr : record;
 }
 

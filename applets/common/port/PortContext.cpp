@@ -74,6 +74,10 @@ ParameterInfoNode* PortContext::node(std::int32_t sdkId) const {
     return owner.findNode(portNumber, sdkId);
 }
 
+const SdkParameter* PortContext::record(std::int32_t sdkId) const {
+    return owner.standardRecord(sdkId);
+}
+
 void detail::getText(PortContext& port, void* value, std::int32_t type,
                      void (*getter)(PortContext&, char*)) {
     port.engine().answerText(value, type, getter, port);

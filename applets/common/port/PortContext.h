@@ -75,6 +75,8 @@ public:
 
     // This port's description node of an SDK id, or null.
     ParameterInfoNode* node(std::int32_t sdkId) const;
+    // The applet's parameter record of an SDK id, or null.
+    const SdkParameter* record(std::int32_t sdkId) const;
 
     // Called by the engine once the applet's design-parameter table is known:
     // the slot of each key by its position.

@@ -95,6 +95,10 @@ public:
 
     // The registered row of `id`, or null.
     virtual const HandlerRow* handlerRow(std::int32_t id) const = 0;
+    // The applet's parameter record of `id` (the first, as
+    // tables().standardParameter(id) finds it, without a search through the
+    // records), or null.
+    virtual const SdkParameter* standardRecord(std::int32_t id) const = 0;
     // Calls the registered getter of `id` on `port`; storage as the type
     // code says. No port or no getter: -2070 thrown.
     virtual void getHandler(std::int32_t port, std::int32_t id, void* value, std::int32_t type) = 0;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "ParameterInfoTree.h"
@@ -160,11 +162,55 @@ void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& in
     buildCatalogue(tree, index, tables, port, tables.enumEntries, true);
 }
 
+namespace {
+
+// Every port's catalogue as buildCatalogue makes it from the applet's own
+// entry table, made once per process for each table set: an instance's
+// trees start as copies of it. Its texts are the tables' own constants.
+struct CataloguePrototype {
+    explicit CataloguePrototype(const AppletTables& tables) : tree(tables.portCount()) {
+        FgGwWrapper::ParameterNodeIndex nodes;
+        for (std::int32_t port = 0; port < tables.portCount(); ++port) {
+            buildCatalogue(tree, nodes, tables, port);
+            // Each indexed record by its place in the port's records.
+            std::map<const ParameterInfoNode*, std::size_t> places;
+            for (std::size_t i = 0; i < tree.getNodeCount(port); ++i)
+                places[tree.getNode(port, i)] = i;
+            std::vector<std::pair<std::int32_t, std::size_t>>& entries = index.emplace_back();
+            for (const auto& [id, node] : nodes[port])
+                entries.emplace_back(id, places.at(node));
+        }
+    }
+
+    ParameterInfoTree tree;
+    // By port: the SDK ids the port's index holds, ascending, with the
+    // place of each one's record.
+    std::vector<std::vector<std::pair<std::int32_t, std::size_t>>> index;
+};
+
+// `port` of `tree` as a copy of the prototype's, its records entered in
+// `index` as buildCatalogue enters them; false, with nothing changed, where
+// the port cannot be copied (a port the prototype lacks, or one not empty).
+bool copyCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
+                   const CataloguePrototype& prototype, std::int32_t port) {
+    if (static_cast<std::size_t>(port) >= prototype.index.size() ||
+        !tree.copyPort(port, prototype.tree)) {
+        return false;
+    }
+    std::map<std::int32_t, ParameterInfoNode*>& portIndex = index[port];
+    for (const auto& [id, place] : prototype.index[static_cast<std::size_t>(port)])
+        portIndex.insert_or_assign(portIndex.end(), id, tree.getNode(port, place));
+    return true;
+}
+
+}  // namespace
+
 void buildParameterTrees(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                          const AppletTables& tables, std::int32_t portCount,
                          const OptionalSections& sections) {
+    const CataloguePrototype& prototype = perTableSet<CataloguePrototype>(tables);
     for (std::int32_t port = 0; port < portCount; ++port) {
-        buildCatalogue(tree, index, tables, port);
+        if (!copyCatalogue(tree, index, prototype, port)) buildCatalogue(tree, index, tables, port);
         if (sections.registerAccess) buildRegisterSection(tree, index, port, sections.registers);
         if (sections.exposed != nullptr) {
             buildDesignParameterSection(tree, index, port, sections.designRoot, *sections.exposed);
