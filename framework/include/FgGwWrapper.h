@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "NodesById.h"
 #include "boardapi/grablib5.h"
 #include "boardapi/plugin.h"
 #include "boardapi/types.h"
@@ -30,7 +31,7 @@ class LastErrorHolder;
 class FgGwWrapper {
 public:
     // port -> SDK id -> description node (nodes belong to the tree).
-    using ParameterNodeIndex = std::map<int32_t, std::map<int32_t, ParameterInfoNode*>>;
+    using ParameterNodeIndex = std::map<int32_t, NodesById>;
 
     // Start of the raw register ids (DRA_) and of the exposed design
     // parameters (DGWA_) in the SDK id space.

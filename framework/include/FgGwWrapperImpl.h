@@ -48,6 +48,13 @@ public:
         std::vector<std::pair<std::string_view, int32_t>> entries;  // by name
     };
 
+    // The design's events by name and by mask. Never changed once made:
+    // instances of one design may share them.
+    struct EventRegistry {
+        MaskByName maskByName;
+        std::map<uint64_t, std::string> nameByMask;
+    };
+
     // The parameter-description query: the buffer holds a parameter name.
     static constexpr int32_t kParameterDescriptionId = 24114;
     // Capacity of the scratch buffer that text getters write into for type 22.
@@ -176,8 +183,7 @@ protected:
     // Names made at start-up that the two above point into.
     std::deque<std::string> keptNames;
     std::vector<TextByName> parameterDescriptionByName;
-    MaskByName eventMaskByName;
-    std::map<uint64_t, std::string> eventNameByMask;
+    std::shared_ptr<const EventRegistry> eventRegistry;  // null: no events
 
 private:
     // The typed get and set front ends: a null value is -2070; else the route

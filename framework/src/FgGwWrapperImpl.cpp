@@ -181,9 +181,9 @@ int32_t FgGwWrapperImpl::getNrOfParameter() {
 }
 
 uint64_t FgGwWrapperImpl::getEventMask(const char* name) {
-    if (name != nullptr) {
-        const auto found = eventMaskByName.find(std::string_view(name));
-        if (found != eventMaskByName.end()) {
+    if (name != nullptr && eventRegistry != nullptr) {
+        const auto found = eventRegistry->maskByName.find(std::string_view(name));
+        if (found != eventRegistry->maskByName.end()) {
             setLastError(px5::error::kOk);
             return found->second;
         }
@@ -193,7 +193,11 @@ uint64_t FgGwWrapperImpl::getEventMask(const char* name) {
 }
 
 const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
-    return textUnder(eventNameByMask, mask);
+    if (eventRegistry == nullptr) {
+        setLastError(px5::error::kInvalidParameter);
+        return nullptr;
+    }
+    return textUnder(eventRegistry->nameByMask, mask);
 }
 
 int32_t FgGwWrapperImpl::portOfDma(uint32_t dma) const {

@@ -231,6 +231,47 @@ TEST_F(MissingNames, AMissingEventIsLoggedForEachRowThatNeedsIt) {
     EXPECT_EQ(a.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 9);
 }
 
+// Instances of one applet in one process may meet designs that report other
+// events: each gets the masks and warnings of its own design, whichever design
+// came before it.
+TEST_F(MissingNames, EachInstanceMapsTheEventsItsDesignReports) {
+    const auto missingLines = [&] {
+        size_t count = 0;
+        for (const std::string& line : logLines(4)) {
+            count += line.find("cannot retrieve event id") != std::string::npos;
+        }
+        return count;
+    };
+    auto& plain = startApplet("Tavrin", 1);
+    ASSERT_TRUE(plain.started());
+    EXPECT_EQ(plain.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 10);
+    EXPECT_EQ(missingLines(), 0u);
+
+    patchHap().remove("Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3");
+    auto& patched = startApplet("Tavrin", 2);
+    ASSERT_TRUE(patched.started());
+    EXPECT_EQ(patched.eventMask("FG_TRIGGER_INPUT3_RISING"), 0u);
+    EXPECT_EQ(patched.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 9);
+    EXPECT_EQ(patched.eventName(uint64_t{1} << 9), "FG_TRIGGER_INPUT3_FALLING");
+    EXPECT_EQ(missingLines(), 2u);
+    // The first instance keeps what its design gave.
+    EXPECT_EQ(plain.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 10);
+
+    patchHap().clear();
+    auto& again = startApplet("Tavrin", 3);
+    ASSERT_TRUE(again.started());
+    EXPECT_EQ(again.eventMask("FG_TRIGGER_INPUT3_RISING"),
+              plain.eventMask("FG_TRIGGER_INPUT3_RISING"));
+    EXPECT_EQ(again.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 10);
+    EXPECT_EQ(missingLines(), 2u);
+    auto& patchedAgain =
+        (patchHap().remove("Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3"),
+         startApplet("Tavrin", 4));
+    ASSERT_TRUE(patchedAgain.started());
+    EXPECT_EQ(patchedAgain.eventMask("FG_TRIGGER_INPUT3_FALLING"), uint64_t{1} << 9);
+    EXPECT_EQ(missingLines(), 4u);
+}
+
 TEST_F(MissingNames, NothingIsLoggedBelowTheLoggersLevel) {
     sim().log().setLevel("orva.wrapper.Tavrin", 5);
     patchHap()

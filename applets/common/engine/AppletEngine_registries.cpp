@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -134,22 +136,19 @@ std::optional<std::string_view> AppletEngine::parameterDescription(std::int32_t,
     return std::nullopt;
 }
 
-EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,
-                          std::span<const SdkEvent> rows) {
-    // A descriptor stays readable only until the next call: names are copied
-    // at once.
+namespace {
+
+// The names and kinds of a design's events, by index.
+struct DesignEventList {
     std::vector<std::string> names;
     std::vector<std::int32_t> kinds;
-    for (std::int32_t i = 0; i < kMaxDesignEvents; ++i) {
-        const HapEventDescriptor* descriptor = query(hap, i);
-        if (descriptor == nullptr) break;
-        names.emplace_back(descriptor->name != nullptr ? descriptor->name : "");
-        kinds.push_back(descriptor->kind);
-    }
+};
 
+EventMaps mapEvents(const DesignEventList& events, std::span<const SdkEvent> rows) {
+    const std::vector<std::string>& names = events.names;
     EventMaps maps;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (kinds[i] != 1 || names[i].empty()) continue;
+        if (events.kinds[i] != 1 || names[i].empty()) continue;
         const std::uint64_t mask = std::uint64_t{1} << i;
         maps.maskByName[names[i]] = mask;
         maps.nameByMask[mask] = names[i];
@@ -167,14 +166,96 @@ EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,
     return maps;
 }
 
+// What a design's events gave: the list read, the registry and the rows
+// missing from it. Never changed once made.
+struct KnownDesignEvents {
+    DesignEventList list;
+    FgGwWrapperImpl::EventRegistry registry;
+    std::vector<std::string_view> missing;
+};
+
+// The events of the design a table set's instances met last, for each table
+// set: an instance whose design reports the same events shares what they
+// gave instead of making it again.
+class DesignEventCache {
+public:
+    explicit DesignEventCache(const AppletTables&) {}
+
+    std::shared_ptr<const KnownDesignEvents> last() const {
+        const std::lock_guard guard(mutex);
+        return known;
+    }
+    void keep(std::shared_ptr<const KnownDesignEvents> events) const {
+        const std::lock_guard guard(mutex);
+        known = std::move(events);
+    }
+
+private:
+    mutable std::mutex mutex;
+    mutable std::shared_ptr<const KnownDesignEvents> known;
+};
+
+// Asks for every descriptor once, in index order, as mapDesignEvents does;
+// `known` when the design reports the same names and kinds, else what the
+// reported ones give.
+std::shared_ptr<const KnownDesignEvents> readDesignEvents(
+    EventDescriptorQuery query, std::uint32_t hap, std::span<const SdkEvent> rows,
+    std::shared_ptr<const KnownDesignEvents> known) {
+    // A descriptor stays readable only until the next call: names are
+    // compared or copied at once.
+    DesignEventList read;
+    bool same = known != nullptr;
+    const auto keepKnown = [&](std::size_t count) {
+        read.names.assign(known->list.names.begin(),
+                          known->list.names.begin() + static_cast<std::ptrdiff_t>(count));
+        read.kinds.assign(known->list.kinds.begin(),
+                          known->list.kinds.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    std::size_t count = 0;
+    for (; count < static_cast<std::size_t>(kMaxDesignEvents); ++count) {
+        const HapEventDescriptor* descriptor = query(hap, static_cast<std::int32_t>(count));
+        if (descriptor == nullptr) break;
+        const char* name = descriptor->name != nullptr ? descriptor->name : "";
+        if (same) {
+            if (count < known->list.names.size() && known->list.names[count] == name &&
+                known->list.kinds[count] == descriptor->kind) {
+                continue;
+            }
+            same = false;
+            keepKnown(count);
+        }
+        read.names.emplace_back(name);
+        read.kinds.push_back(descriptor->kind);
+    }
+    if (same && count == known->list.names.size()) return known;
+    if (same) keepKnown(count);
+    EventMaps maps = mapEvents(read, rows);
+    return std::make_shared<const KnownDesignEvents>(
+        KnownDesignEvents{std::move(read),
+                          {std::move(maps.maskByName), std::move(maps.nameByMask)},
+                          std::move(maps.missing)});
+}
+
+}  // namespace
+
+EventMaps mapDesignEvents(EventDescriptorQuery query, std::uint32_t hap,
+                          std::span<const SdkEvent> rows) {
+    const std::shared_ptr<const KnownDesignEvents> events =
+        readDesignEvents(query, hap, rows, nullptr);
+    return {events->registry.maskByName, events->registry.nameByMask, events->missing};
+}
+
 void AppletEngine::buildEventMaps() {
-    EventMaps maps = mapDesignEvents(cfgrun_event_descriptor, getHapHandle(), appletTables.events);
-    for (std::string_view name : maps.missing) {
+    const DesignEventCache& cache = perTableSet<DesignEventCache>(appletTables);
+    const std::shared_ptr<const KnownDesignEvents> last = cache.last();
+    const std::shared_ptr<const KnownDesignEvents> events =
+        readDesignEvents(cfgrun_event_descriptor, getHapHandle(), appletTables.events, last);
+    if (events != last) cache.keep(events);
+    for (std::string_view name : events->missing) {
         ORVA_LOG(getLogger(), kLevelWarning,
                  "cannot retrieve event id for internal event: '" << name << "'");
     }
-    eventMaskByName = std::move(maps.maskByName);
-    eventNameByMask = std::move(maps.nameByMask);
+    eventRegistry = std::shared_ptr<const EventRegistry>(events, &events->registry);
 }
 
 // ---- Design-parameter ids

@@ -125,7 +125,7 @@ void buildCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& in
                     std::span<const EnumEntry> entries, bool tableEntries) {
     const ParameterInfoTree::BorrowedTexts borrowed(tree);
     std::vector<ParameterInfoNode*> open;  // the open categories, innermost last
-    std::map<std::int32_t, ParameterInfoNode*>& portIndex = index[port];
+    NodesById& portIndex = index[port];
     for (const CatalogueRow& row : tables.catalogue) {
         ParameterInfoNode* parent = open.empty() ? nullptr : open.back();
         if (row.kind == RowKind::Category) {
@@ -197,9 +197,11 @@ bool copyCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& ind
         !tree.copyPort(port, prototype.tree)) {
         return false;
     }
-    std::map<std::int32_t, ParameterInfoNode*>& portIndex = index[port];
-    for (const auto& [id, place] : prototype.index[static_cast<std::size_t>(port)])
-        portIndex.insert_or_assign(portIndex.end(), id, tree.getNode(port, place));
+    NodesById& portIndex = index[port];
+    const auto& entries = prototype.index[static_cast<std::size_t>(port)];
+    portIndex.reserve(portIndex.size() + entries.size());
+    for (const auto& [id, place] : entries)
+        portIndex[id] = tree.getNode(port, place);
     return true;
 }
 

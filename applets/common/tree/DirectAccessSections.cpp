@@ -191,7 +191,7 @@ void buildRegisterSection(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeInd
                           int32_t port, std::span<const RegisterDescription> registers) {
     ParameterInfoNode* category = tree.addCategory(port, nullptr, "Direct Register Access");
     if (category == nullptr) return;
-    std::map<int32_t, ParameterInfoNode*>& portIndex = index[port];
+    NodesById& portIndex = index[port];
     for (const RegisterDescription& reg : registers) {
         if (reg.id > kMaxRegisterId) continue;
         const std::string label = reg.name + " (" + std::to_string(reg.width) + ")";
@@ -254,7 +254,7 @@ void buildDesignParameterSection(ParameterInfoTree& tree, FgGwWrapper::Parameter
 
     std::unordered_map<const ParameterInfoNode*, ParameterInfoNode*> mirrorOf;
     std::vector<const ParameterInfoNode*> chain;
-    std::map<int32_t, ParameterInfoNode*>& portIndex = index[port];
+    NodesById& portIndex = index[port];
     for (const auto& [exposedName, sdkId] : exposed) {
         const auto found = firstMatch.find(sdkId - kDesignSdkIdBase);
         if (found == firstMatch.end() || !isMirroredKind(found->second.record->kind)) continue;

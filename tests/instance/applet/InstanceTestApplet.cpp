@@ -89,8 +89,8 @@ protected:
         for (auto& descriptions : parameterDescriptionByName) {
             descriptions["FG_WIDTH"] = kWidthDescription;
         }
-        eventMaskByName = {{"CAM0_EVENT", 1}, {"CAM1_EVENT", 2}};
-        eventNameByMask = {{1, "CAM0_EVENT"}, {2, "CAM1_EVENT"}};
+        eventRegistry = std::make_shared<const EventRegistry>(EventRegistry{
+            {{"CAM0_EVENT", 1}, {"CAM1_EVENT", 2}}, {{1, "CAM0_EVENT"}, {2, "CAM1_EVENT"}}});
     }
 
     void resolveGwParameterIds() {
