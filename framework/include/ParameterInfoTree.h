@@ -4,7 +4,9 @@
 // application reads directly: records are fully zeroed when made, never move
 // once made, and every text in them is a private copy owned by the tree, or,
 // while texts are borrowed (BorrowedTexts), the caller's own text, which
-// stays unchanged for the tree's life (the literals of constant tables).
+// stays unchanged for the tree's life (the literals of constant tables). The
+// enumeration entries of a port copied from an image (copyPort) are the
+// image's, unchanged, until an entry is set.
 // Records, their arrays and copied texts live in a few large blocks per port
 // until the port is cleared or the tree destroyed.
 //
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "boardapi/types.h"
@@ -128,14 +131,16 @@ public:
     // The port's record made `index`-th (from 0), or null when there is none.
     ParameterInfoNode* getNode(int32_t port, size_t index) const;
 
-    // Makes the empty port `port` a copy of the same port of `source`: the
-    // same records in the same order, with the same fields, entries and
-    // texts (copied texts are copied again, borrowed texts stay borrowed and
-    // must outlive this tree too), in this tree's own memory; later adds go
-    // on as they would have in `source`. False, with nothing changed, when
-    // the port lies outside either tree, is frozen or already has records.
-    // Exhausted memory raises std::bad_alloc and leaves the tree unchanged.
-    bool copyPort(int32_t port, const ParameterInfoTree& source);
+    class PortImage;
+    // Makes the empty port `port` a copy of the port `image` was taken from:
+    // the same records in the same order, with the same fields, entries and
+    // texts, in this tree's own memory; later adds go on as they would have
+    // in the original. The enumeration entries stay the image's until an
+    // entry of the copy is set (the image must outlive the tree). False,
+    // with nothing changed, when the port lies outside the tree or is not
+    // the image's port number, is frozen or already has records. Exhausted
+    // memory raises std::bad_alloc and leaves the tree unchanged.
+    bool copyPort(int32_t port, const PortImage& image);
 
     // Counts the changes of the tree's structure (records and entries made,
     // ports cleared); fields that owners change in place are not counted.
@@ -147,18 +152,15 @@ private:
     public:
         // `size` zeroed bytes, aligned for any record; null when memory is out.
         void* tryAllocate(size_t size) noexcept;
+        // The same, `size` a multiple of the alignment, left as it is: the
+        // caller sets every byte.
+        void* tryTake(size_t size) noexcept;
         void clear() noexcept {
             blocks.clear();
             current = kNoBlock;
         }
-        // Becomes a copy of `source`: blocks of the same sizes holding the same
-        // bytes where `source` handed them out. False, unchanged, when memory
-        // is out.
-        bool tryCopy(const Blocks& source) noexcept;
-        // Where `pointer` lands in this copy of `source` when it points into
-        // memory `source` handed out; anything else as it is.
-        template <typename T>
-        T* relocated(const Blocks& source, T* pointer) const noexcept;
+        // Whether `pointer` points into memory handed out from these blocks.
+        bool owns(const void* pointer) const noexcept;
 
     private:
         struct Free {
@@ -203,4 +205,31 @@ private:
     std::vector<Port> ports;
     bool borrowing = false;
     uint64_t changes = 0;
+};
+
+// One port's records as they stood when the image was taken, kept to start
+// ports of other trees from (copyPort): taken once, copied often. A copy
+// gets its own records, children arrays and texts in one piece of memory;
+// the enumeration entries (labels, values, symbolic names) are the image's,
+// which nothing changes, until an entry of the copy is set.
+class ParameterInfoTree::PortImage {
+public:
+    // The records of `port` of `tree` (none for a port outside it). Borrowed
+    // texts stay borrowed: they must outlive the image and its copies.
+    PortImage(const ParameterInfoTree& tree, int32_t port);
+
+    int32_t port() const { return portNumber; }
+
+private:
+    friend class ParameterInfoTree;
+    // Room for `size` bytes at the end of `bytes`, aligned for any record.
+    size_t reserve(size_t size);
+
+    int32_t portNumber;
+    bool frozen = false;
+    std::vector<std::byte> bytes;                  // a copy's memory: records, children, texts
+    std::vector<size_t> nodes;                     // where each record lies, in creation order
+    size_t root = SIZE_MAX;                        // where the root lies (SIZE_MAX: none)
+    std::vector<std::pair<size_t, size_t>> links;  // {where a pointer lies, where it points}
+    Blocks entries;                                // the enumeration entries and their copied texts
 };

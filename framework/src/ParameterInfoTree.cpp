@@ -39,11 +39,16 @@ void ParameterInfoTree::Blocks::Free::operator()(std::byte* block) const noexcep
 void* ParameterInfoTree::Blocks::tryAllocate(size_t size) noexcept {
     if (size > SIZE_MAX - kAlignment) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    void* memory = tryTake(size);
+    return memory != nullptr ? std::memset(memory, 0, size) : nullptr;
+}
+
+void* ParameterInfoTree::Blocks::tryTake(size_t size) noexcept {
     if (current != kNoBlock && size <= blocks[current].size - blocks[current].used) {
         Block& block = blocks[current];
         std::byte* memory = block.memory.get() + block.used;
         block.used += size;
-        return std::memset(memory, 0, size);
+        return memory;
     }
     // A larger request gets a block of its own; the shared block stays the
     // one handed out from.
@@ -57,37 +62,16 @@ void* ParameterInfoTree::Blocks::tryAllocate(size_t size) noexcept {
         return nullptr;
     }
     if (!ownBlock) current = blocks.size() - 1;
-    return std::memset(blocks.back().memory.get(), 0, size);
+    return blocks.back().memory.get();
 }
 
-bool ParameterInfoTree::Blocks::tryCopy(const Blocks& source) noexcept {
-    std::vector<Block> copies;
-    try {
-        copies.reserve(source.blocks.size());
-    } catch (...) {
-        return false;
-    }
-    for (const Block& block : source.blocks) {
-        std::unique_ptr<std::byte, Free> memory(static_cast<std::byte*>(std::malloc(block.size)));
-        if (memory == nullptr) return false;
-        std::memcpy(memory.get(), block.memory.get(), block.used);
-        copies.push_back({std::move(memory), block.size, block.used});  // room reserved
-    }
-    blocks = std::move(copies);
-    current = source.current;
-    return true;
-}
-
-template <typename T>
-T* ParameterInfoTree::Blocks::relocated(const Blocks& source, T* pointer) const noexcept {
+bool ParameterInfoTree::Blocks::owns(const void* pointer) const noexcept {
     const auto at = reinterpret_cast<uintptr_t>(pointer);
-    for (size_t i = 0; i < source.blocks.size(); ++i) {
-        const auto base = reinterpret_cast<uintptr_t>(source.blocks[i].memory.get());
-        if (at >= base && at - base < source.blocks[i].used) {
-            return reinterpret_cast<T*>(blocks[i].memory.get() + (at - base));
-        }
+    for (const Block& block : blocks) {
+        const auto base = reinterpret_cast<uintptr_t>(block.memory.get());
+        if (at >= base && at - base < block.used) return true;
     }
-    return pointer;
+    return false;
 }
 
 template <typename T>
@@ -331,6 +315,23 @@ int32_t ParameterInfoTree::setEnumEntry(ParameterInfoNode* node, int32_t index, 
     }
     // The texts replaced stay in the port's memory until the port is cleared.
     Port& p = portOf(node->port);
+    if (!p.memory.owns(e.entryLabels)) {
+        // The entries of a copied record are its image's: the record gets
+        // its own before one changes.
+        const auto count = static_cast<size_t>(e.entryCount);
+        auto* labels = static_cast<char**>(p.memory.tryAllocate(count * sizeof(char*)));
+        auto* values = static_cast<int32_t*>(p.memory.tryAllocate(count * sizeof(int32_t)));
+        auto* symbols = static_cast<char**>(p.memory.tryAllocate(count * sizeof(char*)));
+        if (labels == nullptr || values == nullptr || symbols == nullptr) {
+            return px5::error::kNoMemory;
+        }
+        e.entryLabels =
+            static_cast<char**>(std::memcpy(labels, e.entryLabels, count * sizeof(char*)));
+        e.entryValues =
+            static_cast<int32_t*>(std::memcpy(values, e.entryValues, count * sizeof(int32_t)));
+        e.entrySymbolicNames =
+            static_cast<char**>(std::memcpy(symbols, e.entrySymbolicNames, count * sizeof(char*)));
+    }
     ++changes;
     e.entryLabels[index] = nullptr;
     e.entrySymbolicNames[index] = nullptr;
@@ -381,59 +382,143 @@ ParameterInfoNode* ParameterInfoTree::getNode(int32_t port, size_t index) const 
     return index < nodes.size() ? nodes[index] : nullptr;
 }
 
-// The records are copied as bytes; every pointer into the source port's
-// memory (records, children and entry arrays, copied texts) is then moved to
-// the same place in the copy.
-bool ParameterInfoTree::copyPort(int32_t port, const ParameterInfoTree& source) {
-    if (!acceptsAdd(port) || port >= source.getPortCount() || !portOf(port).nodes.empty()) {
-        return false;
+namespace {
+
+// The room a category's children array has for `count` children (link()).
+size_t childRoom(int32_t count) {
+    if (count <= 0) return 0;
+    if (count <= kFirstChildRoom) return kFirstChildRoom;
+    return std::bit_ceil(static_cast<size_t>(count));
+}
+
+}  // namespace
+
+size_t ParameterInfoTree::PortImage::reserve(size_t size) {
+    const size_t at = bytes.size();
+    bytes.resize(at + (size + kAlignment - 1) / kAlignment * kAlignment);
+    return at;
+}
+
+// Every pointer of a record into the port's memory becomes a link within the
+// image (records, children arrays, copied texts) or points into the image's
+// entries; every other pointer (a borrowed text, null) is kept as it is.
+ParameterInfoTree::PortImage::PortImage(const ParameterInfoTree& tree, int32_t port)
+    : portNumber(port) {
+    if (port < 0 || port >= tree.getPortCount()) return;
+    const Port& from = tree.ports[static_cast<size_t>(port)];
+    frozen = from.frozen;
+    std::vector<std::pair<const ParameterInfoNode*, size_t>> places;  // by record address
+    places.reserve(from.nodes.size());
+    for (const ParameterInfoNode* node : from.nodes) {
+        const size_t at = reserve(sizeof(ParameterInfoNode));
+        std::memcpy(bytes.data() + at, node, sizeof(ParameterInfoNode));
+        nodes.push_back(at);
+        places.emplace_back(node, at);
     }
-    const Port& from = source.ports[static_cast<size_t>(port)];
-    Port copy;
-    if (!copy.memory.tryCopy(from.memory)) throw std::bad_alloc();
-    copy.nodes.reserve(std::max(from.nodes.capacity(), size_t{64}));
-    const auto moved = [&](auto* pointer) { return copy.memory.relocated(from.memory, pointer); };
-    for (ParameterInfoNode* original : from.nodes) {
-        ParameterInfoNode* node = moved(original);
-        node->label = moved(node->label);
-        node->name = moved(node->name);
-        node->parentName = moved(node->parentName);
-        node->unit = moved(node->unit);
-        node->next = moved(node->next);
-        node->prev = moved(node->prev);
-        switch (node->kind) {
+    std::sort(places.begin(), places.end());
+    const auto placeOf = [&](const ParameterInfoNode* node) {
+        return std::lower_bound(places.begin(), places.end(), std::make_pair(node, size_t{0}))
+            ->second;
+    };
+    // The pointer at `field` of the image's bytes leads to `target`.
+    const auto linkTo = [&](size_t field, size_t target) { links.emplace_back(field, target); };
+    const auto keepText = [&](size_t field, const char* text) {
+        if (text == nullptr || !from.memory.owns(text)) return;
+        const size_t size = std::strlen(text) + 1;
+        const size_t at = reserve(size);
+        std::memcpy(bytes.data() + at, text, size);
+        linkTo(field, at);
+    };
+    const auto sharedText = [&](const char* text) -> char* {
+        if (text == nullptr || !from.memory.owns(text)) return const_cast<char*>(text);
+        const size_t size = std::strlen(text) + 1;
+        auto* copy = static_cast<char*>(entries.tryAllocate(size));
+        if (copy == nullptr) throw std::bad_alloc();
+        return static_cast<char*>(std::memcpy(copy, text, size));
+    };
+    for (size_t i = 0; i < from.nodes.size(); ++i) {
+        const ParameterInfoNode& node = *from.nodes[i];
+        const size_t at = nodes[i];
+        const auto offset = [&](const void* member) {
+            return at + static_cast<size_t>(static_cast<const std::byte*>(member) -
+                                            reinterpret_cast<const std::byte*>(&node));
+        };
+        keepText(offset(&node.label), node.label);
+        keepText(offset(&node.name), node.name);
+        keepText(offset(&node.parentName), node.parentName);
+        keepText(offset(&node.unit), node.unit);
+        if (node.next != nullptr) linkTo(offset(&node.next), placeOf(node.next));
+        if (node.prev != nullptr) linkTo(offset(&node.prev), placeOf(node.prev));
+        switch (node.kind) {
             case PX5_KIND_CATEGORY: {
-                auto& area = node->u.category;
-                area.children = moved(area.children);
-                for (int32_t i = 0; i < area.childCount; ++i)
-                    area.children[i] = moved(area.children[i]);
-                break;
-            }
-            case PX5_KIND_ENUMERATION: {
-                auto& area = node->u.enumeration;
-                area.entryLabels = moved(area.entryLabels);
-                area.entryValues = moved(area.entryValues);
-                area.entrySymbolicNames = moved(area.entrySymbolicNames);
-                for (int32_t i = 0; i < area.entryCount; ++i) {
-                    if (area.entryLabels != nullptr)
-                        area.entryLabels[i] = moved(area.entryLabels[i]);
-                    if (area.entrySymbolicNames != nullptr) {
-                        area.entrySymbolicNames[i] = moved(area.entrySymbolicNames[i]);
-                    }
+                const auto& area = node.u.category;
+                if (area.childCount <= 0 || area.children == nullptr) break;
+                const size_t children = reserve(childRoom(area.childCount) * sizeof(void*));
+                linkTo(offset(&area.children), children);
+                for (int32_t c = 0; c < area.childCount; ++c) {
+                    linkTo(children + static_cast<size_t>(c) * sizeof(void*),
+                           placeOf(area.children[c]));
                 }
                 break;
             }
+            case PX5_KIND_ENUMERATION: {
+                const auto& area = node.u.enumeration;
+                const auto count = static_cast<size_t>(std::max(area.entryCount, 0));
+                ParameterInfoEnumerationArea shared = area;
+                if (count > 0 && area.entryLabels != nullptr && area.entryValues != nullptr &&
+                    area.entrySymbolicNames != nullptr) {
+                    auto* labels = static_cast<char**>(entries.tryAllocate(count * sizeof(char*)));
+                    auto* values =
+                        static_cast<int32_t*>(entries.tryAllocate(count * sizeof(int32_t)));
+                    auto* symbols = static_cast<char**>(entries.tryAllocate(count * sizeof(char*)));
+                    if (labels == nullptr || values == nullptr || symbols == nullptr) {
+                        throw std::bad_alloc();
+                    }
+                    for (size_t e = 0; e < count; ++e) {
+                        labels[e] = sharedText(area.entryLabels[e]);
+                        values[e] = area.entryValues[e];
+                        symbols[e] = sharedText(area.entrySymbolicNames[e]);
+                    }
+                    shared.entryLabels = labels;
+                    shared.entryValues = values;
+                    shared.entrySymbolicNames = symbols;
+                }
+                std::memcpy(bytes.data() + offset(&area), &shared, sizeof shared);
+                break;
+            }
             case PX5_KIND_STRING:
-                node->u.string.fileFilter = moved(node->u.string.fileFilter);
+                keepText(offset(&node.u.string.fileFilter), node.u.string.fileFilter);
                 break;
             default:
                 break;
         }
-        copy.nodes.push_back(node);  // room reserved
     }
-    copy.root = moved(from.root);
-    copy.frozen = from.frozen;
+    if (from.root != nullptr) root = placeOf(from.root);
+}
+
+bool ParameterInfoTree::copyPort(int32_t port, const PortImage& image) {
+    if (port != image.portNumber || !acceptsAdd(port) || !portOf(port).nodes.empty()) {
+        return false;
+    }
+    Port copy;
+    copy.nodes.reserve(std::max(image.nodes.size(), size_t{64}));
+    std::byte* base = nullptr;
+    if (!image.bytes.empty()) {
+        // Every byte is set: the image's bytes are whole records, arrays
+        // and texts, padded with zeros to the alignment.
+        base = static_cast<std::byte*>(copy.memory.tryTake(image.bytes.size()));
+        if (base == nullptr) throw std::bad_alloc();
+        std::memcpy(base, image.bytes.data(), image.bytes.size());
+    }
+    for (const auto& [at, target] : image.links) {
+        std::byte* const pointer = base + target;
+        std::memcpy(base + at, &pointer, sizeof pointer);
+    }
+    for (const size_t at : image.nodes)
+        copy.nodes.push_back(reinterpret_cast<ParameterInfoNode*>(base + at));  // room reserved
+    if (image.root != SIZE_MAX) copy.root = reinterpret_cast<ParameterInfoNode*>(base + image.root);
+    copy.frozen = image.frozen;
     ports[static_cast<size_t>(port)] = std::move(copy);
-    changes += from.nodes.size() + 1;
+    changes += image.nodes.size() + 1;
     return true;
 }

@@ -261,9 +261,10 @@ TEST(ParameterInfoTree, EnumerationEntries) {
 
 }  // namespace
 
-// A copied port has records of its own, field for field those of the source:
-// texts the source copied are copied again, borrowed ones stay shared; the
-// copy changes and grows without touching the source.
+// A port copied from an image has records of its own, field for field those
+// of the source: texts the source copied are copied again, borrowed ones stay
+// shared; the copy changes and grows without touching the source, the image
+// or other copies.
 TEST(ParameterInfoTree, CopiedPortIsIndependentAndEqual) {
     static const char kBorrowed[] = "Borrowed";
     ParameterInfoTree source(2);
@@ -288,15 +289,18 @@ TEST(ParameterInfoTree, CopiedPortIsIndependentAndEqual) {
     for (int i = 0; i < 400; ++i)  // more than one block of memory
         source.addDouble(inner, "D", "FG_D", 0.0, i, 1.0, 7, 1, 1, nullptr, 200 + i, 1);
 
+    const ParameterInfoTree::PortImage image(source, 1);
     ParameterInfoTree copy(2);
-    EXPECT_FALSE(copy.copyPort(2, source));
-    EXPECT_FALSE(copy.copyPort(-1, source));
+    EXPECT_FALSE(copy.copyPort(2, ParameterInfoTree::PortImage(source, 2)));
+    EXPECT_FALSE(copy.copyPort(0, image));  // another port number
     const uint64_t revision = copy.revision();
-    ASSERT_TRUE(copy.copyPort(1, source));
+    ASSERT_TRUE(copy.copyPort(1, image));
     EXPECT_NE(copy.revision(), revision);
     EXPECT_EQ(copy.getRoot(0), nullptr);
     ASSERT_EQ(copy.getNodeCount(1), source.getNodeCount(1));
-    EXPECT_FALSE(copy.copyPort(1, source));  // no longer empty
+    EXPECT_FALSE(copy.copyPort(1, image));  // no longer empty
+    ParameterInfoTree other(2);
+    ASSERT_TRUE(other.copyPort(1, image));
 
     // Every pointer of the copy leads into the copy or to a borrowed text.
     const auto owned = [&](const void* p) {
@@ -355,8 +359,18 @@ TEST(ParameterInfoTree, CopiedPortIsIndependentAndEqual) {
     EXPECT_EQ(e.entryValues[2], 3);
     EXPECT_STREQ(copy.getNode(1, 10)->u.string.fileFilter, "*.lut");
 
-    // Changed and grown, the copy leaves the source as it was.
+    // Changed and grown, the copy leaves the source and the other copy as they were.
+    const auto& otherEntries = other.getNode(1, 9)->u.enumeration;
+    EXPECT_EQ(otherEntries.entryLabels, e.entryLabels);  // the image's until set
     ASSERT_EQ(copy.setEnumEntry(copiedMode, 0, "Z", 9, "FG_Z"), 0);
+    EXPECT_NE(otherEntries.entryLabels, e.entryLabels);
+    EXPECT_STREQ(e.entryLabels[0], "Z");
+    EXPECT_EQ(e.entryValues[0], 9);
+    EXPECT_EQ(e.entryLabels[1], kBorrowed);
+    EXPECT_EQ(e.entryValues[2], 3);
+    EXPECT_STREQ(otherEntries.entryLabels[0], "A");
+    EXPECT_EQ(otherEntries.entryValues[0], 1);
+    EXPECT_STREQ(otherEntries.entrySymbolicNames[0], "FG_A");
     copy.getNode(1, 3)->u.integer.max = 99;
     ParameterInfoNode* copiedInner = copy.getNode(1, 2);
     ParameterInfoNode* added =
@@ -368,5 +382,7 @@ TEST(ParameterInfoTree, CopiedPortIsIndependentAndEqual) {
     EXPECT_EQ(source.getNode(1, 3)->u.integer.max, 10);
     EXPECT_EQ(inner->u.category.childCount, 406);
     EXPECT_EQ(source.getNodeCount(1), copy.getNodeCount(1) - 1);
+    EXPECT_EQ(other.getNode(1, 3)->u.integer.max, 10);
+    EXPECT_EQ(other.getNode(1, 2)->u.category.childCount, 406);
     EXPECT_EQ(copy.getNode(1, copy.getNodeCount(1)), nullptr);
 }

@@ -168,10 +168,12 @@ namespace {
 // entry table, made once per process for each table set: an instance's
 // trees start as copies of it. Its texts are the tables' own constants.
 struct CataloguePrototype {
-    explicit CataloguePrototype(const AppletTables& tables) : tree(tables.portCount()) {
+    explicit CataloguePrototype(const AppletTables& tables) {
+        ParameterInfoTree tree(tables.portCount());
         FgGwWrapper::ParameterNodeIndex nodes;
         for (std::int32_t port = 0; port < tables.portCount(); ++port) {
             buildCatalogue(tree, nodes, tables, port);
+            images.emplace_back(tree, port);
             // Each indexed record by its place in the port's records.
             std::map<const ParameterInfoNode*, std::size_t> places;
             for (std::size_t i = 0; i < tree.getNodeCount(port); ++i)
@@ -182,7 +184,7 @@ struct CataloguePrototype {
         }
     }
 
-    ParameterInfoTree tree;
+    std::vector<ParameterInfoTree::PortImage> images;  // by port
     // By port: the SDK ids the port's index holds, ascending, with the
     // place of each one's record.
     std::vector<std::vector<std::pair<std::int32_t, std::size_t>>> index;
@@ -194,7 +196,7 @@ struct CataloguePrototype {
 bool copyCatalogue(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
                    const CataloguePrototype& prototype, std::int32_t port) {
     if (static_cast<std::size_t>(port) >= prototype.index.size() ||
-        !tree.copyPort(port, prototype.tree)) {
+        !tree.copyPort(port, prototype.images[static_cast<std::size_t>(port)])) {
         return false;
     }
     NodesById& portIndex = index[port];
