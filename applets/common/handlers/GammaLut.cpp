@@ -100,16 +100,18 @@ constexpr uint32_t kLargestKeptInBits = 16;
 }  // namespace
 
 void buildProcessingTable(const LutShape& shape, const ProcessingValues& processing,
-                          std::span<uint32_t> values) {
+                          std::vector<uint32_t>& table) {
     if (shape.inBits == 0 || shape.inBits > kLargestKeptInBits || shape.outBits == 0 ||
         shape.outBits > 31) {
-        buildGammaLut(values, shape.inBits, shape.outBits, processing.gain, processing.gamma,
+        if (table.size() != shape.entries()) table.assign(shape.entries(), 0);
+        buildGammaLut(table, shape.inBits, shape.outBits, processing.gain, processing.gamma,
                       processing.offset, processing.invert, processing.infinitePower);
         return;
     }
     static ProcessingTables tables;
-    const std::shared_ptr<const std::vector<uint32_t>> table = tables.tableOf(shape, processing);
-    std::copy_n(table->begin(), std::min(values.size(), table->size()), values.begin());
+    // A kept table has shape.entries() entries: it replaces every entry.
+    const std::shared_ptr<const std::vector<uint32_t>> kept = tables.tableOf(shape, processing);
+    table.assign(kept->begin(), kept->end());
 }
 
 }  // namespace px5::image_path

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "LutChannel.h"
 
@@ -36,12 +37,13 @@ void buildGammaLut(std::span<uint32_t> values, uint32_t inBits, uint32_t outBits
                    double gamma, double offset, int32_t invert,
                    InfinitePower infinitePower = InfinitePower::Maximum);
 
-// The table of a shape from a port's processing values, as buildGammaLut
-// fills it. A table depends only on the shape and the values: each is
-// computed once per process and copied from there (the colours of a port,
-// both ports and every instance with the same values; the latest few tables
-// are kept).
+// Makes `table` the table of a shape from a port's processing values, as
+// buildGammaLut fills one of shape.entries() entries (a table of another size
+// is first made that size, all 0). A table depends only on the shape and the
+// values: each is computed once per process and copied from there (the
+// colours of a port, both ports and every instance with the same values; the
+// latest few tables are kept).
 void buildProcessingTable(const LutShape& shape, const ProcessingValues& processing,
-                          std::span<uint32_t> values);
+                          std::vector<uint32_t>& table);
 
 }  // namespace px5::image_path

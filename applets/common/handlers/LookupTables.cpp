@@ -160,7 +160,7 @@ void writeWholeTable(PortContext& port, const LutChannelRow& row, std::span<std:
 // Type 3: builds every table of the set from the processing values, then
 // writes them in channel order (the first failing write ends the step).
 void programProcessingLut(PortContext& port) {
-    const LookupTableValues& values = lut(port);
+    LookupTableValues& values = lut(port);
     if (values.type != kLutTypeProcessing) return;
     const LutShape shape = shapeOf(port);
     const std::span<const LutChannelRow> rows = channels(port);
@@ -168,7 +168,7 @@ void programProcessingLut(PortContext& port) {
         const ProcessingValues processing{values.processingOffset, values.processingGain,
                                           values.processingGamma, values.processingInvert,
                                           rows[channel].infinitePower};
-        buildProcessingTable(shape, processing, tableOf(port, channel, shape));
+        buildProcessingTable(shape, processing, values.tables[channel]);
     }
     for (std::size_t channel = 0; channel < rows.size(); ++channel) {
         writeWholeTable(port, rows[channel], tableOf(port, channel, shape));
