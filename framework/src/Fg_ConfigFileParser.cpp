@@ -1,6 +1,7 @@
 #include "Fg_ConfigFileParser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -41,10 +42,25 @@ bool holdsPortSection(std::string_view text) {
     return false;
 }
 
+// The characters that end a key or value when the line is read back: '=',
+// ';', the apostrophe, the line breaks and NUL.
+constexpr auto kStopBytes = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'=', ';', '\'', '\r', '\n', '\0'})
+        table[c] = true;
+    return table;
+}();
+
+bool holdsStopByte(std::string_view text) {
+    for (const char c : text) {
+        if (kStopBytes[static_cast<unsigned char>(c)]) return true;
+    }
+    return false;
+}
+
 bool isKeyUsable(std::string_view key) {
     if (key.empty() || key.front() == '[') return false;
-    return key.find_first_of(std::string_view("=;'\r\n\0", 6)) == std::string_view::npos &&
-           !holdsPortSection(key);
+    return !holdsStopByte(key) && !holdsPortSection(key);
 }
 
 }  // namespace
@@ -150,10 +166,7 @@ int Fg_ConfigFileParser::writePortSection(int32_t port) {
 
 bool Fg_ConfigFileParser::carries(std::string_view key, std::string_view value, bool quoted) {
     if (!isKeyUsable(key)) return false;
-    if (value.find_first_of(std::string_view("';=\r\n\0", 6)) != std::string_view::npos ||
-        holdsPortSection(value)) {
-        return false;
-    }
+    if (holdsStopByte(value) || holdsPortSection(value)) return false;
     // key, '=', the value, ';' and the quotes; the reader sees the line with
     // a single line feed: it must fit one piece.
     const size_t line = key.size() + value.size() + (quoted ? 4 : 2);

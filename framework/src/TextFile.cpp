@@ -21,6 +21,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform.h"
@@ -316,10 +317,22 @@ bool readWholeFile(const char* path, std::string& text, FileAccess access) {
 }
 
 std::string normalizeLineBreaks(std::string text) {
-    size_t out = 0;
-    for (size_t in = 0; in < text.size(); ++in) {
-        if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-        text[out++] = text[in];
+    size_t in = text.find('\r');
+    if (in == std::string::npos) return text;
+    size_t out = in;
+    // At every CR: drop it when a LF follows, keep it otherwise; then move
+    // the run up to the next CR down in one piece.
+    while (in < text.size()) {
+        if (in + 1 < text.size() && text[in + 1] == '\n') {
+            ++in;
+        } else {
+            text[out++] = text[in++];
+        }
+        const size_t next = text.find('\r', in);
+        const size_t end = next == std::string::npos ? text.size() : next;
+        std::memmove(text.data() + out, text.data() + in, end - in);
+        out += end - in;
+        in = end;
     }
     text.resize(out);
     return text;

@@ -136,6 +136,23 @@ TEST(ConfigFileParser, KeysAreLookedUpInTheirOwnSection) {
     EXPECT_EQ(parser.parsePortKey(0, "FG_WIDTH", nullptr), px5::error::kInvalidParameter);
 }
 
+// Only CR LF ends a line as LF does: a lone CR stays inside its line, where
+// it ends a value.
+TEST(ConfigFileParser, LoneCarriageReturnsStayInTheLine) {
+    Fg_ConfigFileParser parser = parserOn(
+        "[Port A]\r\nFG_CR=9\rFG_AFTER=10;\r\nFG_CRCR=11;\r\r\n\rFG_LEADING=13;\r\n"
+        "FG_LAST=12;\r");
+    int32_t i = -1;
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_CR", &i), 0);
+    EXPECT_EQ(i, 9);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_AFTER", &i), -1);  // not at a line's start
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_CRCR", &i), 0);
+    EXPECT_EQ(i, 11);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_LEADING", &i), -1);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_LAST", &i), 0);
+    EXPECT_EQ(i, 12);
+}
+
 TEST(ConfigFileParser, LineMatching) {
     const std::string text =
         "[Kamerasektion]\r\n"
