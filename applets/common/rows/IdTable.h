@@ -22,13 +22,13 @@ public:
         const auto size = std::bit_ceil(std::max<std::size_t>(count * 4, 16));
         mask = static_cast<std::uint32_t>(size - 1);
         shift = static_cast<std::uint32_t>(32 - std::countr_zero(size));
+        // Id 0 probes slot 0 first: it marks every other empty slot, and the
+        // first id probing elsewhere marks slot 0.
         slots.resize(size);
-        for (std::uint32_t at = 0; at < size; ++at) {
-            std::int32_t id = 0;
-            while (home(id) == at)
-                ++id;
-            slots[at].id = id;
-        }
+        std::int32_t elsewhere = 1;
+        while (home(elsewhere) == 0)
+            ++elsewhere;
+        slots[0].id = elsewhere;
     }
 
     // Enters `value` under `id` unless the id has one already (the first
