@@ -55,13 +55,18 @@ std::uint32_t u32(std::int32_t value) {
 
 // ---- Limits
 
-// The maximum of a parameter's catalogue row, as an unsigned 32-bit word.
-std::uint64_t rowMaximum(const PortContext& port, std::int32_t id) {
+// The maximum of a parameter's catalogue row, as an unsigned 32-bit word;
+// -1 when the applet has no integer row of it.
+std::int64_t catalogueMaximum(const PortContext& port, std::int32_t id) {
     const std::optional<ParameterLimits> limits = port.engine().parameterLimits(port.port(), id);
-    if (!limits || limits->kind != ParameterLimits::Kind::Integer) {
-        throw px5::error::kSdkUnavailable;
-    }
+    if (!limits || limits->kind != ParameterLimits::Kind::Integer) return -1;
     return static_cast<std::uint32_t>(limits->max);
+}
+
+// A row maximum kept in the cached values (GeometryValues), or -2031.
+std::uint64_t rowMaximum(std::int64_t kept) {
+    if (kept < 0) throw px5::error::kSdkUnavailable;
+    return static_cast<std::uint64_t>(kept);
 }
 
 // Vantage points 1 and 3 mirror the line.
@@ -71,13 +76,13 @@ bool mirrorsLine(std::int32_t vantagePoint) {
 
 // L: the sensor width while the line is mirrored, else the applet's maximum
 // (at top-left whatever the sensor width).
-std::uint64_t lineLimit(const PortContext& port, const GeometryValues& g) {
-    return mirrorsLine(g.vantagePoint) ? u32(g.sensorWidth) : rowMaximum(port, kSensorWidthId);
+std::uint64_t lineLimit(const GeometryValues& g) {
+    return mirrorsLine(g.vantagePoint) ? u32(g.sensorWidth) : rowMaximum(g.sensorWidthRowMaximum);
 }
 
 // What L leaves beside `used` (an offset or a width); 0 when nothing.
-std::uint64_t lineRoom(const PortContext& port, const GeometryValues& g, std::int32_t used) {
-    const std::uint64_t limit = lineLimit(port, g);
+std::uint64_t lineRoom(const GeometryValues& g, std::int32_t used) {
+    const std::uint64_t limit = lineLimit(g);
     return u32(used) > limit ? 0 : limit - u32(used);
 }
 
@@ -87,7 +92,7 @@ bool frameWindow(const PortContext& port) {
 
 // The vertical limit V: the height row's maximum.
 std::uint64_t linesLimit(const PortContext& port) {
-    return rowMaximum(port, kHeightId);
+    return rowMaximum(port.values().geometry.heightRowMaximum);
 }
 // What V leaves beside `used`; 0 when nothing.
 std::uint64_t linesRoom(const PortContext& port, std::int32_t used) {
@@ -97,8 +102,8 @@ std::uint64_t linesRoom(const PortContext& port, std::int32_t used) {
 
 // The region checks: the line within L; the lines (a frame window: its y
 // offset and height) within V, and nothing at a bottom vantage point.
-void checkLine(const PortContext& port, const GeometryValues& g) {
-    if (std::uint64_t{u32(g.xOffset)} + u32(g.width) > lineLimit(port, g)) {
+void checkLine(const GeometryValues& g) {
+    if (std::uint64_t{u32(g.xOffset)} + u32(g.width) > lineLimit(g)) {
         throw px5::error::kValueNotAccepted;
     }
 }
@@ -207,18 +212,18 @@ void setMaximum(PortContext& port, std::int32_t id, std::uint64_t maximum) {
     setNodeMaximum(port, id, static_cast<std::int32_t>(static_cast<std::uint32_t>(maximum)));
 }
 void updateWidthMaximum(PortContext& port) {
-    setMaximum(port, kWidthId, lineRoom(port, cached(port), cached(port).xOffset));
+    setMaximum(port, kWidthId, lineRoom(cached(port), cached(port).xOffset));
 }
 void updateXOffsetMaximum(PortContext& port) {
-    setMaximum(port, kXOffsetId, lineRoom(port, cached(port), cached(port).width));
+    setMaximum(port, kXOffsetId, lineRoom(cached(port), cached(port).width));
 }
 // A line camera's height and y offset keep their rows' maxima; a frame
 // window's share V.
 std::uint64_t heightRoom(const PortContext& port, const GeometryValues& g) {
-    return frameWindow(port) ? linesRoom(port, g.yOffset) : rowMaximum(port, kHeightId);
+    return frameWindow(port) ? linesRoom(port, g.yOffset) : rowMaximum(g.heightRowMaximum);
 }
 std::uint64_t yOffsetRoom(const PortContext& port, const GeometryValues& g) {
-    return frameWindow(port) ? linesRoom(port, g.height) : rowMaximum(port, kYOffsetId);
+    return frameWindow(port) ? linesRoom(port, g.height) : rowMaximum(g.yOffsetRowMaximum);
 }
 void updateHeightMaximum(PortContext& port) {
     setMaximum(port, kHeightId, heightRoom(port, cached(port)));
@@ -247,7 +252,7 @@ void setSensorWidth(PortContext& port, std::int32_t value, bool throwOnError) {
                            if (u32(value) > static_cast<std::uint32_t>(row->max)) {
                                throw px5::error::kValueNotAccepted;
                            }
-                           checkLine(port, next);
+                           checkLine(next);
                        });
     if (taken) {
         runUpdaters(port, updateWidthMaximum, updateHeightMaximum, updateXOffsetMaximum,
@@ -259,7 +264,7 @@ void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
     const bool taken = setRegionValue(port, &GeometryValues::vantagePoint, value, throwOnError,
                                       After::Region, [&](const GeometryValues& next) {
                                           checkEnumeration(port, kVantagePointId, value);
-                                          checkLine(port, next);
+                                          checkLine(next);
                                           checkLines(port, next);
                                       });
     if (taken) {
@@ -271,14 +276,13 @@ void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
 // FG_WIDTH: its row, then at most L less the x offset, then the multiple (-7080).
 void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     const GeometryValues& g = cached(port);
-    const bool taken = setRegionValue(port, &GeometryValues::width, value, throwOnError,
-                                      After::XLength, [&](const GeometryValues& next) {
-                                          checkRangeThenBound(port, kWidthId, value, [&] {
-                                              return lineRoom(port, g, g.xOffset);
-                                          });
-                                          checkWidthStep(port, value);
-                                          checkLine(port, next);
-                                      });
+    const bool taken = setRegionValue(
+        port, &GeometryValues::width, value, throwOnError, After::XLength,
+        [&](const GeometryValues& next) {
+            checkRangeThenBound(port, kWidthId, value, [&] { return lineRoom(g, g.xOffset); });
+            checkWidthStep(port, value);
+            checkLine(next);
+        });
     if (taken) {
         runUpdaters(port, updateLineSensorWidthMaximum, updateHeightMaximum, updateXOffsetMaximum,
                     updateYOffsetMaximum);
@@ -289,11 +293,10 @@ void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
     const GeometryValues& g = cached(port);
     const bool taken = setRegionValue(port, &GeometryValues::xOffset, value, throwOnError,
                                       After::XOffset, [&](const GeometryValues& next) {
-                                          checkRangeThenBound(port, kXOffsetId, value, [&] {
-                                              return lineRoom(port, g, g.width);
-                                          });
+                                          checkRangeThenBound(port, kXOffsetId, value,
+                                                              [&] { return lineRoom(g, g.width); });
                                           checkWidthStep(port, value);
-                                          checkLine(port, next);
+                                          checkLine(next);
                                       });
     if (taken) runUpdaters(port, updateLineSensorWidthMaximum, updateWidthMaximum);
 }
@@ -338,13 +341,22 @@ constexpr HandlerRow kRows[] = {
     handler<setVantagePoint, getCached<&GeometryValues::vantagePoint>>(kVantagePointId),
 };
 
+// The cached values, and the row maxima every set reads.
+void initLineGeometryValues(PortContext& port) {
+    initGeometryValues(port);
+    GeometryValues& g = cached(port);
+    g.sensorWidthRowMaximum = catalogueMaximum(port, kSensorWidthId);
+    g.heightRowMaximum = catalogueMaximum(port, kHeightId);
+    g.yOffsetRowMaximum = catalogueMaximum(port, kYOffsetId);
+}
+
 }  // namespace
 
 void updateLineSensorWidthMaximum(PortContext& port) {
     if (!camera::findCameraFormat(port.values().cameraLink.cameraType)) return;
-    setMaximum(port, kSensorWidthId, rowMaximum(port, kSensorWidthId));
+    setMaximum(port, kSensorWidthId, rowMaximum(cached(port).sensorWidthRowMaximum));
 }
 
-constexpr Feature kLineGeometryFeature{"LineGeometry", kRows, {}, initGeometryValues};
+constexpr Feature kLineGeometryFeature{"LineGeometry", kRows, {}, initLineGeometryValues};
 
 }  // namespace px5::applet

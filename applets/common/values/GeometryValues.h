@@ -23,6 +23,13 @@ struct GeometryValues {
     std::uint32_t memoryAddressWidth = 0;
     std::uint32_t memoryDataWidth = 0;
     bool memoryWidthsRead = false;
+    // The catalogue rows' maxima a line camera's region checks and updaters
+    // read on every set, found once at start-up (the rows do not change):
+    // FG_SENSORWIDTH's, FG_HEIGHT's and FG_YOFFSET's as unsigned 32-bit
+    // words; -1 where the applet has no integer row of the parameter.
+    std::int64_t sensorWidthRowMaximum = -1;
+    std::int64_t heightRowMaximum = -1;
+    std::int64_t yOffsetRowMaximum = -1;
 };
 
 // The cached sensor and region as the computations take them.
