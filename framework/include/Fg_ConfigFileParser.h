@@ -159,12 +159,16 @@ private:
     mutable size_t lastSectionPiece = 0;
     mutable bool hasLastSection = false;
     // The keys of that section's lines (the text before a line's first "="),
-    // sorted by key, of two lines of one key the first: every lookup of a
-    // load is then a binary search rather than a walk through the section.
+    // of two lines of one key the first, in a hash table made in one pass
+    // over the section: every lookup of a load then takes about one probe
+    // rather than a walk through the section.
     struct SectionKey {
+        uint64_t hash;  // of the key
         size_t length;  // of the key
         size_t piece;   // its line
     };
     mutable std::vector<SectionKey> sectionKeys;
+    mutable std::vector<uint32_t> sectionSlots;  // index + 1 into sectionKeys; 0 empty
     void indexSectionKeys() const;
+    const SectionKey* sectionKey(std::string_view key, uint64_t hash) const;
 };

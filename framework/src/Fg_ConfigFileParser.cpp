@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -43,24 +44,44 @@ bool holdsPortSection(std::string_view text) {
 }
 
 // The characters that end a key or value when the line is read back: '=',
-// ';', the apostrophe, the line breaks and NUL.
-constexpr auto kStopBytes = [] {
-    std::array<bool, 256> table{};
+// ';', the apostrophe, the line breaks and NUL (kStop); and the one a port's
+// section name starts with (kBracket).
+constexpr unsigned char kStop = 1, kBracket = 2;
+constexpr auto kByteClasses = [] {
+    std::array<unsigned char, 256> table{};
     for (const unsigned char c : {'=', ';', '\'', '\r', '\n', '\0'})
-        table[c] = true;
+        table[c] = kStop;
+    table['['] = kBracket;
     return table;
 }();
 
-bool holdsStopByte(std::string_view text) {
-    for (const char c : text) {
-        if (kStopBytes[static_cast<unsigned char>(c)]) return true;
+// True when the text holds neither a character that would end it nor a
+// port's section name: one pass over the text, a search for the name only
+// when it holds a '['.
+bool readsBackWhole(std::string_view text) {
+    unsigned char seen = 0;
+    for (const char c : text)
+        seen |= kByteClasses[static_cast<unsigned char>(c)];
+    return (seen & kStop) == 0 && ((seen & kBracket) == 0 || !holdsPortSection(text));
+}
+
+// A key's hash for the section index: the key read eight bytes at a time.
+uint64_t keyHash(std::string_view key) {
+    uint64_t hash = 0x9E3779B97F4A7C15u ^ key.size();
+    while (!key.empty()) {
+        uint64_t word = 0;
+        const size_t n = key.size() < sizeof word ? key.size() : sizeof word;
+        std::memcpy(&word, key.data(), n);
+        key.remove_prefix(n);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+        hash ^= hash >> 32;
     }
-    return false;
+    return hash;
 }
 
 bool isKeyUsable(std::string_view key) {
     if (key.empty() || key.front() == '[') return false;
-    return !holdsStopByte(key) && !holdsPortSection(key);
+    return readsBackWhole(key);
 }
 
 }  // namespace
@@ -84,7 +105,8 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(Fg_ConfigFileParser&& other) noexcept
       lastSection(std::move(other.lastSection)),
       lastSectionPiece(other.lastSectionPiece),
       hasLastSection(std::exchange(other.hasLastSection, false)),
-      sectionKeys(std::move(other.sectionKeys)) {}
+      sectionKeys(std::move(other.sectionKeys)),
+      sectionSlots(std::move(other.sectionSlots)) {}
 
 Fg_ConfigFileParser::Fg_ConfigFileParser() = default;
 
@@ -166,7 +188,7 @@ int Fg_ConfigFileParser::writePortSection(int32_t port) {
 
 bool Fg_ConfigFileParser::carries(std::string_view key, std::string_view value, bool quoted) {
     if (!isKeyUsable(key)) return false;
-    if (holdsStopByte(value) || holdsPortSection(value)) return false;
+    if (!readsBackWhole(value)) return false;
     // key, '=', the value, ';' and the quotes; the reader sees the line with
     // a single line feed: it must fit one piece.
     const size_t line = key.size() + value.size() + (quoted ? 4 : 2);
@@ -178,15 +200,21 @@ bool Fg_ConfigFileParser::canCarryText(std::string_view key, std::string_view te
 }
 
 int Fg_ConfigFileParser::writeKeyLine(const char* key, std::string_view value, bool quoted) {
-    if (key == nullptr || !carries(key, value, quoted)) return refuse();
-    std::string line;
-    line.reserve(std::strlen(key) + value.size() + 8);
-    line += key;
-    line += quoted ? "='" : "=";
-    line += value;
-    line += quoted ? "';" : ";";
-    line += "\r\n";
-    return writePiece(line);
+    if (key == nullptr) return refuse();
+    const std::string_view name(key);
+    if (!carries(name, value, quoted)) return refuse();
+    // A line carried fits one piece with its line break (CR LF: one more).
+    char line[kPieceSize + 1];
+    size_t length = 0;
+    const auto add = [&](std::string_view part) {
+        std::memcpy(line + length, part.data(), part.size());
+        length += part.size();
+    };
+    add(name);
+    add(quoted ? "='" : "=");
+    add(value);
+    add(quoted ? "';\r\n" : ";\r\n");
+    return writePiece(std::string_view(line, length));
 }
 
 int Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
@@ -258,14 +286,8 @@ std::string_view Fg_ConfigFileParser::findKey(std::string_view section,
         indexSectionKeys();
     }
     if (key.find('=') == std::string_view::npos) {
-        const auto keyOf = [this](const SectionKey& entry) {
-            return piece(entry.piece).substr(0, entry.length);
-        };
-        const auto found = std::lower_bound(sectionKeys.begin(), sectionKeys.end(), key,
-                                            [&](const SectionKey& entry, std::string_view wanted) {
-                                                return keyOf(entry) < wanted;
-                                            });
-        if (found == sectionKeys.end() || keyOf(*found) != key) return {};
+        const SectionKey* found = sectionKey(key, keyHash(key));
+        if (found == nullptr) return {};
         return piece(found->piece).substr(key.size());
     }
     // A key holding "=" itself: the lines are compared one by one.
@@ -285,13 +307,33 @@ void Fg_ConfigFileParser::indexSectionKeys() const {
         const std::string_view line = piece(index);
         if (line.front() == '[') break;  // the next section
         const size_t equals = line.find('=');
-        if (equals != std::string_view::npos && equals > 0) sectionKeys.push_back({equals, index});
+        if (equals == std::string_view::npos || equals == 0) continue;
+        sectionKeys.push_back({keyHash(line.substr(0, equals)), equals, index});
     }
-    const auto keyOf = [this](const SectionKey& entry) {
-        return piece(entry.piece).substr(0, entry.length);
-    };
-    std::stable_sort(sectionKeys.begin(), sectionKeys.end(),
-                     [&](const SectionKey& a, const SectionKey& b) { return keyOf(a) < keyOf(b); });
+    // At most half full; a key already entered keeps its first line.
+    const size_t size = std::bit_ceil(std::max<size_t>(sectionKeys.size() * 2, 16));
+    sectionSlots.assign(size, 0);
+    for (size_t entry = 0; entry < sectionKeys.size(); ++entry) {
+        const SectionKey& key = sectionKeys[entry];
+        if (sectionKey(piece(key.piece).substr(0, key.length), key.hash) != nullptr) continue;
+        size_t at = key.hash & (size - 1);
+        while (sectionSlots[at] != 0)
+            at = (at + 1) & (size - 1);
+        sectionSlots[at] = static_cast<uint32_t>(entry + 1);
+    }
+}
+
+const Fg_ConfigFileParser::SectionKey* Fg_ConfigFileParser::sectionKey(std::string_view key,
+                                                                       uint64_t hash) const {
+    const size_t mask = sectionSlots.size() - 1;
+    for (size_t at = hash & mask; sectionSlots[at] != 0; at = (at + 1) & mask) {
+        const SectionKey& entry = sectionKeys[sectionSlots[at] - 1];
+        if (entry.hash == hash && entry.length == key.size() &&
+            piece(entry.piece).starts_with(key)) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* valueOut) const {

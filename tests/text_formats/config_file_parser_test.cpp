@@ -195,6 +195,27 @@ TEST(ConfigFileParser, LineMatching) {
     EXPECT_STREQ(value, "Error");
 }
 
+// Many keys of one length that differ in one character only, each written
+// twice: every key finds its first line, and a key the section lacks none.
+TEST(ConfigFileParser, ManyKeysOfOneSectionAreEachFound) {
+    const auto name = [](int n) {
+        return "FG_TRIGGER_PULSEFORMGEN" + std::to_string(100 + n) + "_DOWNSCALE";
+    };
+    std::string text = "[Port A]\r\n";
+    for (int n = 0; n < 300; n += 2)
+        text += name(n) + "=" + std::to_string(n) + ";\r\n";
+    for (int n = 0; n < 300; n += 2)
+        text += name(n) + "=-1;\r\n";
+    text += "[Port B]\r\n" + name(1) + "=1;\r\n";
+    const Fg_ConfigFileParser parser = parserOn(text);
+    for (int n = 0; n < 300; ++n) {
+        int32_t value = -2;
+        const int found = parser.parsePortIntKey(0, name(n).c_str(), &value);
+        EXPECT_EQ(found, n % 2 == 0 ? 0 : -1) << name(n);
+        EXPECT_EQ(value, n % 2 == 0 ? n : -2) << name(n);
+    }
+}
+
 TEST(ConfigFileParser, LongLinesAreReadInPieces) {
     const std::string filler(255, 'x');
     const std::string text =
