@@ -216,7 +216,7 @@ constexpr CellRow kCells[] = {
 
 }  // namespace
 
-CachedCell cachedCell(PortContext& port, std::string_view name) {
+CellAccessor cellAccessor(std::string_view name) {
     // The rows by name (of two rows of one name the first), sorted once.
     static const std::vector<const CellRow*> byName = [] {
         std::vector<const CellRow*> rows;
@@ -229,8 +229,12 @@ CachedCell cachedCell(PortContext& port, std::string_view name) {
     const auto found =
         std::lower_bound(byName.begin(), byName.end(), name,
                          [](const CellRow* row, std::string_view key) { return row->name < key; });
-    return found == byName.end() || (*found)->name != name ? CachedCell{}
-                                                           : (*found)->cell(port.values());
+    return found == byName.end() || (*found)->name != name ? nullptr : (*found)->cell;
+}
+
+CachedCell cachedCell(PortContext& port, std::string_view name) {
+    const CellAccessor accessor = cellAccessor(name);
+    return accessor != nullptr ? accessor(port.values()) : CachedCell{};
 }
 
 ConfigValue cellValue(const CachedCell& cell) {

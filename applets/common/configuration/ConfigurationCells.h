@@ -12,11 +12,20 @@
 namespace px5::applet {
 
 class PortContext;
+struct PortValues;
 
 using CachedCell =
     std::variant<std::monostate, std::int32_t*, std::uint32_t*, double*, std::string*>;
 // A value as a configuration file holds it.
 using ConfigValue = std::variant<std::int32_t, double, std::string, std::int64_t>;
+
+// What finds the cell of one parameter in a port's cached values.
+using CellAccessor = CachedCell (*)(PortValues& values);
+
+// The accessor of the standard parameter `name`'s cell; null when the engine
+// keeps no single cached field for it. Found by name: look it up once and
+// use it for every port and load.
+CellAccessor cellAccessor(std::string_view name);
 
 // The cell of the standard parameter `name` on `port`; monostate when the
 // engine keeps no single cached field for it.

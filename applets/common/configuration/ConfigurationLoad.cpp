@@ -85,19 +85,30 @@ void writeValue(std::ostream& out, const ConfigValue& value) {
     }
 }
 
-// The keys applied right after each key of a table set's list (those whose
-// applyAfter names it), in list order: made once per process.
-struct KeyFollowers {
-    explicit KeyFollowers(const AppletTables& tables) : of(tables.configurationKeys.size()) {
+// What a load needs of each key of a table set's list beyond the key row,
+// found by name once per process: the keys applied right after it (those
+// whose applyAfter names it, in list order), its cached field's accessor and
+// the record of the parameter its condition reads.
+struct KeyPlan {
+    explicit KeyPlan(const AppletTables& tables)
+        : followers(tables.configurationKeys.size()),
+          cells(tables.configurationKeys.size()),
+          conditions(tables.configurationKeys.size()) {
         const std::span<const ConfigKey> keys = tables.configurationKeys;
         for (std::size_t j = 0; j < keys.size(); ++j) {
+            cells[j] = cellAccessor(keys[j].name);
+            if (!keys[j].when.name.empty()) {
+                conditions[j] = tables.standardParameter(keys[j].when.name);
+            }
             if (!keys[j].applied() || keys[j].applyAfter.empty()) continue;
             for (std::size_t i = 0; i < keys.size(); ++i) {
-                if (keys[i].name == keys[j].applyAfter) of[i].push_back(j);
+                if (keys[i].name == keys[j].applyAfter) followers[i].push_back(j);
             }
         }
     }
-    std::vector<std::vector<std::size_t>> of;
+    std::vector<std::vector<std::size_t>> followers;
+    std::vector<CellAccessor> cells;
+    std::vector<const SdkParameter*> conditions;  // null: none, or no such record
 };
 
 class PortLoad {
@@ -107,17 +118,21 @@ public:
           parser(parser),
           port(port),
           keys(engine.tables().configurationKeys),
-          followers(perTableSet<KeyFollowers>(engine.tables()).of),
+          plan(perTableSet<KeyPlan>(engine.tables())),
+          rows(keys.size()),
           values(keys.size()),
           cells(keys.size()),
           before(keys.size()),
-          refused(keys.size(), false) {}
+          refused(keys.size(), false) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            rows[i] = engine.handlerRow(keys[i].id);
+    }
 
     // Reads every key of the port's section that the load uses; false, with
     // nothing stored or applied, when one is missing.
     bool read() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!keys[i].loaded() || !inFile(keys[i])) continue;
+            if (!keys[i].loaded() || !inFile(i)) continue;
             values[i] = readValue(keys[i]);
             if (!values[i]) return false;
         }
@@ -180,9 +195,11 @@ private:
     void storePass() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const ConfigKey& key = keys[i];
-            if (!key.stored() || !inFile(key)) continue;
+            if (!key.stored() || !inFile(i)) continue;
             const ConfigValue value = valueOf(i);
-            cells[i] = cachedCell(engine.portContext(port), key.name);
+            const CellAccessor accessor = plan.cells[i];
+            cells[i] =
+                accessor != nullptr ? accessor(engine.portContext(port).values()) : CachedCell{};
             before[i] = cellValue(cells[i]);
             if (!acceptedForStore(key, value)) {
                 refused[i] = true;
@@ -194,7 +211,7 @@ private:
     }
 
     // A key of a parameter the applet has no handlers for is not in its files.
-    bool inFile(const ConfigKey& key) const { return engine.handlerRow(key.id) != nullptr; }
+    bool inFile(std::size_t i) const { return rows[i] != nullptr; }
 
     void applyPass() {
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -205,13 +222,15 @@ private:
     // Key i, then the keys applied after it (and theirs), in list order.
     void applyWithFollowers(std::size_t i) {
         apply(i);
-        for (const std::size_t j : followers[i])
+        for (const std::size_t j : plan.followers[i])
             applyWithFollowers(j);
     }
 
-    bool conditionHolds(const ConfigCondition& when) const {
+    // Key i's condition: the value its parameter has now.
+    bool conditionHolds(std::size_t i) const {
+        const ConfigCondition& when = keys[i].when;
         if (when.name.empty()) return true;
-        const SdkParameter* record = engine.tables().standardParameter(when.name);
+        const SdkParameter* record = plan.conditions[i];
         if (record == nullptr) return false;
         std::int32_t value = 0;
         try {
@@ -224,9 +243,8 @@ private:
 
     void apply(std::size_t i) {
         const ConfigKey& key = keys[i];
-        if (!inFile(key) || !conditionHolds(key.when)) return;
-        const HandlerRow* row = engine.handlerRow(key.id);
-        if (row->set == nullptr) return;
+        if (!inFile(i) || !conditionHolds(i)) return;
+        if (rows[i]->set == nullptr) return;
         const ConfigValue value = valueOf(i);
         try {
             if (const auto* integer = std::get_if<std::int32_t>(&value)) {
@@ -262,8 +280,9 @@ private:
     const Fg_ConfigFileParser& parser;
     const std::int32_t port;
     const std::span<const ConfigKey> keys;
-    const std::vector<std::vector<std::size_t>>& followers;  // by key
-    std::vector<std::optional<ConfigValue>> values;          // read(): the file's value of each key
+    const KeyPlan& plan;
+    std::vector<const HandlerRow*> rows;             // by key; null: not in the applet's files
+    std::vector<std::optional<ConfigValue>> values;  // read(): the file's value of each key
     std::vector<CachedCell> cells;
     std::vector<ConfigValue> before;
     std::vector<bool> refused;  // a refusal already warned of
