@@ -9,6 +9,7 @@
 #include "ErrorCodes.h"
 #include "design/DesignMetadata.h"
 #include "design/KeySlots.h"
+#include "rows/IdTable.h"
 #include "rows/PerTableSet.h"
 #include "tree/CatalogueBuilder.h"
 
@@ -66,18 +67,20 @@ struct AppletEngine::HandlerTable {
                                   [](const HandlerRow& a, const HandlerRow& b) {
                                       return a.id == b.id;
                                   }) == handlers.end());
+        byId = IdTable<const HandlerRow*>(handlers.size());
+        for (const HandlerRow& row : handlers)
+            byId.insert(row.id, &row);
         switchboard.emplace(tables.standardParameters,
                             [this](std::int32_t id) { return find(id); });
     }
 
     const HandlerRow* find(std::int32_t id) const {
-        const auto found =
-            std::lower_bound(handlers.begin(), handlers.end(), id,
-                             [](const HandlerRow& row, std::int32_t key) { return row.id < key; });
-        return found != handlers.end() && found->id == id ? &*found : nullptr;
+        const HandlerRow* const* row = byId.find(id);
+        return row != nullptr ? *row : nullptr;
     }
 
     std::vector<HandlerRow> handlers;  // by id, ascending
+    IdTable<const HandlerRow*> byId;   // the rows of `handlers` by id
     std::optional<Switchboard> switchboard;
 };
 
