@@ -63,8 +63,9 @@ AccessForm formOf(FileAccess access) {
 #ifdef _WIN32
 
 // A file that a save is moving its new file over cannot be opened for a
-// moment: an existing file's open is tried again for a while.
-int openDescriptor(const char* path, FileAccess access) {
+// moment: an existing file's open is tried again for a while. A new file is
+// made readable and writable (`mode` is for POSIX).
+int openDescriptor(const char* path, FileAccess access, int /*mode*/ = 0) {
     const AccessForm form = formOf(access);
     const bool existing = access == FileAccess::read || access == FileAccess::update;
     constexpr int kTries = 200;
@@ -112,9 +113,12 @@ long long writeSome(int fd, const char* bytes, size_t count) {
 // The type is checked on the opened descriptor itself, so nothing renamed in
 // between can slip through; a file to create is truncated only once it is
 // known to be a regular file. A new file (O_CREAT with O_EXCL) is one the
-// open itself made: a regular file, that no open could wait on.
-int openDescriptor(const char* path, FileAccess access) {
-    if (access == FileAccess::createNew) return ::open(path, kOpenCreateNew | O_CLOEXEC, 0666);
+// open itself made: a regular file, that no open could wait on; it takes the
+// permission bits `mode` less the process's umask.
+int openDescriptor(const char* path, FileAccess access, int mode = 0666) {
+    if (access == FileAccess::createNew) {
+        return ::open(path, kOpenCreateNew | O_CLOEXEC, static_cast<mode_t>(mode));
+    }
     const int fd = ::open(path, formOf(access).flags, 0666);
     if (fd < 0) return -1;
     struct stat info {};
@@ -183,6 +187,10 @@ Destination destinationOf(const char* path) {
     return found;
 }
 
+int creationMode(const Destination&) {
+    return 0;
+}
+
 void keepPermissions(int, const Destination&) {}
 
 #else
@@ -208,8 +216,22 @@ Destination destinationOf(const char* path) {
     return found;
 }
 
+// The new file is made with an existing destination's permission bits, so
+// that it is never open to more than the destination is; a new destination's
+// file with the usual 0666 less the umask.
+int creationMode(const Destination& destination) {
+    return destination.exists ? destination.mode : 0666;
+}
+
+// Puts back the bits of the destination that the umask took from the new
+// file, if it took any.
 void keepPermissions(int fd, const Destination& destination) {
-    if (destination.exists) ::fchmod(fd, static_cast<mode_t>(destination.mode));
+    if (!destination.exists) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<int>(info.st_mode & 07777) == destination.mode) {
+        return;
+    }
+    ::fchmod(fd, static_cast<mode_t>(destination.mode));
 }
 
 #endif
@@ -240,7 +262,7 @@ bool ReplacementFile::open(const char* path) {
     constexpr unsigned kAttempts = 16;
     for (unsigned attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
         temporary = replacementName(destination.path, attempt);
-        fd = openDescriptor(temporary.c_str(), FileAccess::createNew);
+        fd = openDescriptor(temporary.c_str(), FileAccess::createNew, creationMode(destination));
     }
     if (fd < 0) {
         temporary.clear();

@@ -6,7 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ios>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "ErrorCodes.h"
 #include "GoldenUtil.h"
@@ -393,6 +398,40 @@ TEST(ConfigFileParser, ASaveReplacesTheFileWhenComplete) {
     EXPECT_EQ(readFile(path), "\r\n[Port A]\r\n");
 #endif
 }
+
+#ifndef _WIN32
+// A save keeps the permission bits of the file it replaces, also those the
+// umask would take from a new file; a new file gets 0666 less the umask.
+TEST(ConfigFileParser, ASaveKeepsTheReplacedFilesPermissions) {
+    ScratchDir dir("cfg_modes");
+    struct Umask {
+        const mode_t before = ::umask(022);
+        ~Umask() { ::umask(before); }
+    } umask022;
+    const auto save = [](const std::string& path) {
+        Fg_ConfigFileParser parser;
+        ASSERT_TRUE(parser.setSaveFile(path.c_str()));
+        parser.writePortSection(0);
+        ASSERT_EQ(parser.close(), 0);
+    };
+    const auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    for (const mode_t mode : {0600, 0640, 0666, 0622}) {
+        const std::string path = dir.file(("m" + std::to_string(mode) + ".mcf").c_str());
+        px5::testing::writeFile(path, "earlier\r\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        save(path);
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(readFile(path), "\r\n[Port A]\r\n");
+    }
+    const std::string fresh = dir.file("new.mcf");
+    save(fresh);
+    EXPECT_EQ(modeOf(fresh), 0644u);
+}
+#endif
 
 // A parser handed on by value keeps its file and content; the one it came
 // from no longer closes that file or answers lookups.
