@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +133,9 @@ private:
     int writeKeyLine(const char* key, std::string_view value, bool quoted);
     static bool carries(std::string_view key, std::string_view value, bool quoted);
     std::string_view findKey(std::string_view section, std::string_view key) const;
+    // The value parseKey copies out (before its cut to kValueSize - 1
+    // characters); nothing for a null section or key or a missing key.
+    std::optional<std::string_view> keyValue(const char* section, const char* key) const;
     template <typename T, typename Convert>
     int parseNumber(const char* section, const char* key, T* value, Convert convert) const;
     // parseNumber in the section of the port.

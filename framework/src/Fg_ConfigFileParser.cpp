@@ -315,11 +315,16 @@ void Fg_ConfigFileParser::indexSectionKeys() const {
     sectionSlots.assign(size, 0);
     for (size_t entry = 0; entry < sectionKeys.size(); ++entry) {
         const SectionKey& key = sectionKeys[entry];
-        if (sectionKey(piece(key.piece).substr(0, key.length), key.hash) != nullptr) continue;
+        const std::string_view name = piece(key.piece).substr(0, key.length);
         size_t at = key.hash & (size - 1);
-        while (sectionSlots[at] != 0)
-            at = (at + 1) & (size - 1);
-        sectionSlots[at] = static_cast<uint32_t>(entry + 1);
+        for (; sectionSlots[at] != 0; at = (at + 1) & (size - 1)) {
+            const SectionKey& other = sectionKeys[sectionSlots[at] - 1];
+            if (other.hash == key.hash && other.length == key.length &&
+                piece(other.piece).starts_with(name)) {
+                break;
+            }
+        }
+        if (sectionSlots[at] == 0) sectionSlots[at] = static_cast<uint32_t>(entry + 1);
     }
 }
 
@@ -336,17 +341,11 @@ const Fg_ConfigFileParser::SectionKey* Fg_ConfigFileParser::sectionKey(std::stri
     return nullptr;
 }
 
-int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* valueOut) const {
-    if (valueOut == nullptr) return px5::error::kInvalidParameter;
-    if (section == nullptr || key == nullptr) {
-        writeValue(valueOut, kMiss);
-        return px5::error::kConfigKeyMissing;
-    }
+std::optional<std::string_view> Fg_ConfigFileParser::keyValue(const char* section,
+                                                              const char* key) const {
+    if (section == nullptr || key == nullptr) return std::nullopt;
     const std::string_view rest = findKey(section, key);
-    if (rest.empty()) {
-        writeValue(valueOut, kMiss);
-        return px5::error::kConfigKeyMissing;
-    }
+    if (rest.empty()) return std::nullopt;
     const auto isStop = [](char c) { return c == '=' || c == ';' || c == '\''; };
     size_t i = 0;
     while (i < rest.size() && isStop(rest[i]))
@@ -354,18 +353,28 @@ int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* va
     size_t end = i;
     while (end < rest.size() && !isStop(rest[end]) && !isLineBreak(rest[end]))
         ++end;
-    writeValue(valueOut, rest.substr(i, end - i));
-    return 0;
+    return rest.substr(i, end - i);
+}
+
+int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* valueOut) const {
+    if (valueOut == nullptr) return px5::error::kInvalidParameter;
+    const std::optional<std::string_view> found = keyValue(section, key);
+    writeValue(valueOut, found ? *found : kMiss);
+    return found ? 0 : px5::error::kConfigKeyMissing;
 }
 
 template <typename T, typename Convert>
 int Fg_ConfigFileParser::parseNumber(const char* section, const char* key, T* value,
                                      Convert convert) const {
     if (value == nullptr) return px5::error::kInvalidParameter;
-    char text[kValueSize];
-    parseKey(section, key, text);
-    if (std::strstr(text, "Error") != nullptr) return px5::error::kFileKeyMissing;
-    *value = convert(std::string_view(text));
+    // The value as parseKey's copy of it reads: at most kValueSize - 1
+    // characters, up to a NUL; a miss, or a value holding "Error", is missing.
+    const std::optional<std::string_view> found = keyValue(section, key);
+    if (!found) return px5::error::kFileKeyMissing;
+    std::string_view text = found->substr(0, kValueSize - 1);
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    if (text.find(kMiss) != std::string_view::npos) return px5::error::kFileKeyMissing;
+    *value = convert(text);
     return 0;
 }
 

@@ -185,6 +185,11 @@ TEST(ConfigFileParser, LineMatching) {
     EXPECT_EQ(parser.parsePortIntKey(0, "FG_NONE", &i), 0);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(parser.parsePortDoubleKey(0, "FG_TEXT", &d), -1);  // "Error" in the value
+    // A NUL ends a number's text, as it ends the value's copy.
+    const Fg_ConfigFileParser withNul =
+        parserOn(std::string("[Port A]\r\nFG_NUL=5") + '\0' + "Error;\r\n");
+    EXPECT_EQ(withNul.parsePortIntKey(0, "FG_NUL", &i), 0);
+    EXPECT_EQ(i, 5);
     EXPECT_EQ(parser.parsePortKey(0, "FG_NOEND", value), 0);
     EXPECT_STREQ(value, "8");
     // The header line must be followed directly by its line break.
