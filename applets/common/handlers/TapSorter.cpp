@@ -48,50 +48,64 @@ constexpr DesignKey kKeys[] = {
 // clang-format on
 static_assert(std::size(kKeys) == static_cast<std::size_t>(BufferKey::FirstSelect) + kSelectCount);
 
-const DesignKey& keyOf(BufferKey key) {
-    return kKeys[static_cast<std::size_t>(key)];
+std::size_t indexOf(BufferKey key) {
+    return static_cast<std::size_t>(key);
 }
 
 }  // namespace
 
+BufferKeys::BufferKeys(const PortContext& port) : keys(port.keys(kKeys)) {}
+
+bool BufferKeys::has(BufferKey key) const {
+    return keys.has(indexOf(key));
+}
+
+void BufferKeys::word(BufferKey key, std::uint32_t value) const {
+    keys.writeValue(indexOf(key), value, PX5_TYPE_UINT);
+}
+
+void BufferKeys::run(BufferKey key, std::int32_t elementType, const void* values,
+                     std::uint32_t count) const {
+    // The design reads the run; the record's pointer is not const.
+    ParameterArrayAccess run{elementType, 0, count, const_cast<void*>(values)};
+    keys.write(indexOf(key), &run, PX5_TYPE_ARRAY_RUN);
+}
+
+void BufferKeys::selects(std::span<const std::uint32_t> selects) const {
+    for (std::size_t k = 0; k < selects.size() && k < kSelectCount; ++k) {
+        keys.writeValue(indexOf(BufferKey::FirstSelect) + k, selects[k], PX5_TYPE_UINT);
+    }
+}
+
 bool hasBufferKey(const PortContext& port, BufferKey key) {
-    return port.has(keyOf(key));
+    return BufferKeys(port).has(key);
 }
 
 void writeBufferWord(PortContext& port, BufferKey key, std::uint32_t value) {
-    port.writeValue(keyOf(key), value, PX5_TYPE_UINT);
+    BufferKeys(port).word(key, value);
 }
 
 void writeBufferRun(PortContext& port, BufferKey key, std::int32_t elementType, const void* values,
                     std::uint32_t count) {
-    // The design reads the run; the record's pointer is not const.
-    ParameterArrayAccess run{elementType, 0, count, const_cast<void*>(values)};
-    port.write(keyOf(key), &run, PX5_TYPE_ARRAY_RUN);
+    BufferKeys(port).run(key, elementType, values, count);
 }
 
 void writeResortSelects(PortContext& port, std::span<const std::uint32_t> selects) {
-    for (std::size_t k = 0; k < selects.size() && k < kSelectCount; ++k) {
-        port.writeValue(kKeys[static_cast<std::size_t>(BufferKey::FirstSelect) + k], selects[k],
-                        PX5_TYPE_UINT);
-    }
+    BufferKeys(port).selects(selects);
 }
 
 void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan) {
-    writeBufferWord(port, BufferKey::SensorWidth, plan.sorterWidth);
-    writeBufferWord(port, BufferKey::TranslateVantagePoint, plan.translateVantagePoint);
-    writeBufferWord(port, BufferKey::TapWidth, plan.tapWidth);
-    writeBufferWord(port, BufferKey::TapCount, plan.tapCount);
-    if (hasBufferKey(port, BufferKey::DummyTaps)) {
-        writeBufferWord(port, BufferKey::DummyTaps, plan.dummyTaps);
-    }
-    if (hasBufferKey(port, BufferKey::Resort4X2EEnable)) {
-        writeBufferWord(port, BufferKey::Resort4X2EEnable, 0);
-    }
-    writeBufferRun(port, BufferKey::TapOrder, PX5_TYPE_UINT, plan.tapOrder.data(),
-                   plan.arrayLength);
-    writeBufferRun(port, BufferKey::ReferenceTapMirror, PX5_TYPE_UINT, plan.tapMirror.data(),
-                   plan.arrayLength);
-    writeResortSelects(port, std::span(plan.selects).first(plan.selectCount));
+    const BufferKeys buffer(port);
+    buffer.word(BufferKey::SensorWidth, plan.sorterWidth);
+    buffer.word(BufferKey::TranslateVantagePoint, plan.translateVantagePoint);
+    buffer.word(BufferKey::TapWidth, plan.tapWidth);
+    buffer.word(BufferKey::TapCount, plan.tapCount);
+    if (buffer.has(BufferKey::DummyTaps)) buffer.word(BufferKey::DummyTaps, plan.dummyTaps);
+    if (buffer.has(BufferKey::Resort4X2EEnable)) buffer.word(BufferKey::Resort4X2EEnable, 0);
+    buffer.run(BufferKey::TapOrder, PX5_TYPE_UINT, plan.tapOrder.data(), plan.arrayLength);
+    buffer.run(BufferKey::ReferenceTapMirror, PX5_TYPE_UINT, plan.tapMirror.data(),
+               plan.arrayLength);
+    buffer.selects(std::span(plan.selects).first(plan.selectCount));
 }
 
 constexpr Feature kTapSorterFeature{"TapSorter", {}, kKeys};

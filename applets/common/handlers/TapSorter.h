@@ -9,11 +9,10 @@
 #include <span>
 
 #include "port/Handler.h"
+#include "port/PortContext.h"
 #include "px5/camera/LineTapGeometry.h"
 
 namespace px5::applet {
-
-class PortContext;
 
 enum class BufferKey : std::size_t {
     SensorWidth,
@@ -35,6 +34,21 @@ enum class BufferKey : std::size_t {
     YLength,
     YOffset,
     FirstSelect,  // ParallelResort_Select0 .. Select15
+};
+
+// The buffer's keys on one port, found once for the writes of a programming;
+// each writer behaves as the function of its name below.
+class BufferKeys {
+public:
+    explicit BufferKeys(const PortContext& port);
+    bool has(BufferKey key) const;
+    void word(BufferKey key, std::uint32_t value) const;
+    void run(BufferKey key, std::int32_t elementType, const void* values,
+             std::uint32_t count) const;
+    void selects(std::span<const std::uint32_t> selects) const;
+
+private:
+    KeyRun keys;
 };
 
 // Whether the port's design has the buffer parameter.

@@ -1,6 +1,8 @@
 // One port of an instance as its handlers see it.
 #include "PortContext.h"
 
+#include <cassert>
+
 #include "ErrorCodes.h"
 #include "PortHost.h"
 
@@ -44,11 +46,37 @@ std::int32_t PortContext::designId(const DesignKey& key) const {
     return found < ids.size() ? ids[found] : 0;
 }
 
+KeyRun PortContext::keys(std::span<const DesignKey> table) const {
+    const std::size_t index =
+        positions != nullptr && !table.empty() ? positions->find(table.data()) : KeyPositions::npos;
+    if (index == KeyPositions::npos) return {*this, nullptr, 0};
+    // The keys of one table have consecutive positions.
+    assert(positions->find(&table.back()) == index + table.size() - 1);
+    return {*this, keySlots.data() + index, table.size()};
+}
+
+inline void PortContext::writeSlot(std::size_t found, const void* value, std::int32_t type,
+                                   bool throwOnError) const {
+    if (found >= designCount) throw px5::error::kSdkUnavailable;
+    owner.writeSlot(found, value, dmaIndex, type, throwOnError);
+}
+
 void PortContext::write(const DesignKey& key, const void* value, std::int32_t type,
                         bool throwOnError) const {
-    const std::size_t found = slot(key);
-    if (found >= designCount) throw px5::error::kSdkUnavailable;
-    owner.writeGw(found, value, dmaIndex, type, throwOnError);
+    writeSlot(slot(key), value, type, throwOnError);
+}
+
+std::size_t KeyRun::slot(std::size_t index) const {
+    return index < count ? slots[index] : port->designCount;
+}
+
+bool KeyRun::has(std::size_t index) const {
+    return slot(index) < port->designCount;
+}
+
+void KeyRun::write(std::size_t index, const void* value, std::int32_t type,
+                   bool throwOnError) const {
+    port->writeSlot(slot(index), value, type, throwOnError);
 }
 
 void PortContext::read(const DesignKey& key, void* value, std::int32_t type,

@@ -21,6 +21,31 @@
 namespace px5::applet {
 
 class PortHost;
+class PortContext;
+
+// The keys of one feature's key table on one port, found with one lookup: for
+// a programming that makes many design writes through the same table. Each
+// access behaves as PortContext's with the key table[index].
+class KeyRun {
+public:
+    bool has(std::size_t index) const;
+    void write(std::size_t index, const void* value, std::int32_t type,
+               bool throwOnError = true) const;
+    template <typename T>
+    void writeValue(std::size_t index, const T& value, std::int32_t type) const {
+        write(index, &value, type, true);
+    }
+
+private:
+    friend class PortContext;
+    KeyRun(const PortContext& port, const std::size_t* slots, std::size_t count)
+        : port(&port), slots(slots), count(count) {}
+    std::size_t slot(std::size_t index) const;
+
+    const PortContext* port;
+    const std::size_t* slots;  // the port's slots of the table's keys; null: none registered
+    std::size_t count;
+};
 
 class PortContext {
 public:
@@ -49,8 +74,11 @@ public:
     // element of a registered feature's key table.
     std::size_t slot(const DesignKey& key) const {
         const std::size_t index = positions != nullptr ? positions->find(&key) : KeyPositions::npos;
-        return index < keySlots.size() ? keySlots[index] : designCount;
+        return index != KeyPositions::npos ? keySlots[index] : designCount;
     }
+    // The keys of `table` (a registered feature's key table, or a run of
+    // one) on this port.
+    KeyRun keys(std::span<const DesignKey> table) const;
     bool has(const DesignKey& key) const;
     // The design-parameter id resolved at start-up (below 1: not found).
     std::int32_t designId(const DesignKey& key) const;
@@ -87,6 +115,10 @@ public:
     std::span<const std::size_t> resolvedKeys() const { return keySlots; }
 
 private:
+    friend class KeyRun;
+    void writeSlot(std::size_t found, const void* value, std::int32_t type,
+                   bool throwOnError) const;
+
     PortHost& owner;
     const AppletTables& appletTables;
     std::int32_t portNumber;

@@ -58,12 +58,26 @@ public:
     // taken once the ids are resolved (holdSdkSet).
     void writeGw(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
                  bool throwOnError) const {
-        assert(slot >= gwParameterIds.size() ||
+        if (slot >= gwParameterIds.size()) {
+            if (throwOnError) throw px5::error::kInvalidParameter;
+            return;
+        }
+        writeSlot(slot, value, dma, type, throwOnError);
+    }
+    // writeGw of a slot inside the table (a slot a design key resolved to).
+    void writeSlot(std::size_t slot, const void* value, std::uint32_t dma, std::int32_t type,
+                   bool throwOnError) const {
+        assert(slot < gwParameterIds.size() &&
                isWritable(appletTables.designParameters[slot].access));
-        callDesign(slot, value, throwOnError, [&](std::int32_t id) {
-            return designSet != nullptr ? designSet(designHandle, id, value, dma, type)
+        if (value == nullptr) {
+            if (throwOnError) throw px5::error::kInvalidParameter;
+            return;
+        }
+        const std::int32_t id = gwParameterIds[slot];
+        const std::int32_t result = designSet != nullptr
+                                        ? designSet(designHandle, id, value, dma, type)
                                         : setSdkParameterWithType(id, value, dma, type);
-        });
+        if (result != 0 && throwOnError) throw result;
     }
     void readGw(std::size_t slot, void* value, std::uint32_t dma, std::int32_t type,
                 bool throwOnError) const {
