@@ -307,6 +307,37 @@ TEST_P(TavrinGeometry, ABottomVantagePointChecksTheSensorAgainstTheBuffer) {
     EXPECT_EQ(set(w, 0, id::kSensorWidth, 84), -6000);
 }
 
+// The sensor maxima are kept with what the frame-buffer capacity computed them
+// from (camera format, vantage point, the other sensor dimension): after each
+// change of one of those, the maxima a set left are the ones computed anew.
+TEST_P(TavrinGeometry, SensorMaximaFollowEveryInputOfTheCapacity) {
+    patchHap().setInitial("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", "10");
+    StartedWrapper w(tables());
+    struct Step {
+        int32_t id;
+        int32_t value;
+    };
+    const Step steps[] = {
+        {id::kSensorHeight, 4},  {id::kHeight, 4},       {id::kWidth, 64},
+        {id::kSensorWidth, 120}, {id::kVantagePoint, 3}, {id::kCameraType, 12},
+        {id::kSensorHeight, 6},  {id::kSensorWidth, 72}, {id::kVantagePoint, 1},
+        {id::kCameraType, 8},    {id::kVantagePoint, 3}, {id::kSensorHeight, 5},
+    };
+    for (const Step& step : steps) {
+        ASSERT_EQ(set(w, 0, step.id, step.value), 0) << step.id << " " << step.value;
+        ASSERT_EQ(set(w, 0, id::kWidth, get(w, 0, id::kWidth)), 0);
+        const int32_t widthMaximum = nodeMaximum(w, 0, id::kSensorWidth);
+        const int32_t heightMaximum = nodeMaximum(w, 0, id::kSensorHeight);
+        // Computed anew: nothing kept.
+        px5::applet::GeometryValues& g = w->portContext(0).values().geometry;
+        g.sensorWidthBound = {};
+        g.sensorHeightBound = {};
+        ASSERT_EQ(set(w, 0, id::kWidth, get(w, 0, id::kWidth)), 0);
+        EXPECT_EQ(widthMaximum, nodeMaximum(w, 0, id::kSensorWidth)) << step.id;
+        EXPECT_EQ(heightMaximum, nodeMaximum(w, 0, id::kSensorHeight)) << step.id;
+    }
+}
+
 // A camera format outside the code table (only a configuration load's first
 // pass can cache one): the sensor-size setters answer -2031, the other setters
 // work and the sensor maxima keep what they were.

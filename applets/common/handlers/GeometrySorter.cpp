@@ -59,7 +59,7 @@ std::uint32_t u32(std::int32_t value) {
 
 // ---- Bounds
 
-camera::RegionProfile regionProfile(const PortContext& port) {
+camera::RegionProfile regionProfile(PortContext& port) {
     camera::RegionProfile profile;
     const CameraProfile& camera = cameraProfile(port);
     profile.dramBanks = camera.dramBanks;
@@ -110,13 +110,38 @@ std::uint32_t bufferCapacity(PortContext& port, std::uint32_t otherDimension) {
                                   otherDimension, bitsPerPixel(port));
 }
 
+// A sensor bound from the capacity the other dimension leaves: `compute` runs
+// unless `kept` holds the bound of the same inputs (the memory widths read).
+template <typename Compute>
+std::uint32_t sensorBound(PortContext& port, GeometryValues::SensorBound& kept,
+                          std::uint32_t vantagePoint, std::uint32_t otherDimension,
+                          Compute&& compute) {
+    const GeometryValues& g = cached(port);
+    const std::int32_t cameraType = port.values().cameraLink.cameraType;
+    const camera::RegionProfile profile = regionProfile(port);
+    if (kept.known && g.memoryWidthsRead && kept.cameraType == cameraType &&
+        kept.vantagePoint == vantagePoint && kept.otherDimension == otherDimension &&
+        kept.capacityGranule == profile.capacityGranule) {
+        return kept.bound;
+    }
+    const std::uint32_t bound = compute(profile, bufferCapacity(port, otherDimension));
+    kept = {true, cameraType, vantagePoint, otherDimension, profile.capacityGranule, bound};
+    return bound;
+}
+
 std::uint32_t sensorWidthBound(PortContext& port, std::uint32_t vantagePoint) {
-    const std::uint32_t capacity = bufferCapacity(port, u32(cached(port).sensorHeight));
-    return camera::sensorWidthBound(regionProfile(port), vantagePoint, capacity);
+    GeometryValues& g = cached(port);
+    return sensorBound(port, g.sensorWidthBound, vantagePoint, u32(g.sensorHeight),
+                       [&](const camera::RegionProfile& profile, std::uint32_t capacity) {
+                           return camera::sensorWidthBound(profile, vantagePoint, capacity);
+                       });
 }
 std::uint32_t sensorHeightBound(PortContext& port, std::uint32_t vantagePoint) {
-    const std::uint32_t capacity = bufferCapacity(port, u32(cached(port).sensorWidth));
-    return camera::sensorHeightBound(regionProfile(port), vantagePoint, capacity);
+    GeometryValues& g = cached(port);
+    return sensorBound(port, g.sensorHeightBound, vantagePoint, u32(g.sensorWidth),
+                       [&](const camera::RegionProfile& profile, std::uint32_t capacity) {
+                           return camera::sensorHeightBound(profile, vantagePoint, capacity);
+                       });
 }
 
 // ---- Programming
@@ -270,7 +295,7 @@ void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     applySetting(
         throwOnError,
         [&] {
-            checkRangeThenBound(port, kWidthId, value, [&] { return xRoom(port, g.xOffset); });
+            checkWidthThenBound(port, value, [&] { return xRoom(port, g.xOffset); });
             checkWidthStep(port, value);
         },
         g.width, value, [&] { programRegion(port, Check::X, Window::XLength); });
@@ -355,6 +380,7 @@ void initGeometryValues(PortContext& port) {
     initialFromRecord(port, kHeightId, g.height);
     initialFromRecord(port, kXOffsetId, g.xOffset);
     initialFromRecord(port, kYOffsetId, g.yOffset);
+    keepWidthRow(port);
 }
 
 constexpr Feature kGeometryFeature{"GeometrySorter", kRows, kKeys, initGeometryValues};

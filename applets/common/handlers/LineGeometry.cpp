@@ -276,13 +276,13 @@ void setVantagePoint(PortContext& port, std::int32_t value, bool throwOnError) {
 // FG_WIDTH: its row, then at most L less the x offset, then the multiple (-7080).
 void setWidth(PortContext& port, std::int32_t value, bool throwOnError) {
     const GeometryValues& g = cached(port);
-    const bool taken = setRegionValue(
-        port, &GeometryValues::width, value, throwOnError, After::XLength,
-        [&](const GeometryValues& next) {
-            checkRangeThenBound(port, kWidthId, value, [&] { return lineRoom(g, g.xOffset); });
-            checkWidthStep(port, value);
-            checkLine(next);
-        });
+    const bool taken =
+        setRegionValue(port, &GeometryValues::width, value, throwOnError, After::XLength,
+                       [&](const GeometryValues& next) {
+                           checkWidthThenBound(port, value, [&] { return lineRoom(g, g.xOffset); });
+                           checkWidthStep(port, value);
+                           checkLine(next);
+                       });
     if (taken) {
         runUpdaters(port, updateLineSensorWidthMaximum, updateHeightMaximum, updateXOffsetMaximum,
                     updateYOffsetMaximum);
@@ -353,6 +353,14 @@ void initLineGeometryValues(PortContext& port) {
 }  // namespace
 
 void updateLineSensorWidthMaximum(PortContext& port) {
+    // The maximum it sets is the row's, a constant: a node that holds it
+    // already is left as it is, whatever the camera format.
+    const std::int64_t kept = cached(port).sensorWidthRowMaximum;
+    const ParameterInfoNode* node = port.node(kSensorWidthId);
+    if (kept >= 0 && node != nullptr &&
+        node->u.integer.max == static_cast<std::int32_t>(static_cast<std::uint32_t>(kept))) {
+        return;
+    }
     if (!camera::findCameraFormat(port.values().cameraLink.cameraType)) return;
     setMaximum(port, kSensorWidthId, rowMaximum(cached(port).sensorWidthRowMaximum));
 }

@@ -4,29 +4,46 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ErrorCodes.h"
 #include "parameters/StandardIds.h"
 #include "port/PortContext.h"
+#include "port/PortHost.h"
 #include "port/SetterConvention.h"
 
 namespace px5::applet {
 
 // The multiple FG_WIDTH and FG_XOFFSET must keep: the step of the width's
-// description row (1: no rule).
-inline std::uint32_t widthStep(const PortContext& port) {
-    const ParameterInfoNode* node = port.node(standardId("FG_WIDTH"));
-    return node != nullptr && node->u.integer.inc > 1
-               ? static_cast<std::uint32_t>(node->u.integer.inc)
-               : 1;
+// description node (1: no rule), kept in the port's values once the node
+// exists.
+inline std::uint32_t widthStep(PortContext& port) {
+    std::uint32_t& kept = port.values().geometry.widthStep;
+    if (kept == 0) {
+        const ParameterInfoNode* node = port.node(standardId("FG_WIDTH"));
+        if (node == nullptr) return 1;
+        kept = node->u.integer.inc > 1 ? static_cast<std::uint32_t>(node->u.integer.inc) : 1;
+    }
+    return kept;
 }
 
 // The multiple rule of FG_WIDTH and FG_XOFFSET (the row's step): -7080.
-inline void checkWidthStep(const PortContext& port, std::int32_t value) {
+inline void checkWidthStep(PortContext& port, std::int32_t value) {
     const std::uint32_t step = widthStep(port);
     if (step > 1 && static_cast<std::uint32_t>(value) % step != 0) {
         throw px5::error::kNotMultipleOfFour;
     }
+}
+
+// FG_WIDTH's catalogue row as the port keeps it (GeometryValues), from the
+// applet's catalogue when the instance is made.
+inline void keepWidthRow(PortContext& port) {
+    const std::optional<ParameterLimits> row =
+        port.engine().parameterLimits(port.port(), standardId("FG_WIDTH"));
+    if (!row || row->kind != ParameterLimits::Kind::Integer) return;
+    GeometryValues& g = port.values().geometry;
+    g.widthRowMinimum = static_cast<std::uint32_t>(row->min);
+    g.widthRowMaximum = static_cast<std::uint32_t>(row->max);
 }
 
 // `value` within the row's range (unsigned, so negative values fail), then at
@@ -36,6 +53,16 @@ void checkRangeThenBound(const PortContext& port, std::int32_t id, std::int32_t 
                          Bound&& bound) {
     const auto word = static_cast<std::uint32_t>(value);
     checkIntegerRange(port, id, word, Signedness::Unsigned);
+    checkIntegerBounds(std::int64_t{word}, 0, static_cast<std::int64_t>(bound()));
+}
+// The same for FG_WIDTH against its row as the port keeps it (keepWidthRow):
+// no row, -2031.
+template <typename Bound>
+void checkWidthThenBound(const PortContext& port, std::int32_t value, Bound&& bound) {
+    const GeometryValues& g = port.values().geometry;
+    if (g.widthRowMaximum < 0) throw px5::error::kSdkUnavailable;
+    const auto word = static_cast<std::uint32_t>(value);
+    checkIntegerBounds(std::int64_t{word}, g.widthRowMinimum, g.widthRowMaximum);
     checkIntegerBounds(std::int64_t{word}, 0, static_cast<std::int64_t>(bound()));
 }
 

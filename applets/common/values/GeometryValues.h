@@ -30,6 +30,28 @@ struct GeometryValues {
     std::int64_t sensorWidthRowMaximum = -1;
     std::int64_t heightRowMaximum = -1;
     std::int64_t yOffsetRowMaximum = -1;
+    // FG_WIDTH's catalogue row as unsigned 32-bit words, found when the
+    // instance is made (every width set checks against it; the row does not
+    // change); -1 where the applet has no integer row of it.
+    std::int64_t widthRowMinimum = -1;
+    std::int64_t widthRowMaximum = -1;
+    // The step of FG_WIDTH's description node on this port, the multiple of
+    // widths and x offsets, kept once the node exists (0: not looked up yet;
+    // no handler changes a step).
+    std::uint32_t widthStep = 0;
+    // The last sensor-width and sensor-height bounds the frame-buffer
+    // capacity gave, with what they were computed from (the computation
+    // depends on nothing else once the memory widths are read).
+    struct SensorBound {
+        bool known = false;
+        std::int32_t cameraType = 0;
+        std::uint32_t vantagePoint = 0;
+        std::uint32_t otherDimension = 0;  // the sensor height for the width bound, and so on
+        std::uint32_t capacityGranule = 0;
+        std::uint32_t bound = 0;
+    };
+    SensorBound sensorWidthBound;
+    SensorBound sensorHeightBound;
 };
 
 // The cached sensor and region as the computations take them.
