@@ -11,6 +11,9 @@ constexpr std::uint64_t kWordLimit = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t roundedUp(std::uint64_t value, std::uint32_t multiple) {
     if (multiple <= 1) return value;
+    // The multiples the tables name are powers of two: no division.
+    if ((multiple & (multiple - 1)) == 0)
+        return (value + multiple - 1) & ~std::uint64_t{multiple - 1};
     return (value + multiple - 1) / multiple * multiple;
 }
 
@@ -26,23 +29,30 @@ const LineGeometryRow* findLineGeometry(const LineSorterConfiguration& configura
 
 std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& configuration,
                                              const LineSorterInputs& in) {
+    std::optional<LineSorterPlan> plan(std::in_place);
+    if (!planLineSorter(configuration, in, *plan)) plan.reset();
+    return plan;
+}
+
+bool planLineSorter(const LineSorterConfiguration& configuration, const LineSorterInputs& in,
+                    LineSorterPlan& plan) {
     const LineGeometryRow* row = findLineGeometry(configuration, in.geometry);
     if (row == nullptr || row->zones == 0 || row->zones > configuration.arrayLength ||
         configuration.arrayLength > kMaxSorterTaps) {
-        return std::nullopt;
+        return false;
     }
-    if (in.vantagePoint != kTopLeft && in.vantagePoint != kTopRight) return std::nullopt;
+    if (in.vantagePoint != kTopLeft && in.vantagePoint != kTopRight) return false;
     const bool mirrored = in.vantagePoint == kTopRight;
 
     const std::uint64_t line = row->widthFromRegion && !mirrored
                                    ? std::uint64_t{in.xOffset} + in.width
                                    : std::uint64_t{in.sensorWidth};
-    const std::uint64_t tapWidth = line / row->zones;
+    const std::uint64_t tapWidth = row->zones == 1 ? line : line / row->zones;
     const std::uint64_t sorterWidth =
         std::uint64_t{row->tapCount} * roundedUp(tapWidth, configuration.widthMultiple);
-    if (sorterWidth > kWordLimit || tapWidth > kWordLimit) return std::nullopt;
+    if (sorterWidth > kWordLimit || tapWidth > kWordLimit) return false;
 
-    LineSorterPlan plan;
+    plan = LineSorterPlan{};
     plan.sorterWidth = static_cast<std::uint32_t>(sorterWidth);
     plan.translateVantagePoint = in.vantagePoint != kTopLeft ? 1 : 0;
     plan.tapWidth = static_cast<std::uint32_t>(tapWidth);
@@ -75,7 +85,7 @@ std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& conf
         case ResortSelects::None:
             break;
     }
-    return plan;
+    return true;
 }
 
 }  // namespace px5::camera

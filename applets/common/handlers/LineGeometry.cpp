@@ -116,12 +116,14 @@ void checkLines(const PortContext& port, const GeometryValues& g) {
 
 // ---- Programming
 
-camera::LineSorterPlan planOf(const PortContext& port, const GeometryValues& g) {
-    const std::optional<camera::LineSorterPlan> plan = camera::planLineSorter(
-        cameraProfile(port).lineSorter,
-        {g.tapGeometry, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset), u32(g.width)});
-    if (!plan) throw px5::error::kValueNotAccepted;
-    return *plan;
+// The plan of the region `g` into `plan`; -6000 when there is none.
+void planInto(const PortContext& port, const GeometryValues& g, camera::LineSorterPlan& plan) {
+    if (!camera::planLineSorter(
+            cameraProfile(port).lineSorter,
+            {g.tapGeometry, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset), u32(g.width)},
+            plan)) {
+        throw px5::error::kValueNotAccepted;
+    }
 }
 
 // What a setter writes: the sorter alone (the tap geometry), or the sorter and
@@ -140,22 +142,23 @@ void checkWindow(const PortContext& port, const GeometryValues& g, After after) 
 // The design writes of a setter from the cached values.
 void program(PortContext& port, const camera::LineSorterPlan& plan, After after) {
     const GeometryValues& g = cached(port);
-    writeLineSorter(port, plan);
+    const BufferKeys buffer(port);
+    writeLineSorter(buffer, plan);
     if (after != After::SorterOnly) rerunBayerPhase(port);
     switch (after) {
         case After::XLength:
-            writeBufferWord(port, BufferKey::XLength, u32(g.width));
+            buffer.word(BufferKey::XLength, u32(g.width));
             break;
         case After::XOffset:
-            writeBufferWord(port, BufferKey::XOffset, u32(g.xOffset));
+            buffer.word(BufferKey::XOffset, u32(g.xOffset));
             break;
         case After::Height:
-            writeBufferWord(port, BufferKey::YLength, u32(g.height));
+            buffer.word(BufferKey::YLength, u32(g.height));
             if (!frameWindow(port)) programImageHeightWindow(port);
             break;
         case After::YOffset:
             if (frameWindow(port)) {
-                writeBufferWord(port, BufferKey::YOffset, u32(g.yOffset));
+                buffer.word(BufferKey::YOffset, u32(g.yOffset));
             } else {
                 programImageHeightWindow(port);
             }
@@ -169,7 +172,9 @@ void program(PortContext& port, const camera::LineSorterPlan& plan, After after)
 // After a failed write: the same writes from the restored cache (errors dropped).
 void programAgain(PortContext& port, After after) {
     try {
-        program(port, planOf(port, cached(port)), after);
+        camera::LineSorterPlan plan;
+        planInto(port, cached(port), plan);
+        program(port, plan, after);
     } catch (int) {
     }
 }
@@ -190,7 +195,7 @@ bool setRegionValue(PortContext& port, Field field, std::int32_t value, bool thr
                 GeometryValues next = g;
                 next.*field = value;
                 check(next);
-                plan = planOf(port, next);
+                planInto(port, next, plan);
                 checkWindow(port, next, after);
             },
             g.*field, value,

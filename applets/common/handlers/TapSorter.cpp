@@ -94,8 +94,7 @@ void writeResortSelects(PortContext& port, std::span<const std::uint32_t> select
     BufferKeys(port).selects(selects);
 }
 
-void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan) {
-    const BufferKeys buffer(port);
+void writeLineSorter(const BufferKeys& buffer, const camera::LineSorterPlan& plan) {
     buffer.word(BufferKey::SensorWidth, plan.sorterWidth);
     buffer.word(BufferKey::TranslateVantagePoint, plan.translateVantagePoint);
     buffer.word(BufferKey::TapWidth, plan.tapWidth);

@@ -67,7 +67,7 @@ void writeResortSelects(PortContext& port, std::span<const std::uint32_t> select
 // mirrors sort every geometry, 4X2E included), tap order, reference-tap mirror,
 // the resort selects. The first refused write ends it and throws the SDK
 // library's code.
-void writeLineSorter(PortContext& port, const camera::LineSorterPlan& plan);
+void writeLineSorter(const BufferKeys& buffer, const camera::LineSorterPlan& plan);
 
 // The buffer's keys; no handlers of their own.
 extern const Feature kTapSorterFeature;

@@ -94,6 +94,10 @@ constexpr std::array<std::uint32_t, 4> fixedFourSelects(bool pairedTaps) {
 // bits, so stored values that no setter checked cannot wrap).
 std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& configuration,
                                              const LineSorterInputs& in);
+// The same into `plan`, every field of it written; false, with `plan` left as
+// it was, where the other gives nothing.
+bool planLineSorter(const LineSorterConfiguration& configuration, const LineSorterInputs& in,
+                    LineSorterPlan& plan);
 
 // ---- The geometries of the Camera Link base configuration
 
