@@ -47,9 +47,10 @@ private:
 }  // namespace
 
 // The handler rows of the features that serve the table set's parameters, by
-// id, and the switchboard over them: constant, made once per process.
+// id, the switchboard over them, the port of each DMA index and where the
+// cached getters' answers lie: constant, made once per process.
 struct AppletEngine::HandlerTable {
-    explicit HandlerTable(const AppletTables& tables) {
+    explicit HandlerTable(const AppletTables& tables) : portByDma(portsByDma(tables)) {
         std::size_t count = 0;
         for (const Feature* feature : tables.features)
             count += feature->handlers.size();
@@ -72,6 +73,18 @@ struct AppletEngine::HandlerTable {
             byId.insert(row.id, &row);
         switchboard.emplace(tables.standardParameters,
                             [this](std::int32_t id) { return find(id); });
+        published.emplace(switchboard->rows(), portByDma.size());
+    }
+
+    static std::vector<std::int32_t> portsByDma(const AppletTables& tables) {
+        std::vector<std::int32_t> ports;
+        for (const DmaRoute& route : tables.layout.dmaMap) {
+            if (route.dma < 0) continue;
+            const auto dma = static_cast<std::size_t>(route.dma);
+            if (dma >= ports.size()) ports.resize(dma + 1, -1);
+            ports[dma] = route.port;
+        }
+        return ports;
     }
 
     const HandlerRow* find(std::int32_t id) const {
@@ -82,25 +95,23 @@ struct AppletEngine::HandlerTable {
     std::vector<HandlerRow> handlers;  // by id, ascending
     IdTable<const HandlerRow*> byId;   // the rows of `handlers` by id
     std::optional<Switchboard> switchboard;
+    std::vector<std::int32_t> portByDma;  // DMA index -> port, -1 none
+    std::optional<PublishedValues::Layout> published;
 };
 
 AppletEngine::AppletEngine(const AppletTables& tables)
     : PortHost(tables),
       handlerTable(perTableSet<HandlerTable>(tables)),
       switchRows(&*handlerTable.switchboard),
+      portByDma(handlerTable.portByDma),
       catalogue(catalogueIndex(tables)) {
-    for (const DmaRoute& route : tables.layout.dmaMap) {
+    for (const DmaRoute& route : tables.layout.dmaMap)
         processOfDma[route.dma] = route.port;
-        if (route.dma < 0) continue;
-        const auto dma = static_cast<std::size_t>(route.dma);
-        if (dma >= portByDma.size()) portByDma.resize(dma + 1, -1);
-        portByDma[dma] = route.port;
-    }
     ports.reserve(tables.layout.ports.size());
     for (std::int32_t port = 0; port < tables.portCount(); ++port) {
         ports.push_back(std::make_unique<PortContext>(*this, port));
     }
-    published.emplace(switchRows->rows(), portByDma.size());
+    published.emplace(*handlerTable.published);
     resolveKeySlots();
     for (const Feature* feature : tables.features) {
         if (feature->initPort == nullptr) continue;

@@ -171,7 +171,7 @@ private:
     struct HandlerTable;
     const HandlerTable& handlerTable;          // the table set's, once per process
     const Switchboard* switchRows;             // handlerTable's
-    std::vector<std::int32_t> portByDma;       // DMA index -> port, -1 none
+    std::span<const std::int32_t> portByDma;   // DMA index -> port, -1 none; handlerTable's
     std::optional<PublishedValues> published;  // in place, as switchRows
     const CatalogueIndex& catalogue;           // the table set's, once per process
 };

@@ -38,10 +38,35 @@
 namespace px5::applet {
 
 class PublishedValues {
+    // A row with a cached getter.
+    struct Entry {
+        std::uint32_t firstSlot = 0;     // the row's slot of DMA index 0 (row x dmas)
+        std::uint32_t refusedTypes = 0;  // bit t: type code t cannot carry the answer
+        bool wide = false;               // 8 bytes
+    };
+
 public:
-    // Slots for the rows of `rows` whose getter answers a cached number
-    // (SwitchRow::cachedBytes), on each of `dmas` DMA indices.
-    PublishedValues(std::span<const SwitchRow> rows, std::size_t dmas);
+    // Where each row's answers lie: the rows of `rows` whose getter answers a
+    // cached number (SwitchRow::cachedBytes), on each of `dmas` DMA indices.
+    // It depends only on the rows, so the instances of one table set share
+    // one, made once per process.
+    class Layout {
+    public:
+        Layout(std::span<const SwitchRow> rows, std::size_t dmas);
+
+    private:
+        friend class PublishedValues;
+        IdTable<Entry> table;
+        std::size_t dmas;
+        std::size_t slotCount;
+    };
+
+    // Slots for the rows `layout` places, none answered yet. The layout must
+    // outlive the values.
+    explicit PublishedValues(const Layout& layout)
+        : table(layout.table),
+          dmas(layout.dmas),
+          slots(std::make_unique<Slot[]>(layout.slotCount)) {}
 
     // The current version of the ports' values (never 0).
     std::uint64_t current() const { return version.load(std::memory_order_acquire); }
@@ -84,12 +109,6 @@ private:
         std::atomic<std::uint64_t> version{0};  // 0: no answer
         std::atomic<std::uint64_t> answer{0};
     };
-    // A row with a cached getter.
-    struct Entry {
-        std::uint32_t firstSlot = 0;     // the row's slot of DMA index 0 (row x dmas)
-        std::uint32_t refusedTypes = 0;  // bit t: type code t cannot carry the answer
-        bool wide = false;               // 8 bytes
-    };
 
     // The type codes below 32 a row's answer is refused to: a character-pointer
     // cell (22) always, the 32-bit integer codes (1, 2) for an 8-byte answer.
@@ -103,13 +122,13 @@ private:
     }
 
     std::atomic<std::uint64_t> version{1};
-    IdTable<Entry> table;
+    const IdTable<Entry>& table;  // the layout's
     std::size_t dmas;
     std::unique_ptr<Slot[]> slots;
 };
 
-inline PublishedValues::PublishedValues(std::span<const SwitchRow> rows, std::size_t dmas)
-    : table(rows.size()), dmas(dmas), slots(std::make_unique<Slot[]>(rows.size() * dmas)) {
+inline PublishedValues::Layout::Layout(std::span<const SwitchRow> rows, std::size_t dmas)
+    : table(rows.size()), dmas(dmas), slotCount(rows.size() * dmas) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const SwitchRow& row = rows[index];
         if (row.cachedBytes == 0) continue;

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "boardapi/types.h"
 #include "design/DesignKey.h"
@@ -107,9 +106,10 @@ public:
     const SdkParameter* record(std::int32_t sdkId) const;
 
     // Called by the engine once the applet's design-parameter table is known:
-    // the slot of each key by its position.
+    // the slot of each key by its position. Both lists are the table set's,
+    // made once per process (KeySlots.h): the port keeps them, not copies.
     void resolveKeys(std::span<const std::size_t> slots, const KeyPositions& keyPositions) {
-        keySlots.assign(slots.begin(), slots.end());
+        keySlots = slots;
         positions = &keyPositions;
     }
     std::span<const std::size_t> resolvedKeys() const { return keySlots; }
@@ -125,7 +125,7 @@ private:
     std::uint32_t dmaIndex;
     KeyPlace place;
     PortValues cache;
-    std::vector<std::size_t> keySlots;  // by engine-wide key index
+    std::span<const std::size_t> keySlots;  // by engine-wide key index
     const KeyPositions* positions = nullptr;
     std::size_t designCount;  // the design-parameter table's size: "no slot"
 };
