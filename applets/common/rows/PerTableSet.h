@@ -32,13 +32,14 @@ const T& perTableSet(const Tables& tables) {
     };
     static std::mutex mutex;
     static std::map<const Tables*, std::vector<Made>> made;
-    Contents contents;
-    std::memcpy(contents.data(), &tables, sizeof(Tables));
     const std::lock_guard guard(mutex);
     std::vector<Made>& atAddress = made[&tables];
+    // Every call compares: one memcmp over the table set, not a loop by byte.
     for (const Made& entry : atAddress) {
-        if (entry.contents == contents) return *entry.value;
+        if (std::memcmp(entry.contents.data(), &tables, sizeof(Tables)) == 0) return *entry.value;
     }
+    Contents contents;
+    std::memcpy(contents.data(), &tables, sizeof(Tables));
     atAddress.push_back({contents, std::make_unique<const T>(tables)});
     return *atAddress.back().value;
 }
