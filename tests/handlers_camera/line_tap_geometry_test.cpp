@@ -294,6 +294,48 @@ TEST(LineTapGeometry, FullConfiguration) {
     EXPECT_FALSE(planLineSorter(kFullConfigurationSorter, {0x8100000, 2, 1024, 0, 1024}));
 }
 
+bool samePlan(const LineSorterPlan& a, const LineSorterPlan& b) {
+    return a.sorterWidth == b.sorterWidth && a.translateVantagePoint == b.translateVantagePoint &&
+           a.tapWidth == b.tapWidth && a.tapCount == b.tapCount && a.dummyTaps == b.dummyTaps &&
+           a.arrayLength == b.arrayLength && a.tapOrder == b.tapOrder &&
+           a.tapMirror == b.tapMirror && a.selectCount == b.selectCount && a.selects == b.selects;
+}
+
+// The planner keeps its last plan: through changes of the region, the
+// geometry, the vantage point and the configuration, with refused inputs
+// between, each plan is the one planned anew.
+TEST(LineTapGeometry, ThePlannerPlansAsPlanningAnew) {
+    struct Step {
+        const LineSorterConfiguration* configuration;
+        LineSorterInputs in;
+    };
+    const Step steps[] = {
+        {&kBase, {0x1100000, kTopLeft, 2050, 16, 1000}},
+        {&kBase, {0x1100000, kTopLeft, 2050, 16, 1008}},   // the region: the widths follow
+        {&kBase, {0x1100000, kTopRight, 2050, 16, 1008}},  // mirrored: the sensor's line
+        {&kBase, {0x2110000, kTopRight, 2050, 16, 1008}},  // another geometry
+        {&kBase, {0x2110000, 2, 2050, 16, 1008}},          // a vantage point it refuses
+        {&kBase, {0x2110000, kTopRight, 4000, 0, 8}},
+        {&kRgb, {0x2110000, kTopRight, 4000, 0, 8}},      // another configuration
+        {&kRgb, {kGeometry3X, kTopLeft, 1024, 0, 1024}},  // not in the configuration
+        {&kRgb, {0x1100000, kTopLeft, 4096, 8, 100}},
+        {&kRgb, {0x1100000, kTopLeft, 4096, 0xFFFFFFF0u, 0xFFFFFFF0u}},  // wider than 32 bits
+        {&kRgb, {0x1100000, kTopLeft, 4096, 8, 200}},
+        {&kFullConfigurationSorter, {0x4210000, kTopLeft, 16384, 0, 1000}},
+        {&kFullConfigurationSorter, {0x4210000, kTopLeft, 8192, 0, 1000}},
+        {&kFullConfigurationSorter, {0x1800000, kTopLeft, 8192, 8, 1000}},
+    };
+    LineSorterPlanner planner;
+    for (const Step& step : steps) {
+        const std::optional<LineSorterPlan> anew = planLineSorter(*step.configuration, step.in);
+        const LineSorterPlan* kept = planner.plan(*step.configuration, step.in);
+        ASSERT_EQ(kept != nullptr, anew.has_value()) << std::hex << step.in.geometry;
+        if (kept != nullptr) {
+            EXPECT_TRUE(samePlan(*kept, *anew)) << std::hex << step.in.geometry;
+        }
+    }
+}
+
 TEST(LineTapGeometry, RefusedInputs) {
     // Vantage points other than top-left and top-right, codes of other tables.
     for (std::uint32_t vantagePoint : {2u, 3u, 4u})

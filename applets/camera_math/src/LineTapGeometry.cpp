@@ -34,49 +34,68 @@ std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& conf
     return plan;
 }
 
-bool planLineSorter(const LineSorterConfiguration& configuration, const LineSorterInputs& in,
-                    LineSorterPlan& plan) {
+namespace {
+
+// The row of the inputs' geometry when the configuration can plan it at their
+// vantage point, else null.
+const LineGeometryRow* plannedRow(const LineSorterConfiguration& configuration,
+                                  const LineSorterInputs& in) {
     const LineGeometryRow* row = findLineGeometry(configuration, in.geometry);
     if (row == nullptr || row->zones == 0 || row->zones > configuration.arrayLength ||
         configuration.arrayLength > kMaxSorterTaps) {
-        return false;
+        return nullptr;
     }
-    if (in.vantagePoint != kTopLeft && in.vantagePoint != kTopRight) return false;
-    const bool mirrored = in.vantagePoint == kTopRight;
+    if (in.vantagePoint != kTopLeft && in.vantagePoint != kTopRight) return nullptr;
+    return row;
+}
 
-    const std::uint64_t line = row->widthFromRegion && !mirrored
+// The sorter and tap widths of the line the inputs give; false when either
+// does not fit 32 bits.
+bool planWidths(const LineSorterConfiguration& configuration, const LineGeometryRow& row,
+                const LineSorterInputs& in, LineSorterPlan& plan) {
+    const bool mirrored = in.vantagePoint == kTopRight;
+    const std::uint64_t line = row.widthFromRegion && !mirrored
                                    ? std::uint64_t{in.xOffset} + in.width
                                    : std::uint64_t{in.sensorWidth};
-    const std::uint64_t tapWidth = row->zones == 1 ? line : line / row->zones;
+    const std::uint64_t tapWidth = row.zones == 1 ? line : line / row.zones;
     const std::uint64_t sorterWidth =
-        std::uint64_t{row->tapCount} * roundedUp(tapWidth, configuration.widthMultiple);
+        std::uint64_t{row.tapCount} * roundedUp(tapWidth, configuration.widthMultiple);
     if (sorterWidth > kWordLimit || tapWidth > kWordLimit) return false;
-
-    plan = LineSorterPlan{};
     plan.sorterWidth = static_cast<std::uint32_t>(sorterWidth);
-    plan.translateVantagePoint = in.vantagePoint != kTopLeft ? 1 : 0;
     plan.tapWidth = static_cast<std::uint32_t>(tapWidth);
-    plan.tapCount = row->tapCount;
-    plan.dummyTaps = row->dummyTaps ? 1 : 0;
+    return true;
+}
+
+// Every value but the two widths: they follow from the row and the vantage
+// point alone.
+void planTaps(const LineSorterConfiguration& configuration, const LineGeometryRow& row,
+              std::uint32_t vantagePoint, LineSorterPlan& plan) {
+    const bool mirrored = vantagePoint == kTopRight;
+    plan.translateVantagePoint = vantagePoint != kTopLeft ? 1 : 0;
+    plan.tapCount = row.tapCount;
+    plan.dummyTaps = row.dummyTaps ? 1 : 0;
     plan.arrayLength = configuration.arrayLength;
     plan.tapOrder = configuration.tapOrderPreset;
+    plan.tapMirror = {};
     for (std::uint32_t i = 0; i < configuration.arrayLength; ++i)
-        plan.tapMirror[i] = (row->mirrorPreset >> i) & 1u;
-    for (std::uint32_t i = 0; i < row->zones; ++i) {
-        plan.tapOrder[i] = mirrored ? row->zones - 1 - i : i;
+        plan.tapMirror[i] = (row.mirrorPreset >> i) & 1u;
+    for (std::uint32_t i = 0; i < row.zones; ++i) {
+        plan.tapOrder[i] = mirrored ? row.zones - 1 - i : i;
         if (mirrored) plan.tapMirror[i] = plan.tapMirror[i] == 0 ? 1 : 0;
     }
 
+    plan.selectCount = 0;
+    plan.selects = {};
     switch (configuration.selects) {
         case ResortSelects::Sixteen: {
-            const std::uint64_t word = mirrored ? mirroredResort(row->resort) : row->resort;
+            const std::uint64_t word = mirrored ? mirroredResort(row.resort) : row.resort;
             for (unsigned k = 0; k < kMaxResortSelects; ++k)
                 plan.selects[k] = static_cast<std::uint32_t>((word >> (60 - 4 * k)) & 0xF);
             plan.selectCount = kMaxResortSelects;
             break;
         }
         case ResortSelects::FixedFour: {
-            const std::array<std::uint32_t, 4> four = fixedFourSelects(row->pairedTaps);
+            const std::array<std::uint32_t, 4> four = fixedFourSelects(row.pairedTaps);
             for (unsigned k = 0; k < four.size(); ++k)
                 plan.selects[k] = four[k];
             plan.selectCount = static_cast<std::uint32_t>(four.size());
@@ -85,7 +104,35 @@ bool planLineSorter(const LineSorterConfiguration& configuration, const LineSort
         case ResortSelects::None:
             break;
     }
+}
+
+}  // namespace
+
+bool planLineSorter(const LineSorterConfiguration& configuration, const LineSorterInputs& in,
+                    LineSorterPlan& plan) {
+    const LineGeometryRow* row = plannedRow(configuration, in);
+    LineSorterPlan widths;
+    if (row == nullptr || !planWidths(configuration, *row, in, widths)) return false;
+    planTaps(configuration, *row, in.vantagePoint, plan);
+    plan.sorterWidth = widths.sorterWidth;
+    plan.tapWidth = widths.tapWidth;
     return true;
+}
+
+const LineSorterPlan* LineSorterPlanner::plan(const LineSorterConfiguration& configuration,
+                                              const LineSorterInputs& in) {
+    if (&configuration != keptConfiguration || in.geometry != keptGeometry ||
+        in.vantagePoint != keptVantagePoint) {
+        const LineGeometryRow* row = plannedRow(configuration, in);
+        if (row == nullptr || !planWidths(configuration, *row, in, kept)) return nullptr;
+        planTaps(configuration, *row, in.vantagePoint, kept);
+        keptConfiguration = &configuration;
+        keptRow = row;
+        keptGeometry = in.geometry;
+        keptVantagePoint = in.vantagePoint;
+        return &kept;
+    }
+    return planWidths(configuration, *keptRow, in, kept) ? &kept : nullptr;
 }
 
 }  // namespace px5::camera

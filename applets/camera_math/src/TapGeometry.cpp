@@ -86,6 +86,15 @@ std::uint64_t mirroredResort(std::uint64_t resort) {
     return out;
 }
 
+namespace {
+
+// x / d, without a division for the common divisors 1 and 2.
+std::uint32_t quotient(std::uint32_t x, std::uint32_t d) {
+    return d == 1 ? x : d == 2 ? x >> 1 : x / d;
+}
+
+}  // namespace
+
 std::optional<TapGeometryPlan> planTapGeometry(const SorterProfile& profile,
                                                const TapGeometryInputs& in) {
     const std::optional<TapGeometryRow> row = findTapGeometry(in.geometry);
@@ -97,7 +106,7 @@ std::optional<TapGeometryPlan> planTapGeometry(const SorterProfile& profile,
 
     // Lines: per Y zone its start line and step, for a top vantage point first.
     const std::uint32_t yZones = yZoneCount(row->y);
-    const std::uint32_t linesPerZone = r.sensorHeight / yZones;
+    const std::uint32_t linesPerZone = quotient(r.sensorHeight, yZones);
     if (linesPerZone == 0) return std::nullopt;
     std::array<std::uint32_t, 2> startLine{0, 0};
     std::array<std::int32_t, 2> step{1, 1};
@@ -120,10 +129,10 @@ std::optional<TapGeometryPlan> planTapGeometry(const SorterProfile& profile,
 
     // Columns.
     const std::uint32_t zones = zoneCount(*row);
-    const std::uint32_t xZones = zones / yZones;
+    const std::uint32_t xZones = quotient(zones, yZones);
     const std::uint32_t lineLength =
         row->x == X::Single && !mirrorX ? r.xOffset + r.width : r.sensorWidth;
-    const std::uint32_t tapWidth = lineLength / zones * yZones;
+    const std::uint32_t tapWidth = quotient(lineLength, zones) * yZones;
     const std::uint32_t perZone = profile.roundTapWidthToFour ? (tapWidth + 3) / 4 * 4 : tapWidth;
 
     TapGeometryPlan plan;

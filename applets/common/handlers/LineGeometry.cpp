@@ -116,14 +116,14 @@ void checkLines(const PortContext& port, const GeometryValues& g) {
 
 // ---- Programming
 
-// The plan of the region `g` into `plan`; -6000 when there is none.
-void planInto(const PortContext& port, const GeometryValues& g, camera::LineSorterPlan& plan) {
-    if (!camera::planLineSorter(
-            cameraProfile(port).lineSorter,
-            {g.tapGeometry, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset), u32(g.width)},
-            plan)) {
-        throw px5::error::kValueNotAccepted;
-    }
+// The plan of the region `g`, kept in the port's planner until it plans
+// again; -6000 when there is none.
+const camera::LineSorterPlan& planOf(PortContext& port, const GeometryValues& g) {
+    const camera::LineSorterPlan* plan = cached(port).linePlanner.plan(
+        cameraProfile(port).lineSorter,
+        {g.tapGeometry, u32(g.vantagePoint), u32(g.sensorWidth), u32(g.xOffset), u32(g.width)});
+    if (plan == nullptr) throw px5::error::kValueNotAccepted;
+    return *plan;
 }
 
 // What a setter writes: the sorter alone (the tap geometry), or the sorter and
@@ -172,36 +172,36 @@ void program(PortContext& port, const camera::LineSorterPlan& plan, After after)
 // After a failed write: the same writes from the restored cache (errors dropped).
 void programAgain(PortContext& port, After after) {
     try {
-        camera::LineSorterPlan plan;
-        planInto(port, cached(port), plan);
-        program(port, plan, after);
+        program(port, planOf(port, cached(port)), after);
     } catch (int) {
     }
 }
 
 // The setter steps: `check` refuses the new region (the cache holding the new
-// value in `next`), then the plan and the window are checked, the value
-// stored and the design written. True when the value was taken.
+// value while the checks run, the old one back after them), then the plan and
+// the window are checked, the value stored and the design written. True when
+// the value was taken.
 template <typename Check>
 bool setRegionValue(PortContext& port, Field field, std::int32_t value, bool throwOnError,
                     After after, Check&& check) {
     GeometryValues& g = cached(port);
-    camera::LineSorterPlan plan;
+    const camera::LineSorterPlan* plan = nullptr;
     bool writing = false;
     try {
         applySetting(
             true,
             [&] {
-                GeometryValues next = g;
-                next.*field = value;
+                const CachedValueGuard<std::int32_t> trial(g.*field);
+                g.*field = value;
+                const GeometryValues& next = g;
                 check(next);
-                planInto(port, next, plan);
+                plan = &planOf(port, next);
                 checkWindow(port, next, after);
             },
             g.*field, value,
             [&] {
                 writing = true;
-                program(port, plan, after);
+                program(port, *plan, after);
             });
         return true;
     } catch (int) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "px5/camera/LineTapGeometry.h"
 #include "px5/camera/SensorRegion.h"
 
 namespace px5::applet {
@@ -52,6 +53,8 @@ struct GeometryValues {
     };
     SensorBound sensorWidthBound;
     SensorBound sensorHeightBound;
+    // A line sorter's last plan (handlers/LineGeometry.cpp).
+    camera::LineSorterPlanner linePlanner;
 };
 
 // The cached sensor and region as the computations take them.

@@ -99,6 +99,25 @@ std::optional<LineSorterPlan> planLineSorter(const LineSorterConfiguration& conf
 bool planLineSorter(const LineSorterConfiguration& configuration, const LineSorterInputs& in,
                     LineSorterPlan& plan);
 
+// planLineSorter with the last plan kept: a plan of the configuration,
+// geometry and vantage point of the last one takes every value but the two
+// widths from it (they alone follow the line), so that a change of the region
+// plans only those.
+class LineSorterPlanner {
+public:
+    // The plan of `in`, as planLineSorter gives it, or null; valid until the
+    // next call.
+    const LineSorterPlan* plan(const LineSorterConfiguration& configuration,
+                               const LineSorterInputs& in);
+
+private:
+    const LineSorterConfiguration* keptConfiguration = nullptr;  // null: nothing kept
+    const LineGeometryRow* keptRow = nullptr;
+    std::int32_t keptGeometry = 0;
+    std::uint32_t keptVantagePoint = 0;
+    LineSorterPlan kept;
+};
+
 // ---- The geometries of the Camera Link base configuration
 
 inline constexpr std::int32_t kGeometry1X = 0x1100000;
