@@ -39,6 +39,8 @@ import sys
 # (benchmark, counter shown, what it is)
 shown = [
     ("StartAndFree", "ratio", "start-up + free / floor"),
+    ("StartAndFree", "ratio_with_board_calls",
+     "start-up + free / (floor + the design-id lookups and reads it makes)"),
     ("CachedTypedGet", "ratio", "cached typed get / map find"),
     ("CachedTypedGetThreads", "scaling", "4 threads / 1 thread, gets per second"),
     ("WidthSet", "ratio", "set FG_WIDTH / its design writes"),

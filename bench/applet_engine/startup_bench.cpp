@@ -4,21 +4,26 @@
 // board itself does for the same instance, open the HAP image, create the
 // inner handle, make the design writes that start-up made (recorded once
 // beforehand) directly through the SDK library's typed set, release the
-// handle and close the image.
+// handle and close the image. Beside it a second floor, the same with the
+// design-id lookups by name and the design reads that start-up made also made
+// again directly: calls a start-up must make and the first floor leaves out.
 //   StartAndFree/<applet>/current    this build's plug-in;
 //   StartAndFree/<applet>/baseline   the plug-in in $PX5_BASELINE_APPLETS
 //                                    (another build's "px5sim/Hardware
 //                                    Applets"), when set, against the same
 //                                    floor.
-// Counters: "applet_us", "floor_us", "ratio" = applet / floor; the heap
+// Counters: "applet_us", "floor_us", "ratio" = applet / floor;
+// "with_board_calls_us" and "ratio_with_board_calls" = applet / that floor; the heap
 // allocations of the whole process per start-up and release ("allocs"), the
 // floor's ("floor_allocs") and the difference, the applet's own
 // ("own_allocs"); the design writes replayed ("writes").
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BenchApplets.h"
 #include "RecordedCalls.h"
@@ -80,12 +85,14 @@ void StartAndFree(benchmark::State& state, const std::string& pluginPath) {
     const px5sim::host::PluginExports& px5 = library->exports();
     px5sim::Sim::get().reset();
     bool started = false;
-    px5bench::RecordedCalls writes(
-        sim_bench::journalOf([&] { started = sim_bench::startAndFree(state, px5); }), false);
+    const std::vector<px5sim::JournalEntry> journal =
+        sim_bench::journalOf([&] { started = sim_bench::startAndFree(state, px5); });
     if (!started) return;
+    px5bench::RecordedCalls writes(journal, px5bench::Replayed::Writes);
+    px5bench::RecordedCalls boardCalls(journal, px5bench::Replayed::ReadsAndLookups);
     const sim_bench::BoardShare floor(*library);
     const QuietBoard quiet;
-    Clock::duration applet{}, board{};
+    Clock::duration applet{}, board{}, withBoardCalls{};
     std::uint64_t appletAllocations = 0, floorAllocations = 0;
     for (auto _ : state) {
         const std::uint64_t a0 = allocations.load();
@@ -94,10 +101,14 @@ void StartAndFree(benchmark::State& state, const std::string& pluginPath) {
         const auto t1 = Clock::now();
         const std::uint64_t a1 = allocations.load();
         if (!floor.run(state, [&](Grablib5Handle* handle) { writes.replay(handle); })) break;
-        board += Clock::now() - t1;
+        const std::uint64_t a2 = allocations.load();
+        const auto t2 = Clock::now();
+        if (!floor.run(state, [&](Grablib5Handle* handle) { boardCalls.replay(handle); })) break;
+        withBoardCalls += Clock::now() - t2;
+        board += t2 - t1;
         applet += t1 - t0;
         appletAllocations += a1 - a0;
-        floorAllocations += allocations.load() - a1;
+        floorAllocations += a2 - a1;
     }
     const auto perIteration = [](std::uint64_t count) {
         return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
@@ -107,6 +118,12 @@ void StartAndFree(benchmark::State& state, const std::string& pluginPath) {
     state.counters["own_allocs"] = perIteration(appletAllocations - floorAllocations);
     state.counters["writes"] = static_cast<double>(writes.size());
     sim_bench::reportRatio(state, applet, board, "applet", "floor");
+    const double boardCallsUs = std::chrono::duration<double, std::micro>(withBoardCalls).count();
+    state.counters["with_board_calls_us"] =
+        benchmark::Counter(boardCallsUs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio_with_board_calls"] =
+        boardCallsUs > 0 ? std::chrono::duration<double, std::micro>(applet).count() / boardCallsUs
+                         : 0.0;
 }
 
 // One row set per applet table set of every family.

@@ -62,7 +62,7 @@ void SaveAndLoad(benchmark::State& state, const std::string& pluginPath) {
     bool done = false;
     px5bench::RecordedCalls calls(
         sim_bench::journalOf([&] { done = applet.save(file) == 0 && applet.load(file) == 0; }),
-        true);
+        px5bench::Replayed::Reads);
     const sim_bench::InnerHandle direct(*library, 2);
     if (!done || calls.size() == 0 || direct.get() == nullptr) {
         state.SkipWithError("no save and load to replay");

@@ -1,8 +1,10 @@
-// Typed sets (and gets) an applet made on the simulated board, taken from the
-// board's journal and made again directly through the SDK library on another
-// inner handle: the floor of a benchmark, what the applet's step costs the
-// board itself.
+// Typed sets (and gets, and design-id lookups) an applet made on the simulated
+// board, taken from the board's journal and made again directly through the
+// SDK library on another inner handle: the floor of a benchmark, what the
+// applet's step costs the board itself.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,15 +18,26 @@
 
 namespace px5bench {
 
+// Which of a journal's calls are made again.
+enum class Replayed {
+    Writes,           // typed sets
+    Reads,            // typed sets and gets
+    ReadsAndLookups,  // typed sets and gets, design ids asked by name
+};
+
 class RecordedCalls {
 public:
-    // The typed sets of `journal` (and its typed gets when `withReads`), in order.
-    RecordedCalls(const std::vector<px5sim::JournalEntry>& journal, bool withReads) {
+    // The calls of `journal` that `which` names, in order.
+    RecordedCalls(const std::vector<px5sim::JournalEntry>& journal, Replayed which) {
         for (const px5sim::JournalEntry& entry : journal) {
-            const bool write = entry.call == "Fg_setParameterWithType";
             if (entry.api != "grablib5") continue;
-            if (!write && !(withReads && entry.call == "Fg_getParameterWithType")) continue;
-            calls.push_back(recorded(entry, write));
+            const bool write = entry.call == "Fg_setParameterWithType";
+            const bool read = entry.call == "Fg_getParameterWithType";
+            const bool lookup = entry.call == "Fg_getParameterIdByName";
+            if (write || (read && which != Replayed::Writes) ||
+                (lookup && which == Replayed::ReadsAndLookups)) {
+                calls.push_back(recorded(entry, write, lookup));
+            }
         }
         for (Call& call : calls) {
             call.run.values = call.elements.data();
@@ -48,6 +61,10 @@ public:
                 set(handle, call.id, call.value(), call.dma, call.type);
                 continue;
             }
+            if (call.lookup) {
+                benchmark::DoNotOptimize(lookup(handle, call.text.c_str()));
+                continue;
+            }
             void* out = text;
             std::int32_t type = call.type;
             if (type == PX5_TYPE_CHAR_PTR_PTR) type = PX5_TYPE_CHAR_PTR;
@@ -63,6 +80,7 @@ public:
 private:
     struct Call {
         bool write = false;
+        bool lookup = false;  // a design id asked by the name in `text`
         std::int32_t id = 0;
         std::uint32_t dma = 0;
         std::int32_t type = 0;
@@ -87,9 +105,14 @@ private:
         }
     };
 
-    static Call recorded(const px5sim::JournalEntry& entry, bool write) {
+    static Call recorded(const px5sim::JournalEntry& entry, bool write, bool lookup) {
         Call call;
         call.write = write;
+        call.lookup = lookup;
+        if (lookup) {
+            call.text = entry.name;
+            return call;
+        }
         call.id = entry.id;
         call.dma = entry.dma;
         call.type = entry.type;
@@ -119,6 +142,8 @@ private:
         boardSymbol<Fg_setParameterWithType_t>("grablib5.so", "Fg_setParameterWithType");
     Fg_getParameterWithType_t get =
         boardSymbol<Fg_getParameterWithType_t>("grablib5.so", "Fg_getParameterWithType");
+    Fg_getParameterIdByName_t lookup =
+        boardSymbol<Fg_getParameterIdByName_t>("grablib5.so", "Fg_getParameterIdByName");
 };
 
 }  // namespace px5bench

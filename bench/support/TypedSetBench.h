@@ -40,7 +40,7 @@ struct TypedSet {
         std::int32_t result = 0;
         RecordedCalls writes(
             sim_bench::journalOf([&] { result = set(instance.record(), id, &value, 0, type); }),
-            false);
+            Replayed::Writes);
         const sim_bench::InnerHandle direct(*library, 2);
         if (result != 0 || direct.get() == nullptr) {
             state.SkipWithError("the set failed or no inner handle to replay it on");
