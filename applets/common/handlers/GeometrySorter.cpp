@@ -178,20 +178,20 @@ camera::TapGeometryPlan programTapGeometry(PortContext& port) {
 
 // ---- Descriptor updaters
 
-void setMaximum(PortContext& port, std::int32_t id, std::uint32_t maximum) {
-    setNodeMaximum(port, id, static_cast<std::int32_t>(maximum));
+void setMaximum(PortContext& port, GeometryValues::RegionNode node, std::uint32_t maximum) {
+    setRegionMaximum(port, node, static_cast<std::int32_t>(maximum));
 }
 void updateWidthMaximum(PortContext& port) {
-    setMaximum(port, kWidthId, xRoom(port, cached(port).xOffset));
+    setMaximum(port, GeometryValues::kWidthNode, xRoom(port, cached(port).xOffset));
 }
 void updateHeightMaximum(PortContext& port) {
-    setMaximum(port, kHeightId, yRoom(port, cached(port).yOffset));
+    setMaximum(port, GeometryValues::kHeightNode, yRoom(port, cached(port).yOffset));
 }
 void updateXOffsetMaximum(PortContext& port) {
-    setMaximum(port, kXOffsetId, xRoom(port, cached(port).width));
+    setMaximum(port, GeometryValues::kXOffsetNode, xRoom(port, cached(port).width));
 }
 void updateYOffsetMaximum(PortContext& port) {
-    setMaximum(port, kYOffsetId, yRoom(port, cached(port).height));
+    setMaximum(port, GeometryValues::kYOffsetNode, yRoom(port, cached(port).height));
 }
 
 // ---- Setters
@@ -358,11 +358,13 @@ constexpr HandlerRow kRows[] = {
 }  // namespace
 
 void updateSensorWidthMaximum(PortContext& port) {
-    setMaximum(port, kSensorWidthId, sensorWidthBound(port, u32(cached(port).vantagePoint)));
+    setMaximum(port, GeometryValues::kSensorWidthNode,
+               sensorWidthBound(port, u32(cached(port).vantagePoint)));
 }
 
 void updateSensorHeightMaximum(PortContext& port) {
-    setMaximum(port, kSensorHeightId, sensorHeightBound(port, u32(cached(port).vantagePoint)));
+    setMaximum(port, GeometryValues::kSensorHeightNode,
+               sensorHeightBound(port, u32(cached(port).vantagePoint)));
 }
 
 void reprogramGeometry(PortContext& port) {

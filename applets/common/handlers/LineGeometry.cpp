@@ -213,14 +213,14 @@ bool setRegionValue(PortContext& port, Field field, std::int32_t value, bool thr
 
 // ---- Descriptor updaters
 
-void setMaximum(PortContext& port, std::int32_t id, std::uint64_t maximum) {
-    setNodeMaximum(port, id, static_cast<std::int32_t>(static_cast<std::uint32_t>(maximum)));
+void setMaximum(PortContext& port, GeometryValues::RegionNode node, std::uint64_t maximum) {
+    setRegionMaximum(port, node, static_cast<std::int32_t>(static_cast<std::uint32_t>(maximum)));
 }
 void updateWidthMaximum(PortContext& port) {
-    setMaximum(port, kWidthId, lineRoom(cached(port), cached(port).xOffset));
+    setMaximum(port, GeometryValues::kWidthNode, lineRoom(cached(port), cached(port).xOffset));
 }
 void updateXOffsetMaximum(PortContext& port) {
-    setMaximum(port, kXOffsetId, lineRoom(cached(port), cached(port).width));
+    setMaximum(port, GeometryValues::kXOffsetNode, lineRoom(cached(port), cached(port).width));
 }
 // A line camera's height and y offset keep their rows' maxima; a frame
 // window's share V.
@@ -231,10 +231,10 @@ std::uint64_t yOffsetRoom(const PortContext& port, const GeometryValues& g) {
     return frameWindow(port) ? linesRoom(port, g.height) : rowMaximum(g.yOffsetRowMaximum);
 }
 void updateHeightMaximum(PortContext& port) {
-    setMaximum(port, kHeightId, heightRoom(port, cached(port)));
+    setMaximum(port, GeometryValues::kHeightNode, heightRoom(port, cached(port)));
 }
 void updateYOffsetMaximum(PortContext& port) {
-    setMaximum(port, kYOffsetId, yOffsetRoom(port, cached(port)));
+    setMaximum(port, GeometryValues::kYOffsetNode, yOffsetRoom(port, cached(port)));
 }
 
 // ---- Setters
@@ -361,13 +361,14 @@ void updateLineSensorWidthMaximum(PortContext& port) {
     // The maximum it sets is the row's, a constant: a node that holds it
     // already is left as it is, whatever the camera format.
     const std::int64_t kept = cached(port).sensorWidthRowMaximum;
-    const ParameterInfoNode* node = port.node(kSensorWidthId);
+    const ParameterInfoNode* node = regionNode(port, GeometryValues::kSensorWidthNode);
     if (kept >= 0 && node != nullptr &&
         node->u.integer.max == static_cast<std::int32_t>(static_cast<std::uint32_t>(kept))) {
         return;
     }
     if (!camera::findCameraFormat(port.values().cameraLink.cameraType)) return;
-    setMaximum(port, kSensorWidthId, rowMaximum(cached(port).sensorWidthRowMaximum));
+    setMaximum(port, GeometryValues::kSensorWidthNode,
+               rowMaximum(cached(port).sensorWidthRowMaximum));
 }
 
 constexpr Feature kLineGeometryFeature{"LineGeometry", kRows, {}, initLineGeometryValues};

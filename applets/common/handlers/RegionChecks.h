@@ -3,7 +3,9 @@
 // values, and the multiple that widths and x offsets keep.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "ErrorCodes.h"
@@ -14,13 +16,39 @@
 
 namespace px5::applet {
 
+// This port's description node of a region parameter (GeometryValues::
+// RegionNode), or null: looked up again only when the nodes were indexed
+// again since the port last found them.
+inline ParameterInfoNode* regionNode(PortContext& port, GeometryValues::RegionNode which) {
+    GeometryValues& g = port.values().geometry;
+    const std::uint32_t index = port.engine().nodeIndexCount();
+    if (g.regionNodesIndex != index) {
+        static constexpr std::int32_t kIds[] = {
+            standardId("FG_WIDTH"),   standardId("FG_HEIGHT"),      standardId("FG_XOFFSET"),
+            standardId("FG_YOFFSET"), standardId("FG_SENSORWIDTH"), standardId("FG_SENSORHEIGHT"),
+        };
+        static_assert(std::size(kIds) == GeometryValues::kRegionNodeCount);
+        for (std::size_t i = 0; i < std::size(kIds); ++i)
+            g.regionNodes[i] = port.node(kIds[i]);
+        g.regionNodesIndex = index;
+    }
+    return g.regionNodes[which];
+}
+
+// Sets the integer maximum of a region parameter's node on this port (none:
+// nothing), as setNodeMaximum does.
+inline void setRegionMaximum(PortContext& port, GeometryValues::RegionNode which,
+                             std::int32_t maximum) {
+    if (ParameterInfoNode* node = regionNode(port, which)) node->u.integer.max = maximum;
+}
+
 // The multiple FG_WIDTH and FG_XOFFSET must keep: the step of the width's
 // description node (1: no rule), kept in the port's values once the node
 // exists.
 inline std::uint32_t widthStep(PortContext& port) {
     std::uint32_t& kept = port.values().geometry.widthStep;
     if (kept == 0) {
-        const ParameterInfoNode* node = port.node(standardId("FG_WIDTH"));
+        const ParameterInfoNode* node = regionNode(port, GeometryValues::kWidthNode);
         if (node == nullptr) return 1;
         kept = node->u.integer.inc > 1 ? static_cast<std::uint32_t>(node->u.integer.inc) : 1;
     }

@@ -21,6 +21,7 @@ void PortHost::indexNodes() {
             if (node != nullptr) table.insert(id, node);
         }
     }
+    ++nodeIndexes;
 }
 
 void PortHost::holdSdkSet() {

@@ -97,6 +97,10 @@ public:
         ParameterInfoNode* const* found = nodeTables[static_cast<std::size_t>(port)].find(sdkId);
         return found != nullptr ? *found : nullptr;
     }
+    // Moves on each time the description nodes are indexed (0: not yet): a
+    // node found at one count stays this port's node of its id until the
+    // count moves (the nodes never move once the tree is built).
+    std::uint32_t nodeIndexCount() const { return nodeIndexes; }
     // What setters validate against: the catalogue row or enumeration slice
     // the description tree shows; nothing when the catalogue has no such row.
     virtual std::optional<ParameterLimits> parameterLimits(std::int32_t port,
@@ -150,6 +154,7 @@ private:
     }
 
     std::vector<IdTable<ParameterInfoNode*>> nodeTables;  // one port's nodes by SDK id, by port
+    std::uint32_t nodeIndexes = 0;
     Fg_setParameterWithType_t designSet = nullptr;
     Grablib5Handle* designHandle = nullptr;
 };

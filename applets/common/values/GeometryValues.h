@@ -2,8 +2,11 @@
 // (handlers/GeometrySorter.h).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "boardapi/types.h"
 #include "px5/camera/LineTapGeometry.h"
 #include "px5/camera/SensorRegion.h"
 
@@ -53,6 +56,21 @@ struct GeometryValues {
     };
     SensorBound sensorWidthBound;
     SensorBound sensorHeightBound;
+    // This port's description nodes of the region parameters whose maxima
+    // the updaters set on every set (RegionChecks.h), found once per index of
+    // the nodes (PortHost::nodeIndexCount; 0: not found yet); null where the
+    // port has no node of the parameter.
+    enum RegionNode : std::size_t {
+        kWidthNode,
+        kHeightNode,
+        kXOffsetNode,
+        kYOffsetNode,
+        kSensorWidthNode,
+        kSensorHeightNode,
+        kRegionNodeCount,
+    };
+    std::uint32_t regionNodesIndex = 0;
+    std::array<ParameterInfoNode*, kRegionNodeCount> regionNodes{};
     // A line sorter's last plan (handlers/LineGeometry.cpp).
     camera::LineSorterPlanner linePlanner;
 };
