@@ -66,17 +66,26 @@ void PortContext::write(const DesignKey& key, const void* value, std::int32_t ty
     writeSlot(slot(key), value, type, throwOnError);
 }
 
-std::size_t KeyRun::slot(std::size_t index) const {
-    return index < count ? slots[index] : port->designCount;
+KeyRun::KeyRun(const PortContext& port, const std::size_t* slots, std::size_t count)
+    : port(&port),
+      slots(slots),
+      count(count),
+      designCount(port.designCount),
+      designSet(port.owner.designSetEntry()),
+      designHandle(port.owner.designSetHandle()),
+      ids(port.owner.designParameterIds().data()),
+      dma(port.dmaIndex) {
+    // A write the run makes itself must be one writeSlot would make.
+    assert(port.owner.designParameterIds().size() == designCount || designSet == nullptr);
 }
 
 bool KeyRun::has(std::size_t index) const {
-    return slot(index) < port->designCount;
+    return slot(index) < designCount;
 }
 
-void KeyRun::write(std::size_t index, const void* value, std::int32_t type,
-                   bool throwOnError) const {
-    port->writeSlot(slot(index), value, type, throwOnError);
+void KeyRun::writeOther(std::size_t found, const void* value, std::int32_t type,
+                        bool throwOnError) const {
+    port->writeSlot(found, value, type, throwOnError);
 }
 
 void PortContext::read(const DesignKey& key, void* value, std::int32_t type,

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "boardapi/grablib5.h"
 #include "boardapi/types.h"
 #include "design/DesignKey.h"
 #include "design/KeySlots.h"
@@ -24,12 +25,22 @@ class PortContext;
 
 // The keys of one feature's key table on one port, found with one lookup: for
 // a programming that makes many design writes through the same table. Each
-// access behaves as PortContext's with the key table[index].
+// access behaves as PortContext's with the key table[index]; a write of a key
+// the design has goes straight to the SDK library's typed set, whose entry,
+// inner handle and the slots' ids the run takes when it is made.
 class KeyRun {
 public:
     bool has(std::size_t index) const;
     void write(std::size_t index, const void* value, std::int32_t type,
-               bool throwOnError = true) const;
+               bool throwOnError = true) const {
+        const std::size_t found = slot(index);
+        if (designSet != nullptr && found < designCount && value != nullptr) {
+            const std::int32_t result = designSet(designHandle, ids[found], value, dma, type);
+            if (result != 0 && throwOnError) throw result;
+            return;
+        }
+        writeOther(found, value, type, throwOnError);
+    }
     template <typename T>
     void writeValue(std::size_t index, const T& value, std::int32_t type) const {
         write(index, &value, type, true);
@@ -37,13 +48,21 @@ public:
 
 private:
     friend class PortContext;
-    KeyRun(const PortContext& port, const std::size_t* slots, std::size_t count)
-        : port(&port), slots(slots), count(count) {}
-    std::size_t slot(std::size_t index) const;
+    KeyRun(const PortContext& port, const std::size_t* slots, std::size_t count);
+    std::size_t slot(std::size_t index) const { return index < count ? slots[index] : designCount; }
+    // A write the run does not make itself (no such key, no value, no typed
+    // set taken yet): PortContext's road.
+    void writeOther(std::size_t found, const void* value, std::int32_t type,
+                    bool throwOnError) const;
 
     const PortContext* port;
     const std::size_t* slots;  // the port's slots of the table's keys; null: none registered
     std::size_t count;
+    std::size_t designCount;              // the design-parameter table's size: "no slot"
+    Fg_setParameterWithType_t designSet;  // null: through PortContext
+    Grablib5Handle* designHandle;
+    const std::int32_t* ids;  // the resolved id of each slot
+    std::uint32_t dma;
 };
 
 class PortContext {

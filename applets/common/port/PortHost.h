@@ -86,6 +86,10 @@ public:
         callDesign(slot, value, throwOnError,
                    [&](std::int32_t id) { return getSdkParameterWithType(id, value, dma, type); });
     }
+    // The SDK library's typed set that writeSlot calls and the inner handle
+    // it is called with (null until the ids are resolved).
+    Fg_setParameterWithType_t designSetEntry() const { return designSet; }
+    Grablib5Handle* designSetHandle() const { return designHandle; }
     // The resolved design-parameter ids, one per slot (below 1: not found).
     std::span<const std::int32_t> designParameterIds() const { return gwParameterIds; }
 
