@@ -5,12 +5,15 @@
 // plain field that a writer changes.
 //  - `version` counts the changes of the ports' values: whatever may change a
 //    cached value (a set, a load, the start-up defaults, a getter that is not
-//    a cached one) moves it on before it starts and again when it ends.
+//    a cached one) moves it on when it ends. Every change runs under the
+//    parameter lock from its start to its end (the start-up's before any
+//    reader has the instance).
 //  - A slot (one per switchboard row with a cached getter and DMA index,
 //    found through a small open-addressing table by id) holds one answer and
 //    the version at which it was taken. It is written only under the
-//    parameter lock, where no change is under way, so the answer belongs to
-//    that version, and every answer written at one version is the same.
+//    parameter lock and never within a change, so the answer belongs to the
+//    values the last completed change left, which is that version's, and
+//    every answer written at one version is the same.
 //    Writing stores the answer, then the version (release).
 //  - A reader loads the current version (acquire), the slot's version
 //    (acquire) and then the answer; it takes the answer only when the slot's
@@ -20,7 +23,10 @@
 //    version an answer some completed change left. A read thus sees an answer
 //    some getter gave, whole (one atomic word), and never one older than the
 //    last change completed before the read began (that change moved the
-//    version on past every older slot).
+//    version on past every older slot). A read while a change is under way
+//    finds the version of the last completed change and takes its answers:
+//    the values as they stood before the change, the latest a completed
+//    change left.
 //  A reader that cannot take an answer asks the getter under the lock, which
 //  writes the slot again.
 #pragma once
@@ -70,7 +76,7 @@ public:
 
     // The current version of the ports' values (never 0).
     std::uint64_t current() const { return version.load(std::memory_order_acquire); }
-    // The values are about to change, or have changed.
+    // The values have changed.
     void change() { version.fetch_add(1, std::memory_order_acq_rel); }
 
     // Copies the answer of `id` on DMA index `dma` into `value` when one was
@@ -138,11 +144,11 @@ inline PublishedValues::Layout::Layout(std::span<const SwitchRow> rows, std::siz
     }
 }
 
-// Moves the version on when made and when gone: the values may change while
-// it lives.
+// Moves the version on when gone: the values may change while it lives
+// (under the parameter lock, with no slot written meanwhile).
 class ValuesChange {
 public:
-    explicit ValuesChange(PublishedValues& values) : values(values) { values.change(); }
+    explicit ValuesChange(PublishedValues& values) : values(values) {}
     ~ValuesChange() { values.change(); }
     ValuesChange(const ValuesChange&) = delete;
     ValuesChange& operator=(const ValuesChange&) = delete;
