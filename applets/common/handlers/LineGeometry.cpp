@@ -55,14 +55,6 @@ std::uint32_t u32(std::int32_t value) {
 
 // ---- Limits
 
-// The maximum of a parameter's catalogue row, as an unsigned 32-bit word;
-// -1 when the applet has no integer row of it.
-std::int64_t catalogueMaximum(const PortContext& port, std::int32_t id) {
-    const std::optional<ParameterLimits> limits = port.engine().parameterLimits(port.port(), id);
-    if (!limits || limits->kind != ParameterLimits::Kind::Integer) return -1;
-    return static_cast<std::uint32_t>(limits->max);
-}
-
 // A row maximum kept in the cached values (GeometryValues), or -2031.
 std::uint64_t rowMaximum(std::int64_t kept) {
     if (kept < 0) throw px5::error::kSdkUnavailable;
@@ -350,9 +342,9 @@ constexpr HandlerRow kRows[] = {
 void initLineGeometryValues(PortContext& port) {
     initGeometryValues(port);
     GeometryValues& g = cached(port);
-    g.sensorWidthRowMaximum = catalogueMaximum(port, kSensorWidthId);
-    g.heightRowMaximum = catalogueMaximum(port, kHeightId);
-    g.yOffsetRowMaximum = catalogueMaximum(port, kYOffsetId);
+    g.sensorWidthRowMaximum = catalogueRow(port, kSensorWidthId).maximum;
+    g.heightRowMaximum = catalogueRow(port, kHeightId).maximum;
+    g.yOffsetRowMaximum = catalogueRow(port, kYOffsetId).maximum;
 }
 
 }  // namespace

@@ -63,15 +63,26 @@ inline void checkWidthStep(PortContext& port, std::int32_t value) {
     }
 }
 
+// A parameter's integer catalogue row as the port's values keep it: its
+// minimum and maximum as unsigned 32-bit words, both -1 when the applet has
+// no integer row of it.
+struct KeptRow {
+    std::int64_t minimum = -1;
+    std::int64_t maximum = -1;
+};
+inline KeptRow catalogueRow(const PortContext& port, std::int32_t id) {
+    const std::optional<ParameterLimits> row = port.engine().parameterLimits(port.port(), id);
+    if (!row || row->kind != ParameterLimits::Kind::Integer) return {};
+    return {static_cast<std::uint32_t>(row->min), static_cast<std::uint32_t>(row->max)};
+}
+
 // FG_WIDTH's catalogue row as the port keeps it (GeometryValues), from the
 // applet's catalogue when the instance is made.
 inline void keepWidthRow(PortContext& port) {
-    const std::optional<ParameterLimits> row =
-        port.engine().parameterLimits(port.port(), standardId("FG_WIDTH"));
-    if (!row || row->kind != ParameterLimits::Kind::Integer) return;
+    const KeptRow row = catalogueRow(port, standardId("FG_WIDTH"));
     GeometryValues& g = port.values().geometry;
-    g.widthRowMinimum = static_cast<std::uint32_t>(row->min);
-    g.widthRowMaximum = static_cast<std::uint32_t>(row->max);
+    g.widthRowMinimum = row.minimum;
+    g.widthRowMaximum = row.maximum;
 }
 
 // `value` within the row's range (unsigned, so negative values fail), then at
