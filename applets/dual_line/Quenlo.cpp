@@ -14,7 +14,8 @@ using namespace px5::applet;
 // clang-format off
 // Standard-parameter records: without the bit alignment and bit shift; the RGB
 // lookup tables and white balance in place of the gray LUT and its switch; the
-// RGB camera and output format at start; the trigger side as Morvek's.
+// RGB camera and output format at start, with 8-bit pixels; the trigger side
+// as Morvek's.
 constexpr std::array<SdkParameter, 173> kRecords = editedRows<173>(
     detail::kMorvekSdkParameters,
     detail::kMorvekImagePathRecords,
@@ -25,7 +26,8 @@ constexpr std::array<SdkParameter, 173> kRecords = editedRows<173>(
     detail::kRgbLookupRecords,
     detail::kRgbLookupStatedRecords,
     stated("FG_CAMERA_LINK_CAMTYPE", ValueForm::Int32, {500}, detail::kSetGet),
-    stated("FG_FORMAT", ValueForm::Int32, {2}, detail::kSetGet));
+    stated("FG_FORMAT", ValueForm::Int32, {2}, detail::kSetGet),
+    stated("FG_PIXELDEPTH", ValueForm::Int32, {8}, kGettable));
 // clang-format on
 
 // Configuration-file keys: Morvek's without the bit alignment and shift, the
