@@ -37,7 +37,10 @@ public:
     // when the parent is not a category of the same port (the tree is then
     // unchanged). Texts are copied; a null text stays null. Exhausted memory
     // raises std::bad_alloc and leaves the tree unchanged.
-    ParameterInfoNode* addCategory(int32_t port, ParameterInfoNode* parent, const char* name);
+    // A category has a label and, where it mirrors one that has it, an SDK name
+    // (none by default).
+    ParameterInfoNode* addCategory(int32_t port, ParameterInfoNode* parent, const char* label,
+                                   const char* name = nullptr);
     ParameterInfoNode* addInteger(ParameterInfoNode* parent, const char* label, const char* name,
                                   int32_t min, int32_t max, int32_t inc, int32_t access,
                                   int32_t flags, int32_t exported, const char* unit, int32_t sdkId,

@@ -149,7 +149,7 @@ ParameterInfoNode* ParameterInfoTree::link(ParameterInfoNode* node, ParameterInf
 }
 
 ParameterInfoNode* ParameterInfoTree::addCategory(int32_t port, ParameterInfoNode* parent,
-                                                  const char* name) {
+                                                  const char* label, const char* name) {
     if (!acceptsAdd(port)) return nullptr;
     if (parent != nullptr && (parent->kind != PX5_KIND_CATEGORY || parent->port != port)) {
         return nullptr;
@@ -158,7 +158,8 @@ ParameterInfoNode* ParameterInfoTree::addCategory(int32_t port, ParameterInfoNod
     auto* node = allocate<ParameterInfoNode>(p, 1);
     node->kind = PX5_KIND_CATEGORY;
     node->port = port;
-    node->label = keepText(p, name);
+    node->label = keepText(p, label);
+    node->name = keepText(p, name);
     if (parent != nullptr) {
         node->depth = parent->depth + 1;
         node->parentName = keepText(p, parent->label);

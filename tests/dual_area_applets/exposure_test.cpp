@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "DualAreaAppletTest.h"
+#include "MirroredCategories.h"
 
 namespace dual_area_test {
 namespace {
@@ -154,6 +155,17 @@ TEST_P(Exposure, EveryValueParameterWithTheEnvironmentSwitch) {
     EXPECT_EQ(namesFrom(a, standardCount()), expected);
     EXPECT_NE(std::find(expected.begin(), expected.end(), std::string("DGWA_") + kWidth0),
               expected.end());
+}
+
+// The categories of the exposed design parameters carry the design
+// categories' SDK names on both ports.
+TEST_P(Exposure, MirroredDesignCategoriesCarryTheirNames) {
+    setEnv("ORVA_ENABLE_DGWA", "1");
+    auto& a = start();
+    for (const int32_t port : {0, 1}) {
+        EXPECT_GT(px5::testing::checkMirroredCategoryNamesOfPort(a.parameterInfo(port)), 0)
+            << "port " << port;
+    }
 }
 
 DUAL_AREA_APPLETS(Exposure);

@@ -108,14 +108,15 @@ TEST(RegisterSection, ListSkipsNamelessAndOutOfRangeRegisters) {
 }
 
 // A design description: "Camera" > "Sub" holding two integers, an integer
-// array and an enumeration; "Trigger" holding a double and a string.
+// array and an enumeration; "Trigger" holding a double and a string. The
+// camera's categories have SDK names, "Trigger" has none.
 class DesignTree : public ::testing::Test {
 protected:
     DesignTree() : design(1) {
         trigger = design.addCategory(0, nullptr, "Trigger");
-        camera = design.addCategory(0, nullptr, "Camera");
+        camera = design.addCategory(0, nullptr, "Camera", "Device_Camera");
         design.addInteger(camera, "Top", "Camera_Top", 0, 9, 1, 3, 1, 1, "pixel", 5, 0);
-        sub = design.addCategory(0, camera, "Sub");
+        sub = design.addCategory(0, camera, "Sub", "Device_Camera_Sub");
         design.addInteger(sub, "Width", "Camera_Sub_Width", 8, 4096, 8, 7, 2, 1, "pixel", 11, 0);
         design.addInteger64(sub, "Wide", "Camera_Sub_Wide", -1, 1LL << 40, 2, 3, 1, 0, nullptr, 12,
                             0);
@@ -215,6 +216,13 @@ TEST_F(DesignTree, MirrorsExposedRecordsUnderSharedCategoriesInNameOrder) {
     const ParameterInfoNode* mirroredSub = camera->u.category.children[0];
     EXPECT_STREQ(mirroredSub->label, "Sub");
     EXPECT_EQ(mirroredSub->depth, 2);
+    // Each mirrored category has the design category's SDK name, in a copy of
+    // its own; none where the design category has none.
+    EXPECT_STREQ(camera->name, "Device_Camera");
+    EXPECT_NE(camera->name, this->camera->name);
+    EXPECT_STREQ(mirroredSub->name, "Device_Camera_Sub");
+    EXPECT_EQ(trig->name, nullptr);
+    EXPECT_EQ(section->name, nullptr);
     EXPECT_STREQ(camera->u.category.children[1]->name, "DGWA_Camera_Top");
     ASSERT_EQ(mirroredSub->u.category.childCount, 3);  // the integer array is left out
 

@@ -5,6 +5,7 @@
 
 #include "CatalogueFile.h"
 #include "DualLineAppletTest.h"
+#include "MirroredCategories.h"
 
 namespace dual_line_test {
 namespace {
@@ -62,6 +63,15 @@ TEST_P(Catalogue, PortsHaveTheirOwnNodes) {
     auto& a = start();
     EXPECT_NE(a.parameterInfo(0), a.parameterInfo(1));
     EXPECT_EQ(a.parameterInfo(2), nullptr);
+}
+
+// Exposed design parameters follow each port's catalogue under the design's
+// categories, each with the design category's SDK name.
+TEST_P(Catalogue, MirroredDesignCategoriesCarryTheirNames) {
+    setEnv("ORVA_ENABLE_DGWA", "1");
+    auto& a = start();
+    for (const int32_t port : {0, 1})
+        EXPECT_GT(checkMirroredCategoryNamesOfPort(a.parameterInfo(port)), 0) << "port " << port;
 }
 
 DUAL_LINE_APPLETS(Catalogue);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "AppletDataChecks.h"
+#include "MirroredCategories.h"
 #include "SingleAreaAppletTest.h"
 
 namespace single_area_test {
@@ -73,7 +74,8 @@ TEST_P(Catalogue, CountsTopLevelAndTheOnePort) {
 }
 
 // With direct register access on, the registers follow the catalogue in a
-// category of their own; with exposed design parameters, so do those.
+// category of their own; with exposed design parameters, so do those, under
+// categories named as the design's.
 TEST_P(Catalogue, OptionalSectionsFollowTheCatalogue) {
     setEnv("ORVA_ENABLE_DRA", "1");
     setEnv("ORVA_ENABLE_DGWA", "1");
@@ -85,6 +87,7 @@ TEST_P(Catalogue, OptionalSectionsFollowTheCatalogue) {
     EXPECT_STREQ(first->next->label, "Direct Register Access");
     EXPECT_EQ(first->next->u.category.childCount, 5);
     EXPECT_GT(first->u.category.childCount, 0);
+    EXPECT_GT(checkMirroredCategoryNamesOfPort(first), 0);
 }
 
 SINGLE_AREA_APPLETS(Catalogue);

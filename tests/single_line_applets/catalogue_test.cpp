@@ -7,6 +7,7 @@
 #include <set>
 
 #include "AppletDataChecks.h"
+#include "MirroredCategories.h"
 #include "SingleLineAppletTest.h"
 
 namespace single_line_test {
@@ -68,6 +69,14 @@ TEST_P(Catalogue, CountsTopLevelAndTheSignedKinds) {
     int32_t rc = 0;
     a.xml(1, &rc);
     EXPECT_EQ(rc, -2075);
+}
+
+// Exposed design parameters follow the catalogue under the design's
+// categories, each with the design category's SDK name.
+TEST_P(Catalogue, MirroredDesignCategoriesCarryTheirNames) {
+    setEnv("ORVA_ENABLE_DGWA", "1");
+    auto& a = start();
+    EXPECT_GT(checkMirroredCategoryNamesOfPort(a.parameterInfo(0)), 0);
 }
 
 SINGLE_LINE_APPLETS(Catalogue);

@@ -263,7 +263,10 @@ void buildDesignParameterSection(ParameterInfoTree& tree, FgGwWrapper::Parameter
         ParameterInfoNode* parent = section;
         for (const ParameterInfoNode* source : chain) {
             auto [it, isNew] = mirrorOf.try_emplace(source, nullptr);
-            if (isNew) it->second = tree.addCategory(port, parent, textOrEmpty(source->label));
+            if (isNew) {
+                it->second =
+                    tree.addCategory(port, parent, textOrEmpty(source->label), source->name);
+            }
             parent = it->second;
             if (parent == nullptr) break;
         }

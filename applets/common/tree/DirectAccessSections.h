@@ -88,7 +88,8 @@ const ParameterInfoNode* findDesignNode(const ParameterInfoNode* root, int32_t g
 // Adds the top-level category "Direct GW Access" to `port` when `exposed` is
 // not empty, and below it, for each exposed parameter in name order whose
 // design record is an integer, enumeration, string, double or 64-bit integer,
-// the record's categories (made once per port) and a copy of the record named
+// the record's categories (made once per port, each with the design
+// category's label and SDK name) and a copy of the record named
 // "DGWA_" + its SDK name with the exposed SDK id, entered in `index`. Without
 // a design tree (`designRoot` null) the category stays empty.
 void buildDesignParameterSection(ParameterInfoTree& tree, FgGwWrapper::ParameterNodeIndex& index,
