@@ -5,6 +5,7 @@
 // in order and start-up without them.
 #include <cstring>
 
+#include "CatalogueFile.h"
 #include "DispatchTest.h"
 #include "SingleLineAppletTables.h"
 
@@ -70,9 +71,14 @@ TEST_P(SingleLineDispatch, ASetterRefusalIsTheAnswerAndTheLastError) {
     EXPECT_EQ(a.getInt(100), 1024);
     EXPECT_EQ(a.setInt(300111, 0x3100000), is(kRilkan) ? 0 : kNotAccepted);
     EXPECT_EQ(a.setInt(300111, 0x4110000), is(kRilkan) ? 0 : kNotAccepted);
-    // The y offset ends where its description says, 2^24 - 1.
-    EXPECT_EQ(a.setInt(400, 16777216), kNotAccepted);
-    EXPECT_EQ(a.setInt(400, 16777215), 0);
+    // The y offset reaches 2^24 lines, as its description says after start-up.
+    EXPECT_EQ(a.setInt(400, 16777217), kNotAccepted);
+    EXPECT_EQ(a.setInt(400, 16777216), 0);
+    const auto nodes = px5::testing::nodesInCreationOrder(a.parameterInfo(0));
+    const auto yOffset = std::find_if(nodes.begin(), nodes.end(),
+                                      [](const auto& n) { return n.node->sdkId == 400; });
+    ASSERT_NE(yOffset, nodes.end());
+    EXPECT_EQ(yOffset->node->u.integer.max, 16777216);
     EXPECT_EQ(a.setDouble(96, 0.511), kNotAccepted);
     EXPECT_EQ(a.lastError(), kNotAccepted);
     EXPECT_EQ(a.setDouble(96, 100.0), 0);

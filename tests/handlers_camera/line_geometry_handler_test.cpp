@@ -70,7 +70,7 @@ TEST_P(LineGeometry, ValidationAgainstTheRows) {
         int32_t code;
     };
     const int32_t lines = static_cast<int32_t>(row(id::kHeight).imax);
-    const int32_t skipped = static_cast<int32_t>(row(id::kYOffset).imax);
+    ASSERT_EQ(lines, 16777216);
     const Case cases[] = {
         {id::kWidth, limit, 0},  // the line limit at top-left, whatever the sensor width
         {id::kWidth, limit + 4, -6000},
@@ -87,8 +87,11 @@ TEST_P(LineGeometry, ValidationAgainstTheRows) {
         {id::kHeight, 1, 0},
         {id::kHeight, lines, 0},
         {id::kHeight, lines + 1, -6000},
-        {id::kYOffset, skipped, 0},  // whatever the height
-        {id::kYOffset, skipped + 1, -6000},
+        // The y offset reaches the same 2^24 lines, whatever the height, a line
+        // beyond its row's maximum.
+        {id::kYOffset, lines, 0},
+        {id::kYOffset, lines + 1, -6000},
+        {id::kYOffset, -1, -6000},
         {id::kSensorWidth, 7, -6000},
         {id::kSensorWidth, 8, 0},  // at top-left the region may pass the sensor
         {id::kSensorWidth, limit, 0},
@@ -282,9 +285,14 @@ TEST_P(LineGeometry, MaximaFollowTheRegion) {
     EXPECT_EQ(xmlMaximum(w, 0, "FG_WIDTH"), std::to_string(limit - 1000));
     EXPECT_EQ(nodeMaximum(w, 0, id::kXOffset), limit - 1000);
     EXPECT_EQ(nodeMaximum(w, 1, id::kXOffset), static_cast<int32_t>(row(id::kXOffset).imax));
-    // The vertical maxima are the rows' own; the sensor width's the line limit.
+    // The vertical maxima are 2^24 lines (the y offset's row ends a line
+    // below until a setter updates it); the sensor width's the line limit.
+    EXPECT_EQ(nodeMaximum(w, 1, id::kYOffset), static_cast<int32_t>(row(id::kYOffset).imax));
     ASSERT_EQ(set(w, 0, id::kHeight, 100), 0);
-    EXPECT_EQ(nodeMaximum(w, 0, id::kYOffset), static_cast<int32_t>(row(id::kYOffset).imax));
+    EXPECT_EQ(nodeMaximum(w, 0, id::kYOffset), 16777216);
+    EXPECT_EQ(xmlMaximum(w, 0, "FG_YOFFSET"), "16777216");
+    ASSERT_EQ(set(w, 0, id::kYOffset, 16777216), 0);
+    EXPECT_EQ(nodeMaximum(w, 0, id::kHeight), 16777216);
     w->findNode(0, id::kSensorWidth)->u.integer.max = 5;
     ASSERT_EQ(set(w, 0, id::kVantagePoint, 0), 0);
     EXPECT_EQ(nodeMaximum(w, 0, id::kSensorWidth), limit);

@@ -214,13 +214,12 @@ void updateWidthMaximum(PortContext& port) {
 void updateXOffsetMaximum(PortContext& port) {
     setMaximum(port, GeometryValues::kXOffsetNode, lineRoom(cached(port), cached(port).width));
 }
-// A line camera's height and y offset keep their rows' maxima; a frame
-// window's share V.
+// A line camera's height and y offset each reach V; a frame window's share it.
 std::uint64_t heightRoom(const PortContext& port, const GeometryValues& g) {
-    return frameWindow(port) ? linesRoom(port, g.yOffset) : rowMaximum(g.heightRowMaximum);
+    return frameWindow(port) ? linesRoom(port, g.yOffset) : linesLimit(port);
 }
 std::uint64_t yOffsetRoom(const PortContext& port, const GeometryValues& g) {
-    return frameWindow(port) ? linesRoom(port, g.height) : rowMaximum(g.yOffsetRowMaximum);
+    return frameWindow(port) ? linesRoom(port, g.height) : linesLimit(port);
 }
 void updateHeightMaximum(PortContext& port) {
     setMaximum(port, GeometryValues::kHeightNode, heightRoom(port, cached(port)));
@@ -299,7 +298,9 @@ void setXOffset(PortContext& port, std::int32_t value, bool throwOnError) {
 }
 
 // FG_HEIGHT and FG_YOFFSET: each within its own row, then (a frame window)
-// at most V less the other.
+// at most V less the other. A line camera's y offset is checked against V
+// alone: its row, as the catalogue builds it, ends a line below V, and the
+// updaters set its description's maximum to V once a region setter runs.
 void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
     const GeometryValues& g = cached(port);
     const bool taken = setRegionValue(port, &GeometryValues::height, value, throwOnError,
@@ -313,12 +314,16 @@ void setHeight(PortContext& port, std::int32_t value, bool throwOnError) {
 
 void setYOffset(PortContext& port, std::int32_t value, bool throwOnError) {
     const GeometryValues& g = cached(port);
-    const bool taken = setRegionValue(port, &GeometryValues::yOffset, value, throwOnError,
-                                      After::YOffset, [&](const GeometryValues& next) {
-                                          checkRangeThenBound(port, kYOffsetId, value,
-                                                              [&] { return yOffsetRoom(port, g); });
-                                          checkLines(port, next);
-                                      });
+    const bool taken = setRegionValue(
+        port, &GeometryValues::yOffset, value, throwOnError, After::YOffset,
+        [&](const GeometryValues& next) {
+            if (frameWindow(port)) {
+                checkRangeThenBound(port, kYOffsetId, value, [&] { return yOffsetRoom(port, g); });
+            } else {
+                checkIntegerBounds(u32(value), 0, linesLimit(port));
+            }
+            checkLines(port, next);
+        });
     if (taken) runUpdaters(port, updateHeightMaximum);
 }
 
@@ -344,7 +349,6 @@ void initLineGeometryValues(PortContext& port) {
     GeometryValues& g = cached(port);
     g.sensorWidthRowMaximum = catalogueRow(port, kSensorWidthId).maximum;
     g.heightRowMaximum = catalogueRow(port, kHeightId).maximum;
-    g.yOffsetRowMaximum = catalogueRow(port, kYOffsetId).maximum;
 }
 
 }  // namespace

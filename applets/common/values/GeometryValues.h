@@ -29,11 +29,10 @@ struct GeometryValues {
     bool memoryWidthsRead = false;
     // The catalogue rows' maxima a line camera's region checks and updaters
     // read on every set, found once at start-up (the rows do not change):
-    // FG_SENSORWIDTH's, FG_HEIGHT's and FG_YOFFSET's as unsigned 32-bit
-    // words; -1 where the applet has no integer row of the parameter.
+    // FG_SENSORWIDTH's and FG_HEIGHT's (the vertical limit) as unsigned
+    // 32-bit words; -1 where the applet has no integer row of the parameter.
     std::int64_t sensorWidthRowMaximum = -1;
     std::int64_t heightRowMaximum = -1;
-    std::int64_t yOffsetRowMaximum = -1;
     // FG_WIDTH's catalogue row as unsigned 32-bit words, found when the
     // instance is made (every width set checks against it; the row does not
     // change); -1 where the applet has no integer row of it.
