@@ -34,9 +34,11 @@ inline constexpr int32_t kRunUnsigned32 = 2;
 // Checks of a run set (ParameterArrayAccess): 0 when the run may be copied
 // into a table of `shape`; else the error code, checked in this order:
 //   -6000 no block; a first index, count or run outside the table;
-//   -2070 an element type other than 1 and 2 (the element form 0x1002
-//         included: its values are not 32-bit entries), or no values for a
-//         count above 0;
+//   -2070 an element type other than 1 and 2, or no values for a count
+//         above 0. The element form 0x1002 is refused too, although the
+//         design would take it: its values are not 32-bit entries, so the
+//         cached table could not take them, and passing the run on would
+//         leave the cache and the design with different tables;
 //   -6000 a value (read as unsigned 32-bit) above the largest value.
 // A count of 0 passes.
 int32_t checkRunSet(const LutShape& shape, const ParameterArrayAccess* run);
