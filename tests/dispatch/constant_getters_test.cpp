@@ -1,10 +1,11 @@
 // The constant getters of every applet, read through the typed get of its
 // plug-in on every port: the pixel depth and the lookup table's bit counts,
 // which differ by camera and colour, and the implementation type, version and
-// revision, which every applet answers alike. Each applet's row is written
-// here on its own, so that a constant a member inherits from its family's
-// records without its own value shows as a difference.
-#include <array>
+// revision, which every applet answers alike, with its HAP file's name and
+// number of processes. Each applet's row is written here on its own, so that
+// a constant a member inherits from its family's records without its own
+// value shows as a difference.
+#include <string>
 #include <string_view>
 
 #include "DispatchTest.h"
@@ -64,6 +65,10 @@ TEST_P(ConstantGetters, EveryPortAnswersTheApplicationsConstants) {
                 << constant.name << " dma " << dma;
             EXPECT_EQ(value, constant.value) << constant.name << " dma " << dma;
         }
+        char hapFile[64] = {};
+        EXPECT_EQ(a.get(id("FG_HAP_FILE"), hapFile, dma, PX5_TYPE_CHAR_PTR), 0);
+        EXPECT_EQ(std::string(hapFile), applet() + ".hap") << "dma " << dma;
+        EXPECT_EQ(a.getInt(id("FG_NR_OF_PROCESSES"), dma), tables().layout.ports.size());
     }
 }
 
