@@ -239,7 +239,7 @@ const Case kCases[] = {
     {.name = "XmlBadPortLeavesNoFile",
      .args = {"Tavrin", "xml", "2", "f"},
      .status = 1,
-     .err = "error -2075 InvalidPort",
+     .err = "^px5ctl: xml: Tavrin has two ports \\(0 and 1\\)\n$",
      .noFile = "f"},
     {.name = "GetUnknownName",
      .args = {"Tavrin", "get", "FG_NOPE"},
@@ -285,6 +285,7 @@ const Case kCases[] = {
      .args = {"Tavrin", "set", "DRA_ScratchPad16", "0x12345"},
      .status = 2,
      .err = "'0x12345' is out of range 0\\.\\.65535",
+     .absent = "usage:",
      .env = kRegisters},
     {.name = "SetNegativeUnsigned",
      .args = {"Tavrin", "set", "DRA_LedControl", "-1"},
@@ -329,7 +330,7 @@ const Case kCases[] = {
      .args = {"Tavrin", "set", "FG_FORMAT", "FG_GRAY"},
      .status = 2,
      .err = "^px5ctl: set: 'FG_GRAY' is none of the entries "
-            "FG_COL24=2\\|FG_COL30=5\\|FG_COL36=7\\|FG_COL48=6 \\(a name or its number\\)\n"},
+            "FG_COL24=2\\|FG_COL30=5\\|FG_COL36=7\\|FG_COL48=6 \\(a name or its number\\)\n$"},
     {.name = "EnumerationNumberNotAnEntry",
      .args = {"Tavrin", "set", "FG_FORMAT", "3"},
      .status = 2,
@@ -346,7 +347,7 @@ const Case kCases[] = {
      .args = {"Tavrin", "set", "FG_WIDTH", "513"},
      .status = 2,
      .err = "set: '513' is not on the step 4 from 8 \\(nearest 512 or 516\\)",
-     .absent = "-7080"},
+     .absent = "-7080|usage:"},
     {.name = "DoubleOffTheStep",
      .args = {"Tavrin", "set", "FG_TRIGGERIN_DEBOUNCE", "0.05"},
      .status = 2,
@@ -360,7 +361,8 @@ const Case kCases[] = {
     {.name = "DoubleOutOfRange",
      .args = {"Tavrin", "set", "FG_TRIGGERIN_DEBOUNCE", "2"},
      .status = 2,
-     .err = "'2' is out of range 0\\.048\\.\\.1\\.512"},
+     .err = "'2' is out of range 0\\.048\\.\\.1\\.512",
+     .absent = "usage:"},
     // Doubles in the shortest form that reads back the same.
     {.name = "DoubleReadBackShortest",
      .args = {"Tavrin", "set", "FG_PROCESSING_OFFSET", "0.001", ";", "get", "FG_PROCESSING_OFFSET"},
@@ -399,6 +401,190 @@ const Case kCases[] = {
      .args = {"Tavrin", "describe", "FG_WIDTH", "dma=1"},
      .status = 0,
      .out = "^  \"[^\"\n]+\"\n  FG_WIDTH \\(100\\) uint 8\\.\\.[0-9]+ step 4 rw pixel\n$"},
+    // Each command takes the key=value options its usage shows: xml and params
+    // take their port from dma= as from their argument, and a command refuses
+    // any other option rather than ignore it.
+    {.name = "XmlPortFromDma",
+     .args = {"Tavrin", "xml", "dma=1"},
+     .status = 0,
+     .out = "<EnumEntry Name=\"ATM_SYNCHRONIZED\">"},
+    {.name = "XmlIntoFileOfPortFromDma",
+     .args = {"--json", "Tavrin", "xml", "dma=1", "portB.xml"},
+     .status = 0,
+     .out = "^\\{\"command\":\"xml\",\"status\":0,\"port\":1,\"file\":\"portB\\.xml\",",
+     .documents = 1},
+    {.name = "ParamsPortFromDma",
+     .args = {"Tavrin", "params", "dma=1", "cat=Trigger"},
+     .status = 0,
+     .out = "FG_AREATRIGGERMODE \\(300200\\) enum [^\n]*\\|ATM_SYNCHRONIZED=3 rw\n"},
+    {.name = "PortAndDmaDisagree",
+     .args = {"Tavrin", "xml", "0", "dma=1"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: xml: port 0 and dma=1 name different ports\nusage: xml \\[port\\] \\[file\\] "
+            "\\[dma=N\\]\n$"},
+    {.name = "OptionOfNoCommand",
+     .args = {"Tavrin", "info", "dma=1"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: info: dma= is not an option of info \\(it takes none\\)\nusage: info\n$"},
+    {.name = "OptionOfAnotherCommand",
+     .args = {"Tavrin", "params", "0", "type=u32"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: params: type= is not an option of params \\(it takes dma= cat=\\)\n"},
+    {.name = "OptionRefusedBeforeTheCommandActs",
+     .args = {"Tavrin", "save", "s.mcf", "dma=1"},
+     .status = 2,
+     .out = "^$",
+     .err = "save: dma= is not an option of save",
+     .noFile = "s.mcf"},
+    {.name = "OptionGivenTwice",
+     .args = {"Tavrin", "get", "FG_WIDTH", "dma=0", "dma=1"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: get: dma= is given twice\n"},
+    {.name = "EchoKeepsTheWordsInTheirOrder",
+     .args = {"Tavrin", "-"},
+     .status = 2,
+     .out = "^> params 0 cat=Direct Register Access\n> set dma=1 FG_WIDTH 512\n> get FG_WIDTH "
+            "dma=1\n  value 512\n$",
+     .err = "^px5ctl: <stdin>:1: params: takes one port number\n",
+     .input = "params 0 cat=Direct Register Access\nset dma=1 FG_WIDTH 512\nget FG_WIDTH dma=1\n"},
+    // A port beyond the applet's ports: one answer for every command that names one.
+    {.name = "OnePortXml",
+     .args = {"Krestal", "xml", "1"},
+     .status = 1,
+     .out = "^$",
+     .err = "^px5ctl: xml: Krestal has one port \\(0\\)\n$"},
+    {.name = "OnePortParams",
+     .args = {"Krestal", "params", "1"},
+     .status = 1,
+     .err = "^px5ctl: params: Krestal has one port \\(0\\)\n$"},
+    {.name = "OnePortGet",
+     .args = {"Krestal", "get", "FG_WIDTH", "dma=1"},
+     .status = 1,
+     .out = "^$",
+     .err = "^px5ctl: get: Krestal has one port \\(0\\)\n$"},
+    {.name = "OnePortSet",
+     .args = {"Krestal", "set", "FG_WIDTH", "64", "dma=1"},
+     .status = 1,
+     .err = "^px5ctl: set: Krestal has one port \\(0\\)\n$"},
+    {.name = "OnePortDescribeDesignParameter",
+     .args = {"Krestal", "describe", "DGWA_Device1_Process0_Camera_DvalMode", "dma=1"},
+     .status = 1,
+     .err = "^px5ctl: describe: Krestal has one port \\(0\\)\n$",
+     .env = kDesignParameters},
+    {.name = "TwoPortsGet",
+     .args = {"Tavrin", "get", "FG_WIDTH", "dma=2"},
+     .status = 1,
+     .err = "^px5ctl: get: Tavrin has two ports \\(0 and 1\\)\n$"},
+    {.name = "TwoPortsParams",
+     .args = {"Selvar", "params", "2"},
+     .status = 1,
+     .err = "^px5ctl: params: Selvar has two ports \\(0 and 1\\)\n$"},
+    {.name = "JsonOnePort",
+     .args = {"--json", "Krestal", "xml", "1"},
+     .status = 1,
+     .out = "^\\{\"command\":\"xml\",\"status\":1,\"error\":\"Krestal has one port \\(0\\)\"\\}\n$",
+     .documents = 1},
+    // list shows the id the port's description gives where the applet's
+    // registry of names gives none (the DGWA_ entries), as params does.
+    {.name = "ListDescribedIds",
+     .args = {"Tavrin", "list", "158", "2"},
+     .status = 0,
+     .out = "^  158 FG_TRIGGER_OUTPUT_EVENT_SELECT 300242\n"
+            "  159 DGWA_Device1_Process0_AppletProperties_AppletUid 2100001\n$",
+     .env = kDesignParameters},
+    {.name = "JsonListDescribedIds",
+     .args = {"--json", "Tavrin", "list", "159", "1"},
+     .status = 0,
+     .out = "^\\[\\{\"index\":159,\"name\":\"DGWA_Device1_Process0_AppletProperties_AppletUid\","
+            "\"id\":2100001\\}\\]\n$",
+     .env = kDesignParameters,
+     .documents = 1},
+    // The test applet lists a design parameter that no port describes.
+    {.name = "ListNameWithoutId",
+     .args = {"InstanceTest", "list", "3", "1"},
+     .status = 0,
+     .out = "^  3 DGWA_Device1_Process0_Width \\(no id: [^)0-9]+\\)\n$"},
+    {.name = "JsonListNameWithoutId",
+     .args = {"--json", "InstanceTest", "list", "3", "1"},
+     .status = 0,
+     .out = "^\\[\\{\"index\":3,\"name\":\"DGWA_Device1_Process0_Width\",\"id\":null,"
+            "\"note\":\"no id: [^\"0-9]+\"\\}\\]\n$",
+     .documents = 1},
+    // An array is read and written an entry at a time, the entry named by
+    // index= and checked against the array's entries and their range.
+    {.name = "ArrayEntryWrittenAndReadBack",
+     .args = {"Tavrin", "-"},
+     .status = 0,
+     .out = "> get FG_LUT_VALUE_RED index=7\n  value 4095\n> get FG_LUT_VALUE_RED index=8\n"
+            "  value 8\n> get FG_LUT_VALUE_RED index=7 dma=1\n  value 7\n$",
+     .err = "^$",
+     .input = "set FG_LUT_VALUE_RED 4095 index=7\nget FG_LUT_VALUE_RED index=7\n"
+              "get FG_LUT_VALUE_RED index=8\nget FG_LUT_VALUE_RED index=7 dma=1\n"},
+    {.name = "GrayArrayEntryWrittenAndReadBack",
+     .args = {"Selvar", "set", "FG_LUT_VALUE", "65535", "index=4095", ";", "get", "FG_LUT_VALUE",
+              "index=4095"},
+     .status = 0,
+     .out = "> get FG_LUT_VALUE index=4095\n  value 65535\n$"},
+    {.name = "JsonArrayEntry",
+     .args = {"--json", "Tavrin", "set", "FG_LUT_VALUE_GREEN", "4095", "index=7", ";", "get",
+              "FG_LUT_VALUE_GREEN", "index=7"},
+     .status = 0,
+     .out = "^\\{\"command\":\"set\",\"status\":0,\"name\":\"FG_LUT_VALUE_GREEN\",\"id\":300010,"
+            "\"dma\":0,\"index\":7,\"result\":0\\}\n"
+            "\\{\"command\":\"get\",\"status\":0,\"name\":\"FG_LUT_VALUE_GREEN\",\"id\":300010,"
+            "\"dma\":0,\"index\":7,\"value\":4095\\}\n$",
+     .documents = 2},
+    {.name = "ArrayGetNeedsIndex",
+     .args = {"Tavrin", "get", "FG_LUT_VALUE_RED"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: get: FG_LUT_VALUE_RED is an array of 4096 entries: name one with index=N "
+            "\\(0\\.\\.4095\\)\nusage: get ",
+     .absent = "-2070"},
+    {.name = "ArraySetNeedsIndex",
+     .args = {"Tavrin", "set", "FG_LUT_VALUE_RED", "5"},
+     .status = 2,
+     .err = "^px5ctl: set: FG_LUT_VALUE_RED is an array of 4096 entries: name one with index=N",
+     .absent = "-2070"},
+    {.name = "ArrayEntryBeyondItsRange",
+     .args = {"Tavrin", "set", "FG_LUT_VALUE_RED", "4096", "index=7"},
+     .status = 2,
+     .err = "^px5ctl: set: '4096' is out of range 0\\.\\.4095\n$",
+     .absent = "-6000"},
+    {.name = "ArrayIndexBeyondItsEntries",
+     .args = {"Krestal", "get", "FG_LUT_VALUE_BLUE", "index=1024"},
+     .status = 2,
+     .err = "^px5ctl: get: index: '1024' is out of range 0\\.\\.1023\n$"},
+    {.name = "IndexOfNoArray",
+     .args = {"Tavrin", "get", "FG_WIDTH", "index=3"},
+     .status = 2,
+     .out = "^$",
+     .err =
+         "^px5ctl: get: index= names an entry of an array, and port 0 does not describe FG_WIDTH "
+         "as one\nusage: get "},
+    // px5ctl's own options go before the applet.
+    {.name = "OptionAfterTheApplet",
+     .args = {"Tavrin", "info", "--json"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: info: '--json' is an option of px5ctl: options go before the applet "
+            "\\(px5ctl --json Tavrin info\\)\nusage: info\n$",
+     .documents = 0},
+    {.name = "OptionWithValueAfterTheApplet",
+     .args = {"Tavrin", "get", "FG_WIDTH", "--board", "2"},
+     .status = 2,
+     .err = "^px5ctl: get: '--board' is an option of px5ctl: options go before the applet "
+            "\\(px5ctl --board 2 Tavrin get FG_WIDTH\\)\n"},
+    {.name = "OptionAsACommandAfterTheApplet",
+     .args = {"Tavrin", "info", ";", "-v"},
+     .status = 2,
+     .err = "^px5ctl: -v: '-v' is an option of px5ctl: options go before the applet "
+            "\\(px5ctl -v Tavrin\\)\n$",
+     .absent = "unknown command"},
     // Help, version, the installed applets, unknown names.
     {.name = "Help",
      .args = {"--help"},
@@ -409,7 +595,8 @@ const Case kCases[] = {
     {.name = "HelpOfCommand",
      .args = {"help", "set"},
      .status = 0,
-     .out = "^  set <name\\|id> <value>",
+     .out = "^  set <name\\|id> <value> \\[dma=N\\] \\[type=u32\\|i32\\|u64\\|i64\\|f64\\|text\\] "
+            "\\[index=N\\]\n",
      .absent = "get <"},
     {.name = "HelpInSession",
      .args = {"Tavrin", "help", "save"},
@@ -705,20 +892,28 @@ const Case kCases[] = {
     {.name = "JsonGet",
      .args = {"--json", "Tavrin", "get", "DRA_ScratchPad16"},
      .status = 0,
-     .out = "^\\{\"name\":\"DRA_ScratchPad16\",\"id\":1004100,\"dma\":0,\"value\":4660\\}\n$",
+     .out = "^\\{\"command\":\"get\",\"status\":0,\"name\":\"DRA_ScratchPad16\",\"id\":1004100,"
+            "\"dma\":0,\"value\":4660\\}\n$",
      .env = kRegisters,
      .documents = 1},
     {.name = "JsonEnumerationEntry",
      .args = {"--json", "Selvar", "get", "FG_FORMAT"},
      .status = 0,
-     .out = "^\\{\"name\":\"FG_FORMAT\",\"id\":[0-9]+,\"dma\":0,\"value\":3,\"entry\":\"FG_"
-            "GRAY\"\\}\n$",
+     .out = "^\\{\"command\":\"get\",\"status\":0,\"name\":\"FG_FORMAT\",\"id\":[0-9]+,\"dma\":0,"
+            "\"value\":3,\"entry\":\"FG_GRAY\"\\}\n$",
      .documents = 1},
     {.name = "JsonInfo",
      .args = {"--json", "Tavrin", "info"},
      .status = 0,
-     .out = "^\\{\"applet\":\"Tavrin\",.*\"processes\":2,.*\"parameters\":159,",
+     .out = "^\\{\"command\":\"info\",\"status\":0,\"applet\":\"Tavrin\",.*\"processes\":2,.*"
+            "\"parameters\":159,",
      .documents = 1},
+    {.name = "JsonInfoWithoutInstance",
+     .args = {"--json", "Tavrin", "free", ";", "info"},
+     .status = 1,
+     .out = "\n\\{\"command\":\"info\",\"status\":1,\"error\":\"no running instance[^\"]*\","
+            "\"applet\":\"Tavrin\",[^\n]*\"processes\":2,[^\n]*\\}\n$",
+     .documents = 2},
     {.name = "JsonParams",
      .args = {"--json", "Tavrin", "params", "0", "cat=External"},
      .status = 0,
@@ -735,28 +930,44 @@ const Case kCases[] = {
     {.name = "JsonDescribe",
      .args = {"--json", "Tavrin", "describe", "FG_WIDTH", "dma=1"},
      .status = 0,
-     .out = "^\\{\"name\":\"FG_WIDTH\",\"id\":100,\"dma\":1,\"description\":\"[^\"]+\","
-            "\"parameter\":\\{\"name\":\"FG_WIDTH\",\"id\":100,.*\"step\":4,",
+     .out = "^\\{\"command\":\"describe\",\"status\":0,\"name\":\"FG_WIDTH\",\"id\":100,\"dma\":1,"
+            "\"description\":\"[^\"]+\",\"parameter\":\\{\"name\":\"FG_WIDTH\",\"id\":100,"
+            "\"category\":\"ROI\",.*\"step\":4,",
      .documents = 1},
+    // describe names the categories that hold a parameter as params does.
+    {.name = "JsonDescribeCategoryAsParams",
+     .args = {"--json", "Tavrin", "params", "1", "cat=Queue", ";", "describe",
+              "FG_TRIGGERQUEUE_MODE", "dma=1"},
+     .status = 0,
+     .out = "^\\[\\{\"name\":\"FG_TRIGGERQUEUE_MODE\",\"id\":300214,\"category\":\"Trigger/Queue\","
+            "[^\n]*\n\\{\"command\":\"describe\",\"status\":0,[^\n]*\"parameter\":\\{\"name\":"
+            "\"FG_TRIGGERQUEUE_MODE\",\"id\":300214,\"category\":\"Trigger/Queue\",",
+     .documents = 2},
     {.name = "JsonEvents",
      .args = {"--json", "Tavrin", "event", "FG_OVERFLOW_CAM1", ";", "event", "0x100000000"},
      .status = 0,
-     .out = "^\\{\"event\":\"FG_OVERFLOW_CAM1\",\"mask\":4294967296,\"hex\":\"0x100000000\"\\}\n"
-            "\\{\"event\":\"FG_OVERFLOW_CAM1\",\"mask\":4294967296,\"hex\":\"0x100000000\"\\}\n$",
+     .out = "^\\{\"command\":\"event\",\"status\":0,\"event\":\"FG_OVERFLOW_CAM1\","
+            "\"mask\":4294967296,\"hex\":\"0x100000000\"\\}\n"
+            "\\{\"command\":\"event\",\"status\":0,\"event\":\"FG_OVERFLOW_CAM1\","
+            "\"mask\":4294967296,\"hex\":\"0x100000000\"\\}\n$",
      .documents = 2},
     {.name = "JsonFilesAndTexts",
      .args = {"--json", "Tavrin", "save", "s.mcf", ";", "load", "s.mcf", ";", "xml", "0", ";",
               "free"},
      .status = 0,
-     .out = "^\\{\"saved\":\"s\\.mcf\"\\}\n\\{\"loaded\":\"s\\.mcf\",\"warnings\":\\[\\]\\}\n"
-            "\\{\"port\":0,\"xml\":\"<\\?xml [^\n]*\\}\n\\{\"command\":\"free\",\"status\":0\\}\n$",
+     .out = "^\\{\"command\":\"save\",\"status\":0,\"saved\":\"s\\.mcf\"\\}\n"
+            "\\{\"command\":\"load\",\"status\":0,\"loaded\":\"s\\.mcf\",\"warnings\":\\[\\]\\}\n"
+            "\\{\"command\":\"xml\",\"status\":0,\"port\":0,\"xml\":\"<\\?xml [^\n]*\\}\n"
+            "\\{\"command\":\"free\",\"status\":0\\}\n$",
      .documents = 4},
     {.name = "JsonEveryCommand",
      .args = {"-v", "--json", "Tavrin", "-"},
      .status = 0,
-     .out = "^\\{\"applet\":\"Tavrin\".*\n\\[\"1 cfgrun_[^\n]*\\]\n\\[\\{\"command\":\"save\","
-            "[^\n]*\\}\\]\n\\{\"command\":\"free\",\"status\":0\\}\n"
-            "\\{\"command\":\"start\",\"status\":0\\}\n$",
+     .out =
+         "^\\{\"command\":\"info\",\"status\":0,\"applet\":\"Tavrin\".*\n\\[\"1 cfgrun_[^\n]*\\]\n"
+         "\\[\\{\"command\":\"save\","
+         "[^\n]*\\}\\]\n\\{\"command\":\"free\",\"status\":0\\}\n"
+         "\\{\"command\":\"start\",\"status\":0\\}\n$",
      .err = "^px5ctl: Tavrin on simulated board 1 .*  write Device1_Process0_",
      .input = kEveryCommand,
      .documents = 16},
@@ -770,14 +981,16 @@ const Case kCases[] = {
             "\\{\"command\":\"set\",\"status\":2,\"error\":\"'abc' is not an integer[^\n]*\\}\n"
             "\\{\"command\":\"\",\"status\":2,\"error\":\"unterminated \\\\\" quote\","
             "\"where\":\"<stdin>:4\"\\}\n"
-            "\\{\"name\":\"FG_WIDTH\",\"id\":100,\"dma\":0,\"value\":1024\\}\n$",
+            "\\{\"command\":\"get\",\"status\":0,\"name\":\"FG_WIDTH\",\"id\":100,\"dma\":0,"
+            "\"value\":1024\\}\n$",
      .err = "<stdin>:3: set: 'abc' is not an integer",
      .input = "get FG_NOPE\nnope\nset FG_WIDTH abc\nset X \"1\nget FG_WIDTH\n",
      .documents = 5},
     {.name = "JsonVerboseKeepsDiagnosticsOut",
      .args = {"-v", "--json", "Tavrin", "set", "FG_WIDTH", "512", ";", "get", "FG_WIDTH"},
      .status = 0,
-     .out = "^\\{[^\n]*\"result\":0\\}\n\\{[^\n]*\"value\":512\\}\n$",
+     .out = "^\\{\"command\":\"set\",\"status\":0,[^\n]*\"result\":0\\}\n"
+            "\\{\"command\":\"get\",\"status\":0,[^\n]*\"value\":512\\}\n$",
      .err = "> start flags=0\n.*  write Device1_Process0_Buffer_0_DRAM_A_0_XLength = 512 -> 0\n",
      .documents = 2},
     {.name = "JsonFailedStartAnswersNothing",

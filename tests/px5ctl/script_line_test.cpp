@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToLine, SplitsOnlyTheKnownOptionsAfterTheCommand) {
-    Line line = toLine({"set", "FG_X", "key=value", "dma=1", "cat=A B", "type=f64"});
+    Line line = toLine({"set", "FG_X", "key=value", "dma=1", "cat=A B", "type=f64", "index=7"});
     EXPECT_EQ(line.words, (std::vector<std::string>{"set", "FG_X", "key=value"}));
     EXPECT_EQ(line.option("dma"), "1");
+    EXPECT_EQ(line.option("index"), "7");
     EXPECT_EQ(line.option("cat"), "A B");
     EXPECT_EQ(line.option("type"), "f64");
     EXPECT_EQ(line.option("flags"), std::nullopt);

@@ -90,23 +90,29 @@ Descriptor describe(const ParameterInfoNode& n) {
     return d;
 }
 
-// The first description in a port's tree (categories searched depth first) that `matches`.
-const ParameterInfoNode* findIn(const ParameterInfoNode* node,
-                                const std::function<bool(const ParameterInfoNode&)>& matches) {
+// The first description in a port's tree (categories searched depth first)
+// that `matches`, with the path of the categories that hold it; `path` is
+// the path of the categories that hold `node`.
+Located findIn(const ParameterInfoNode* node,
+               const std::function<bool(const ParameterInfoNode&)>& matches,
+               const std::string& path) {
     for (; node; node = node->next) {
         if (node->kind != PX5_KIND_CATEGORY) {
-            if (matches(*node)) return node;
+            if (matches(*node)) return {node, path};
             continue;
         }
+        const std::string label = node->label ? node->label : "";
+        const std::string inner = path.empty() ? label : path + "/" + label;
         for (int32_t i = 0; i < node->u.category.childCount; ++i) {
             const ParameterInfoNode* child = node->u.category.children[i];
-            if (child->kind != PX5_KIND_CATEGORY && matches(*child)) return child;
+            if (child->kind != PX5_KIND_CATEGORY && matches(*child)) return {child, inner};
             if (child->kind == PX5_KIND_CATEGORY) {
-                if (const ParameterInfoNode* found = findIn(child, matches)) return found;
+                Located found = findIn(child, matches, inner);
+                if (found.node) return found;
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -127,12 +133,15 @@ std::string jsonNumber(double value) {
     return jsonOfNumberText(numberText(value));
 }
 
-const ParameterInfoNode* findNode(const ParameterInfoNode* node, int32_t id) {
-    return findIn(node, [id](const ParameterInfoNode& n) { return n.sdkId == id; });
+Located locateNode(const ParameterInfoNode* node, int32_t id) {
+    return findIn(
+        node, [id](const ParameterInfoNode& n) { return n.sdkId == id; }, "");
 }
 
 const ParameterInfoNode* findNodeByName(const ParameterInfoNode* node, const std::string& name) {
-    return findIn(node, [&](const ParameterInfoNode& n) { return n.name && name == n.name; });
+    return findIn(
+               node, [&](const ParameterInfoNode& n) { return n.name && name == n.name; }, "")
+        .node;
 }
 
 std::optional<IntegerRange> describedRange(const ParameterInfoNode* n) {
@@ -154,11 +163,22 @@ std::optional<IntegerRange> describedRange(const ParameterInfoNode* n) {
         case PX5_KIND_INTEGER64_MIRRORED:
             r = {n->u.integer64.min, n->u.integer64.max, n->u.integer64.inc};
             break;
+        case PX5_KIND_INTEGER_ARRAY:
+        case PX5_KIND_INTEGER_ARRAY_2:
+            r = {n->u.integerArray.min, n->u.integerArray.max, 1};
+            break;
         default:
             return std::nullopt;
     }
     if (r.min > r.max) return std::nullopt;
     return r;
+}
+
+std::optional<ArrayShape> arrayShape(const ParameterInfoNode* n) {
+    if (!n || (n->kind != PX5_KIND_INTEGER_ARRAY && n->kind != PX5_KIND_INTEGER_ARRAY_2))
+        return std::nullopt;
+    const ParameterInfoIntegerArrayArea& a = n->u.integerArray;
+    return ArrayShape{static_cast<uint32_t>(a.elementCount), a.min, a.max};
 }
 
 bool writable(const ParameterInfoNode* n) {

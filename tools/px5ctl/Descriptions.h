@@ -9,8 +9,14 @@
 
 namespace px5ctl {
 
-// The description of parameter `id` in a port's tree, or null.
-const ParameterInfoNode* findNode(const ParameterInfoNode* node, int32_t id);
+// The description of parameter `id` in a port's tree (null when it has none)
+// and the path of the categories that hold it ("Trigger/Queue"), as params
+// shows it.
+struct Located {
+    const ParameterInfoNode* node = nullptr;
+    std::string category;
+};
+Located locateNode(const ParameterInfoNode* node, int32_t id);
 // The description named `name` in a port's tree, or null.
 const ParameterInfoNode* findNodeByName(const ParameterInfoNode* node, const std::string& name);
 // The range and step of an integer description, where it gives a range that
@@ -21,6 +27,13 @@ struct IntegerRange {
     __int128 step;
 };
 std::optional<IntegerRange> describedRange(const ParameterInfoNode* n);
+// The entry count and entry range of an integer array's description.
+struct ArrayShape {
+    uint32_t elements;
+    int32_t min;
+    int32_t max;
+};
+std::optional<ArrayShape> arrayShape(const ParameterInfoNode* n);
 // Whether the description lets the parameter be written.
 bool writable(const ParameterInfoNode* n);
 

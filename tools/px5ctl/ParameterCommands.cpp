@@ -5,22 +5,13 @@
 
 #include "Commands.h"
 #include "Descriptions.h"
+#include "Ports.h"
 #include "Report.h"
 #include "ValueChecks.h"
 
 namespace px5ctl {
 
 namespace {
-
-// The ports whose descriptions a name is looked up in.
-constexpr int32_t kMostPorts = 8;
-
-// The dma= option (0 when absent); nullopt after a usage error.
-std::optional<uint32_t> dmaOf(Session& s, const Line& line) {
-    auto dma = line.option("dma");
-    if (!dma) return 0u;
-    return number<uint32_t>(s, line, "dma", *dma);
-}
 
 bool looksNumeric(const std::string& word) {
     return !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-');
@@ -33,42 +24,62 @@ bool looksNumeric(const std::string& word) {
 std::optional<int32_t> idOfName(Session& s, const std::string& name, uint32_t dma, int32_t& code) {
     code = s.instance->idOf(name);
     if (code >= 0) return code;
-    const auto described = [&](int32_t port) {
-        return findNodeByName(s.instance->parameterInfo(port), name);
-    };
-    const ParameterInfoNode* node = described(static_cast<int32_t>(dma));
-    for (int32_t port = 0; !node && port < kMostPorts; ++port) {
-        if (!s.instance->parameterInfo(port)) break;
-        node = described(port);
-    }
-    if (node) return node->sdkId;
+    if (const ParameterInfoNode* node = describedOnAnyPort(s, name, static_cast<int32_t>(dma)))
+        return node->sdkId;
     return std::nullopt;
 }
 
 // A parameter as a command names it: id, DMA index, the name it goes by,
-// the value type it is read and written in, and the applet's description of
-// it on that port (null when it gives none).
+// the value type it is read and written in, the applet's description of it
+// on that port (null when it gives none) with the categories that hold it,
+// and for an array the entry index= names.
 struct Target {
     int32_t id = 0;
     uint32_t dma = 0;
     std::string name;
     const ValueType* type = nullptr;
     const ParameterInfoNode* node = nullptr;
+    std::string category;
+    std::optional<uint32_t> index;
 };
+
+// The entry of an array parameter that index= names; an array needs one
+// and only an array takes one. nullopt after a usage error.
+std::optional<std::optional<uint32_t>> entryIndex(Session& s, const Line& line, const Target& t) {
+    const std::optional<ArrayShape> shape = arrayShape(t.node);
+    const std::optional<std::string> index = line.option("index");
+    if (index && !shape) {
+        usage(s, line,
+              "index= names an entry of an array, and port " + std::to_string(t.dma) +
+                  " does not describe " + t.name + " as one");
+        return std::nullopt;
+    }
+    if (!shape) return std::optional<uint32_t>();
+    const __int128 last = static_cast<__int128>(shape->elements) - 1;
+    if (!index) {
+        usage(s, line,
+              t.name + " is an array of " + std::to_string(shape->elements) +
+                  " entries: name one with index=N (0.." + toText(last) + ")");
+        return std::nullopt;
+    }
+    auto entry = number<uint32_t>(s, line, "index", *index, 0, last);
+    if (!entry) return std::nullopt;
+    return entry;
+}
 
 // Resolves name or id, dma= and, for a `typed` command, type= (else the type
 // of the description, else 32-bit unsigned), refusing a type that does not
-// fit the parameter. nullopt after an error was reported in `status`.
+// fit the parameter, and index=. nullopt after an error was reported in `status`.
 std::optional<Target> target(Session& s, const Line& line, Status& status, bool typed) {
+    Target t;
+    auto dma = namedPort(s, line, nullptr, status);
+    if (!dma) return std::nullopt;
+    t.dma = *dma;
     if (auto missing = needInstanceError(s)) {
         status = fail(s, line, *missing);
         return std::nullopt;
     }
-    Target t;
     status = kUsage;
-    auto dma = dmaOf(s, line);
-    if (!dma) return std::nullopt;
-    t.dma = *dma;
     const std::string& word = line.words[1];
     if (looksNumeric(word)) {
         auto id = number<int32_t>(s, line, "parameter id", word);
@@ -83,7 +94,9 @@ std::optional<Target> target(Session& s, const Line& line, Status& status, bool 
         }
         t.id = *id;
     }
-    t.node = findNode(s.instance->parameterInfo(static_cast<int32_t>(t.dma)), t.id);
+    const Located found = locateNode(s.instance->parameterInfo(static_cast<int32_t>(t.dma)), t.id);
+    t.node = found.node;
+    t.category = found.category;
     t.name = t.node && t.node->name ? t.node->name : word;
     t.type = &valueTypeOf(t.node);
     if (!typed) return t;
@@ -98,13 +111,90 @@ std::optional<Target> target(Session& s, const Line& line, Status& status, bool 
             return std::nullopt;
         }
     }
+    const auto index = entryIndex(s, line, t);
+    if (!index) return std::nullopt;
+    t.index = *index;
     return t;
 }
 
 JsonObject targetJson(const Target& t) {
     JsonObject json;
     json.text("name", t.name).number("id", t.id).number("dma", t.dma);
+    if (t.index) json.number("index", *t.index);
     return json;
+}
+
+// A parameter's value as get prints it, and the applet's result.
+struct Reading {
+    int32_t rc = 0;
+    std::string text;
+    std::string json;
+    std::optional<std::string> entry;  // an enumeration's entry holding the value
+};
+
+Reading readValue(Session& s, const Target& t) {
+    Reading r;
+    if (t.index) {
+        ParameterArrayElement element{0, *t.index};
+        r.rc = s.instance->get(t.id, &element, t.dma, PX5_TYPE_ARRAY_ELEMENT);
+        r.json = r.text = std::to_string(element.value);
+        return r;
+    }
+    switch (t.type->code) {
+        case PX5_TYPE_CHAR_PTR:
+            r.text = toUtf8(s.instance->getText(t.id, t.dma, &r.rc));
+            r.json = jsonString(r.text);
+            break;
+        case PX5_TYPE_DOUBLE: {
+            const double value = s.instance->getDouble(t.id, t.dma, &r.rc);
+            r.text = numberText(value);
+            r.json = jsonNumber(value);
+            break;
+        }
+        case PX5_TYPE_UINT64:
+            r.json = r.text = std::to_string(
+                static_cast<uint64_t>(s.instance->getInt(t.id, t.dma, t.type->code, &r.rc)));
+            break;
+        default: {
+            const int64_t value = s.instance->getInt(t.id, t.dma, t.type->code, &r.rc);
+            r.json = r.text = std::to_string(value);
+            // An enumeration's entries are 32-bit, whichever type read them.
+            r.entry = entryName(
+                t.node, t.type->code == PX5_TYPE_INT64 ? value : static_cast<int32_t>(value));
+        }
+    }
+    return r;
+}
+
+// Writes the value `word` after checking it; the applet's result, or nullopt
+// after a value error was reported.
+std::optional<int32_t> writeValue(Session& s, const Line& line, const Target& t,
+                                  const std::string& word) {
+    const auto refuse = [&](const std::string& why) {
+        valueError(s, line, why);
+        return std::optional<int32_t>();
+    };
+    if (t.index) {
+        const Checked value = checkIntegerValue(t.node, *valueTypeNamed("u32"), word);
+        if (!value.value) return refuse(value.error);
+        const ParameterArrayElement element{static_cast<uint32_t>(*value.value), *t.index};
+        return s.instance->set(t.id, &element, t.dma, PX5_TYPE_ARRAY_ELEMENT);
+    }
+    switch (t.type->code) {
+        case PX5_TYPE_CHAR_PTR:
+            return s.instance->setText(t.id, word, t.dma);
+        case PX5_TYPE_DOUBLE: {
+            const CheckedReal value = checkRealValue(t.node, word);
+            if (!value.value) return refuse(value.error);
+            return s.instance->setDouble(t.id, *value.value, t.dma);
+        }
+        default: {
+            const Checked value = checkIntegerValue(t.node, *t.type, word);
+            if (!value.value) return refuse(value.error);
+            return s.instance->setInt(t.id, static_cast<int64_t>(*value.value), t.dma,
+                                      t.type->code);
+        }
+    }
 }
 
 }  // namespace
@@ -122,7 +212,7 @@ Status cmdDescribe(Session& s, const Line& line) {
     if (s.json) {
         JsonObject json = targetJson(*t);
         json.text("description", buffer);
-        if (t->node) json.raw("parameter", descriptorJson(*t->node, ""));
+        if (t->node) json.raw("parameter", descriptorJson(*t->node, t->category));
         answer(s, json.str());
         return kOk;
     }
@@ -136,41 +226,15 @@ Status cmdGet(Session& s, const Line& line) {
     Status status = kOk;
     auto t = target(s, line, status, true);
     if (!t) return status;
-    int32_t rc = 0;
-    std::string text;
-    std::string json;
-    std::optional<std::string> entry;
-    switch (t->type->code) {
-        case PX5_TYPE_CHAR_PTR:
-            text = toUtf8(s.instance->getText(t->id, t->dma, &rc));
-            json = jsonString(text);
-            break;
-        case PX5_TYPE_DOUBLE: {
-            const double value = s.instance->getDouble(t->id, t->dma, &rc);
-            text = numberText(value);
-            json = jsonNumber(value);
-            break;
-        }
-        case PX5_TYPE_UINT64:
-            json = text = std::to_string(
-                static_cast<uint64_t>(s.instance->getInt(t->id, t->dma, t->type->code, &rc)));
-            break;
-        default: {
-            const int64_t value = s.instance->getInt(t->id, t->dma, t->type->code, &rc);
-            json = text = std::to_string(value);
-            // An enumeration's entries are 32-bit, whichever type read them.
-            entry = entryName(
-                t->node, t->type->code == PX5_TYPE_INT64 ? value : static_cast<int32_t>(value));
-        }
-    }
-    if (rc != 0) return failCode(s, line, rc);
+    const Reading r = readValue(s, *t);
+    if (r.rc != 0) return failCode(s, line, r.rc);
     if (s.json) {
         JsonObject answerJson = targetJson(*t);
-        answerJson.raw("value", json);
-        if (entry) answerJson.text("entry", *entry);
+        answerJson.raw("value", r.json);
+        if (r.entry) answerJson.text("entry", *r.entry);
         answer(s, answerJson.str());
     } else {
-        out(s) << "  value " << (entry ? toUtf8(*entry) + " (" + text + ")" : text) << "\n";
+        out(s) << "  value " << (r.entry ? toUtf8(*r.entry) + " (" + r.text + ")" : r.text) << "\n";
     }
     return kOk;
 }
@@ -180,26 +244,9 @@ Status cmdSet(Session& s, const Line& line) {
     Status status = kOk;
     auto t = target(s, line, status, true);
     if (!t) return status;
-    const std::string& word = line.words[2];
-    int32_t rc = 0;
-    switch (t->type->code) {
-        case PX5_TYPE_CHAR_PTR:
-            rc = s.instance->setText(t->id, word, t->dma);
-            break;
-        case PX5_TYPE_DOUBLE: {
-            const CheckedReal value = checkRealValue(t->node, word);
-            if (!value.value) return usage(s, line, value.error);
-            rc = s.instance->setDouble(t->id, *value.value, t->dma);
-            break;
-        }
-        default: {
-            const Checked value = checkIntegerValue(t->node, *t->type, word);
-            if (!value.value) return usage(s, line, value.error);
-            rc = s.instance->setInt(t->id, static_cast<int64_t>(*value.value), t->dma,
-                                    t->type->code);
-        }
-    }
-    if (rc != 0) return failCode(s, line, rc);
+    const std::optional<int32_t> rc = writeValue(s, line, *t, line.words[2]);
+    if (!rc) return kUsage;
+    if (*rc != 0) return failCode(s, line, *rc);
     if (s.json) answer(s, targetJson(*t).number("result", 0).str());
     return kOk;
 }

@@ -27,24 +27,37 @@ Status failCode(Session& s, const Line& line, int32_t code, const std::string& h
 
 Status usage(Session& s, const Line& line, const std::string& what) {
     fail(s, line, what, kUsage);
-    const Command* c = findCommand(line.words[0]);
-    *s.err << "usage: " << c->name << (*c->arguments ? " " : "") << c->arguments << "\n";
+    if (const Command* c = findCommand(line.words[0])) *s.err << "usage: " << synopsis(*c) << "\n";
     return kUsage;
 }
 
-void answer(Session& s, const std::string& json) {
-    out(s) << json << "\n";
-    s.answered = true;
+Status valueError(Session& s, const Line& line, const std::string& what) {
+    return fail(s, line, what, kUsage);
 }
 
-std::string fallbackAnswer(const Session& s, const std::string& command, Status status) {
+namespace {
+
+// What every object answer begins with: the command, its status and a failure's error.
+std::string answerHead(const Session& s, Status status) {
     JsonObject json;
-    json.text("command", command).number("status", static_cast<int>(status));
+    json.text("command", s.command).number("status", static_cast<int>(status));
     if (status == kOk) return json.str();
     json.text("error", s.error);
     if (s.code) json.number("code", *s.code);
     if (!s.where.empty()) json.text("where", s.where);
     return json.str();
+}
+
+}  // namespace
+
+void answer(Session& s, const std::string& json, Status status) {
+    std::string document = json;
+    if (json.size() > 1 && json.front() == '{') {
+        const std::string head = answerHead(s, status);
+        document = head.substr(0, head.size() - 1) + (json.size() > 2 ? "," : "") + json.substr(1);
+    }
+    out(s) << document << "\n";
+    s.answered = true;
 }
 
 JsonObject& JsonObject::text(const std::string& key, const std::string& value) {

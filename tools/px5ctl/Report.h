@@ -20,11 +20,15 @@ Status fail(Session& s, const Line& line, const std::string& what, Status status
 Status failCode(Session& s, const Line& line, int32_t code, const std::string& hint = "");
 // A usage error of the command, with its usage line.
 Status usage(Session& s, const Line& line, const std::string& what);
+// A value the command was given that it cannot take (not a number, out of
+// range, off the step, none of the entries): a usage error, on its own line.
+Status valueError(Session& s, const Line& line, const std::string& what);
 
-// The command's JSON answer (one per command).
-void answer(Session& s, const std::string& json);
-// The JSON answer of a command that printed none: its error, or its success.
-std::string fallbackAnswer(const Session& s, const std::string& command, Status status);
+// The command's JSON answer (one per command). An object answer begins with
+// the command and its status (0, unless given) and, for a failure, the
+// error, its code and the script line; an array is written as it is. A
+// command that answers nothing of its own answers "{}" with its status.
+void answer(Session& s, const std::string& json, Status status = kOk);
 
 // Builds a JSON object a member at a time.
 class JsonObject {

@@ -12,9 +12,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// The option keys a command line may carry as "key=value".
-constexpr std::string_view kOptionKeys[] = {"dma", "type", "cat", "flags"};
-
 }  // namespace
 
 Words splitWords(std::string_view line) {

@@ -22,13 +22,17 @@ struct Words {
 };
 Words splitWords(std::string_view line);
 
+// The keys of the "key=value" options a command line may carry; each command
+// takes some of them (px5ctl's command table says which).
+inline constexpr std::string_view kOptionKeys[] = {"dma", "type", "cat", "flags", "index"};
+
 // One command: the words, with the "key=value" options of the known keys split off.
 struct Line {
     std::vector<std::string> words;                            // words[0] is the command
     std::vector<std::pair<std::string, std::string>> options;  // dma=1 type=f64 cat=ROI
     std::optional<std::string> option(std::string_view key) const;
 };
-// Splits the options (dma, type, cat, flags) off the words after the command.
+// Splits the options (the keys of kOptionKeys) off the words after the command.
 Line toLine(std::vector<std::string> words);
 
 // An integer as written: decimal or 0x hexadecimal, '-' for negative. The

@@ -41,6 +41,8 @@ constexpr KindTypes kKindTypes[] = {
     {PX5_KIND_INTEGER64_MIRRORED, "a signed 64-bit integer", "u64 i64"},
     {PX5_KIND_DOUBLE, "a floating-point number", "f64"},
     {PX5_KIND_STRING, "a text", "text"},
+    {PX5_KIND_INTEGER_ARRAY, "an array of unsigned 32-bit entries", "u32"},
+    {PX5_KIND_INTEGER_ARRAY_2, "an array of unsigned 32-bit entries", "u32"},
 };
 
 bool listed(std::string_view names, std::string_view name) {

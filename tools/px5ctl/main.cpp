@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "Installation.h"
+#include "ProgramOptions.h"
 #include "Report.h"
 #include "px5ctl.h"
 #include "px5sim/sim.h"
@@ -96,7 +97,8 @@ std::optional<Call> readCall(const std::vector<std::string>& args) {
     for (; i < args.size() && words.empty(); ++i) {
         const std::string& a = args[i];
         const bool option = !optionsEnded && a.size() > 1 && a[0] == '-';
-        const bool takesValue = a == "--board" || a == "--flags" || a == "-f";
+        const px5ctl::ProgramOption* known = px5ctl::programOption(a);
+        const bool takesValue = known && known->takesValue;
         if (option && takesValue && i + 1 == args.size()) {
             usageError(a + " needs a value");
             return std::nullopt;

@@ -10,7 +10,10 @@
 
 #include "Commands.h"
 #include "Descriptions.h"
+#include "Ports.h"
+#include "ProgramOptions.h"
 #include "Report.h"
+#include "ValueChecks.h"
 #include "px5sim/sim.h"
 
 namespace px5ctl {
@@ -29,7 +32,7 @@ std::optional<std::string> needInstanceError(Session& s) {
 std::optional<__int128> numberIn(Session& s, const Line& line, const std::string& what,
                                  const std::string& word, __int128 min, __int128 max) {
     Checked checked = checkInteger(word, min, max);
-    if (!checked.value) usage(s, line, what + ": " + checked.error);
+    if (!checked.value) valueError(s, line, what + ": " + checked.error);
     return checked.value;
 }
 
@@ -90,10 +93,14 @@ Status cmdInfo(Session& s, const Line& line) {
         int32_t type;
         const char* label;
         Answer answer;
-    } kInfo[] = {{0x1050, "name", Text},        {0x1060, "version", Text},
-                 {0x1070, "build", Text},       {0x1010, "category", Text},
-                 {0x1020, "tags", Text},        {0x1000, "description", Text},
-                 {0x1200, "processes", Result}, {0x412, "HAP image bytes", Value}};
+    } kInfo[] = {{0x1050, "name", Text},
+                 {0x1060, "version", Text},
+                 {0x1070, "build", Text},
+                 {0x1010, "category", Text},
+                 {0x1020, "tags", Text},
+                 {0x1000, "description", Text},
+                 {kInfoProcesses, "processes", Result},
+                 {0x412, "HAP image bytes", Value}};
     for (const auto& q : kInfo) {
         int32_t value = 0;
         const char* text = nullptr;
@@ -103,13 +110,15 @@ Status cmdInfo(Session& s, const Line& line) {
         if (q.answer == Value) fields.push_back({q.label, std::to_string(value), false});
         if (q.answer == Result) fields.push_back({q.label, std::to_string(rc), false});
     }
-    auto missing = needInstanceError(s);
+    const auto missing = needInstanceError(s);
     if (!missing) {
         fields.push_back({"board", std::to_string(s.board), false});
         fields.push_back({"parameters", std::to_string(s.instance->parameterCount()), false});
         fields.push_back({"applet id", std::to_string(s.instance->appletId()), false});
         fields.push_back({"last error", std::to_string(s.instance->lastError()), false});
     }
+    // Without an instance info answers what the applet says of itself, and fails.
+    const Status status = missing ? fail(s, line, *missing) : kOk;
     if (s.json) {
         JsonObject json;
         for (const Field& f : fields) {
@@ -117,13 +126,12 @@ Status cmdInfo(Session& s, const Line& line) {
             std::replace(key.begin(), key.end(), ' ', '_');
             json.raw(key, f.text ? jsonString(f.value) : f.value);
         }
-        answer(s, json.str());
+        answer(s, json.str(), status);
     } else {
         for (const Field& f : fields)
             out(s) << "  " << f.key << ": " << toUtf8(f.value) << "\n";
     }
-    if (missing) return fail(s, line, *missing);
-    return kOk;
+    return status;
 }
 
 Status cmdList(Session& s, const Line& line) {
@@ -142,33 +150,55 @@ Status cmdList(Session& s, const Line& line) {
         if (!n) return kUsage;
         end = first + *n;
     }
+    // A name the applet's registry gives no id (the DGWA_ entries) is
+    // listed with the id its port's description gives, as params shows it.
+    constexpr const char* kNoId = "no id: the applet gives none and no port describes the name";
     std::vector<std::string> json;
     for (int64_t i = first; i < std::min(end, count); ++i) {
         const auto index = static_cast<int32_t>(i);
         const std::string name = s.instance->parameterName(index);
-        const int32_t id = s.instance->parameterId(index);
-        if (s.json)
-            json.push_back("{\"index\":" + std::to_string(i) + ",\"name\":" + jsonString(name) +
-                           ",\"id\":" + std::to_string(id) + "}");
-        else
-            out(s) << "  " << i << " " << toUtf8(name) << " " << id << "\n";
+        int32_t id = s.instance->parameterId(index);
+        bool known = id >= 0;
+        if (!known) {
+            if (const ParameterInfoNode* node = describedOnAnyPort(s, name, 0)) {
+                id = node->sdkId;
+                known = true;
+            }
+        }
+        if (s.json) {
+            JsonObject item;
+            item.number("index", i).text("name", name);
+            if (known)
+                item.number("id", id);
+            else
+                item.raw("id", "null").text("note", kNoId);
+            json.push_back(item.str());
+        } else {
+            out(s) << "  " << i << " " << toUtf8(name) << " "
+                   << (known ? std::to_string(id) : std::string("(") + kNoId + ")") << "\n";
+        }
     }
     if (s.json) answer(s, jsonArray(json));
     return kOk;
 }
 
-// The port a command names as its first argument (0 when it names none);
-// nothing, with the usage error reported, when the number is not a port.
-std::optional<int32_t> portArgument(Session& s, const Line& line) {
-    if (line.words.size() < 2) return 0;
-    return number<int32_t>(s, line, "port", line.words[1], 0);
+// The port a command names with its argument `word` (null when it gives
+// none) or with dma= (0 when it names none); nothing, with the error reported
+// in `status`, when it is none of the applet's.
+std::optional<int32_t> portArgument(Session& s, const Line& line, const std::string* word,
+                                    Status& status) {
+    const std::optional<uint32_t> port = namedPort(s, line, word, status);
+    if (!port) return std::nullopt;
+    return static_cast<int32_t>(*port);
 }
 
 Status cmdParams(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 1)) return usage(s, line, "takes one port number");
+    Status status = kOk;
+    const std::optional<int32_t> port =
+        portArgument(s, line, line.words.size() > 1 ? &line.words[1] : nullptr, status);
+    if (!port) return status;
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
-    const std::optional<int32_t> port = portArgument(s, line);
-    if (!port) return kUsage;
     const ParameterInfoNode* top = s.instance->parameterInfo(*port);
     if (!top) return fail(s, line, "no description of port " + std::to_string(*port));
     ParamsWalk walk{s, line.option("cat").value_or(""), {}, false};
@@ -186,25 +216,30 @@ Status cmdParams(Session& s, const Line& line) {
 
 Status cmdXml(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 2)) return usage(s, line, "takes a port and a file");
+    // With dma= naming the port, a lone argument that is no number is the file.
+    const std::vector<std::string>& words = line.words;
+    const bool fileOnly = words.size() == 2 && line.option("dma") && !parseInteger(words[1]);
+    const std::string* portWord = words.size() > 1 && !fileOnly ? &words[1] : nullptr;
+    const std::string* path = fileOnly ? &words[1] : words.size() > 2 ? &words[2] : nullptr;
+    Status status = kOk;
+    const std::optional<int32_t> port = portArgument(s, line, portWord, status);
+    if (!port) return status;
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
-    const std::optional<int32_t> port = portArgument(s, line);
-    if (!port) return kUsage;
     int32_t rc = 0;
     std::string xml = s.instance->xml(*port, &rc);
     // A failed export leaves no file behind, not even an empty one.
     if (rc != 0) return failCode(s, line, rc);
     JsonObject json;
     json.number("port", *port);
-    if (line.words.size() > 2) {
-        const std::string& path = line.words[2];
-        std::ofstream file(path, std::ios::binary);
+    if (path) {
+        std::ofstream file(*path, std::ios::binary);
         file << xml;
         file.close();
-        if (!file) return fail(s, line, "cannot write " + path + ": " + std::strerror(errno));
+        if (!file) return fail(s, line, "cannot write " + *path + ": " + std::strerror(errno));
         if (s.json)
-            answer(s, json.text("file", path).number("bytes", xml.size()).str());
+            answer(s, json.text("file", *path).number("bytes", xml.size()).str());
         else
-            out(s) << "  " << xml.size() << " bytes written to " << toUtf8(path) << "\n";
+            out(s) << "  " << xml.size() << " bytes written to " << toUtf8(*path) << "\n";
         return kOk;
     }
     xml = toUtf8(xml);
@@ -389,6 +424,42 @@ void showEffects(Session& s, const RecordMarks& before) {
     }
 }
 
+// Why the command does not take one of the line's options, if it does not:
+// an option it does not know, or one given twice.
+std::optional<std::string> refusedOption(const Command& command, const Line& line) {
+    const auto& options = line.options;
+    for (auto option = options.begin(); option != options.end(); ++option) {
+        const std::string& key = option->first;
+        if (std::find(command.options.begin(), command.options.end(), key) ==
+            command.options.end()) {
+            std::string taken;
+            for (const std::string_view k : command.options)
+                taken += (taken.empty() ? "" : " ") + std::string(k) + "=";
+            return key + "= is not an option of " + command.name +
+                   (taken.empty() ? " (it takes none)" : " (it takes " + taken + ")");
+        }
+        if (std::find_if(options.begin(), option, [&](const auto& o) { return o.first == key; }) !=
+            option)
+            return key + "= is given twice";
+    }
+    return std::nullopt;
+}
+
+// What follows a command's name in its usage: its words and options.
+std::string argumentsOf(const Command& command) {
+    std::string text = command.arguments;
+    for (const std::string_view key : command.options) {
+        std::string value = "N";
+        if (key == "cat") value = "Label";
+        if (key == "type") {
+            value = kValueTypeNames;
+            std::replace(value.begin(), value.end(), ' ', '|');
+        }
+        text += (text.empty() ? "[" : " [") + std::string(key) + "=" + value + "]";
+    }
+    return text;
+}
+
 }  // namespace
 
 const std::vector<Command>& commands() {
@@ -398,27 +469,40 @@ const std::vector<Command>& commands() {
          "applet id and last error",
          cmdInfo},
         {"list", "[first] [count]", "the parameters by index: index, name, id", cmdList},
-        {"params", "[port] [cat=Label]",
-         "the port's parameter descriptions by category: name, id, range or entries, access, "
-         "unit; cat= keeps one category (quote a label with blanks: \"cat=Direct Register "
-         "Access\")",
-         cmdParams},
-        {"describe", "<name|id> [dma=N]",
+        {"params",
+         "[port]",
+         "the port's parameter descriptions by category (the port as a number or as dma=N): "
+         "name, id, range or entries, access, unit; cat= keeps one category (quote a label "
+         "with blanks: \"cat=Direct Register Access\")",
+         cmdParams,
+         {"dma", "cat"}},
+        {"describe",
+         "<name|id>",
          "a parameter's description text and, where the port describes it, its range, access "
          "and unit",
-         cmdDescribe},
-        {"get", "<name|id> [dma=N] [type=u32|i32|u64|i64|f64|text]",
+         cmdDescribe,
+         {"dma"}},
+        {"get",
+         "<name|id>",
          "reads a parameter (an enumeration's value with its entry's name); the type comes from "
-         "the applet's description unless type= names one that fits the parameter",
-         cmdGet},
-        {"set", "<name|id> <value> [dma=N] [type=...]",
+         "the applet's description unless type= names one that fits the parameter; an array "
+         "is read an entry at a time, the entry named by index=",
+         cmdGet,
+         {"dma", "type", "index"}},
+        {"set",
+         "<name|id> <value>",
          "writes a parameter; the value (decimal, 0x hexadecimal, '-' where the type allows, or an "
          "enumeration entry's name) is checked against the type, the described range and step "
-         "and the entries first",
-         cmdSet},
-        {"xml", "[port] [file]",
-         "the port's parameter description as GenICam XML, on standard output or into a file",
-         cmdXml},
+         "and the entries first; an array is written an entry at a time, the entry named by "
+         "index=",
+         cmdSet,
+         {"dma", "type", "index"}},
+        {"xml",
+         "[port] [file]",
+         "the port's parameter description as GenICam XML (the port as a number or as dma=N), "
+         "on standard output or into a file",
+         cmdXml,
+         {"dma"}},
         {"save", "<file.mcf>",
          "saves the configuration; the applet writes only names that end in \".mcf\"", cmdSave},
         {"load", "<file.mcf>",
@@ -426,7 +510,7 @@ const std::vector<Command>& commands() {
          "warnings on standard error",
          cmdLoad},
         {"event", "<name|mask>", "an event's mask, or the name of a mask", cmdEvent},
-        {"start", "[flags=N]", "starts the instance again (frees a running one)", cmdStart},
+        {"start", "", "starts the instance again (frees a running one)", cmdStart, {"flags"}},
         {"free", "", "frees the instance", cmdFree},
         {"journal", "", "every call into the simulated board so far (needs -v)", cmdJournal},
         {"help", "[command]", "the commands, or one command", cmdHelp},
@@ -441,6 +525,11 @@ const Command* findCommand(const std::string& name) {
     return nullptr;
 }
 
+std::string synopsis(const Command& command) {
+    const std::string arguments = argumentsOf(command);
+    return command.name + (arguments.empty() ? "" : " " + arguments);
+}
+
 void printHelp(std::ostream& out, const Command* only, bool json) {
     std::vector<std::string> items;
     for (const Command& c : commands()) {
@@ -448,35 +537,37 @@ void printHelp(std::ostream& out, const Command* only, bool json) {
         if (json)
             items.push_back(JsonObject()
                                 .text("command", c.name)
-                                .text("arguments", c.arguments)
+                                .text("arguments", argumentsOf(c))
                                 .text("help", c.help)
                                 .str());
         else
-            out << "  " << c.name << (*c.arguments ? " " : "") << c.arguments << "\n      "
-                << c.help << "\n";
+            out << "  " << synopsis(c) << "\n      " << c.help << "\n";
     }
     if (json) out << jsonArray(items) << "\n";
 }
 
 Status runWords(Session& s, std::vector<std::string> words) {
-    Line line = toLine(std::move(words));
-    if (line.words.empty()) return kOk;
+    if (words.empty()) return kOk;
     s.answered = false;
     s.error.clear();
     s.code.reset();
     if (s.echo) {
         out(s) << ">";
-        for (const std::string& w : line.words)
+        for (const std::string& w : words)
             out(s) << " " << toUtf8(w);
-        for (const auto& [k, v] : line.options)
-            out(s) << " " << k << "=" << toUtf8(v);
         out(s) << "\n";
     }
+    const std::optional<std::string> misplaced = misplacedOption(words, s.library->name());
+    const Line line = toLine(std::move(words));
+    s.command = line.words[0];
     const RecordMarks before = s.verbose ? recordMarks() : RecordMarks{};
     const Command* command = findCommand(line.words[0]);
     Status status = kUsage;
-    if (command) {
-        status = command->run(s, line);
+    if (misplaced) {
+        usage(s, line, *misplaced);
+    } else if (command) {
+        const std::optional<std::string> refused = refusedOption(*command, line);
+        status = refused ? usage(s, line, *refused) : command->run(s, line);
     } else {
         s.error = "unknown command '" + line.words[0] + "'";
         *s.err << prefix(s) << toUtf8(s.error) << " (px5ctl --help lists them)\n";
@@ -488,7 +579,7 @@ Status runWords(Session& s, std::vector<std::string> words) {
         status = std::max(status, kFailed);
     }
     Sim::get().clearAnomalies();
-    if (s.json && !s.answered) answer(s, fallbackAnswer(s, line.words[0], status));
+    if (s.json && !s.answered) answer(s, "{}", status);
     return status;
 }
 
@@ -496,10 +587,11 @@ Status runLine(Session& s, const std::string& text, const std::string& where) {
     s.where = where;
     Words words = splitWords(text);
     if (!words.error.empty()) {
+        s.command.clear();
         s.error = words.error;
         s.code.reset();
         *s.err << prefix(s) << words.error << " in: " << toUtf8(text) << "\n";
-        if (s.json) answer(s, fallbackAnswer(s, "", kUsage));
+        if (s.json) answer(s, "{}", kUsage);
         return kUsage;
     }
     return runWords(s, std::move(words.words));

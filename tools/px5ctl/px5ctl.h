@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ScriptLine.h"
@@ -30,9 +31,10 @@ struct Session {
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
 
-    // The command running now: where it was read ("session.px5:3", empty
-    // for a command of the command line), whether it has printed its JSON
-    // answer, and its error for the JSON answer of a failure.
+    // The command running now: its name, where it was read ("session.px5:3",
+    // empty for a command of the command line), whether it has printed its
+    // JSON answer, and its error for the JSON answer of a failure.
+    std::string command;
     std::string where;
     bool answered = false;
     std::string error;
@@ -40,15 +42,21 @@ struct Session {
 };
 
 // A command of the table: add a row to px5ctl.cpp's table to add a command.
+// A command line's key=value options that its row does not list are refused
+// before the command runs.
 struct Command {
     const char* name;
-    const char* arguments;
+    const char* arguments;  // its words: "<name|id> <value>"
     const char* help;
     Status (*run)(Session& session, const Line& line);
+    std::vector<std::string_view> options = {};  // the keys of the options it takes
 };
 
 const std::vector<Command>& commands();
 const Command* findCommand(const std::string& name);
+// The command's usage: its name, words and options,
+// "set <name|id> <value> [dma=N] [type=u32|i32|u64|i64|f64|text] [index=N]".
+std::string synopsis(const Command& command);
 // The help of one command, or of all of them (as a JSON array with `json`).
 void printHelp(std::ostream& out, const Command* only = nullptr, bool json = false);
 
