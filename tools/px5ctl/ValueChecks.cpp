@@ -77,21 +77,24 @@ const ValueType* valueTypeNamed(std::string_view name) {
     return nullptr;
 }
 
+// The type that holds what the description kind says (an undescribed
+// parameter as an unsigned 32-bit integer): its signedness decides the range
+// a value is checked against and how an answer is printed.
 const ValueType& valueTypeOf(const ParameterInfoNode* node) {
-    if (!node) return typeWithCode(PX5_TYPE_INT);
+    if (!node) return typeWithCode(PX5_TYPE_UINT);
     switch (node->kind) {
         case PX5_KIND_SIGNED_INTEGER:
-            return typeWithCode(PX5_TYPE_UINT);
+            return typeWithCode(PX5_TYPE_INT);
         case PX5_KIND_STRING:
             return typeWithCode(PX5_TYPE_CHAR_PTR);
         case PX5_KIND_DOUBLE:
             return typeWithCode(PX5_TYPE_DOUBLE);
         case PX5_KIND_INTEGER64:
-            return typeWithCode(PX5_TYPE_INT64);
-        case PX5_KIND_INTEGER64_MIRRORED:
             return typeWithCode(PX5_TYPE_UINT64);
+        case PX5_KIND_INTEGER64_MIRRORED:
+            return typeWithCode(PX5_TYPE_INT64);
         default:
-            return typeWithCode(PX5_TYPE_INT);
+            return typeWithCode(PX5_TYPE_UINT);
     }
 }
 
