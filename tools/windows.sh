@@ -15,8 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh main windows wine
 out=${1:-build-windows}
-cores=$(nproc 2>/dev/null || echo 2)
-# Half the machine: the Linux stages run at the same time.
+cores=$(tools/jobs.sh)
+# Half the machine (or of PX5_JOBS): the Linux stages run at the same time.
 export PX5_WINDOWS_JOBS=${PX5_WINDOWS_JOBS:-$((cores > 3 ? cores / 2 : 2))}
 started=$SECONDS
 mkdir -p "$out"
