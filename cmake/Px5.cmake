@@ -23,9 +23,12 @@ if(PX5_TSAN)
 endif()
 
 # Where the simulated installation is laid out: <root>/bin holds the board's
-# libraries, <root>/Hardware Applets the applet plug-ins.
+# libraries, <root>/Hardware Applets the applet plug-ins. A Windows build also
+# puts the libraries a program links (the core, cfgrun, orva_hw) into
+# <root>/linked, the folder its programs run with on their search path.
 set(PX5SIM_ROOT "${CMAKE_BINARY_DIR}/px5sim")
 set(PX5SIM_BIN_DIR "${PX5SIM_ROOT}/bin")
+set(PX5SIM_LINKED_DIR "${PX5SIM_ROOT}/linked")
 set(PX5_APPLET_DIR "${PX5SIM_ROOT}/Hardware Applets")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 

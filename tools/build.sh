@@ -13,7 +13,7 @@ while (($#)) && [ "$1" != "--" ]; do
 done
 [ "${1:-}" = "--" ] && shift
 targets=("$@")
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$(tools/jobs.sh)
 # PX5_WERROR=ON in the environment makes every warning an error, and
 # PX5_LINE_DEBUG_INFO=ON keeps only line tables as debug information (CI sets both).
 cmake -S . -B "$dir" -G Ninja -DPX5_WERROR="${PX5_WERROR:-OFF}" \

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh main windows
 out=${1:-build-windows}
-jobs=${PX5_WINDOWS_JOBS:-$(nproc 2>/dev/null || echo 2)}
+jobs=${PX5_WINDOWS_JOBS:-$(tools/jobs.sh)}
 # hapgen of PX5_HOST_BUILD when that names a Linux build that has it (see
 # tools/windows.sh), else one built here.
 if [ -n "${PX5_HOST_BUILD:-}" ]; then

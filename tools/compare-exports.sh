@@ -25,7 +25,7 @@ a=$1
 b=$2
 dump=${3:-"$(dirname "$0")/../build/bin/exportdump"}
 out=$(mktemp -d)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$("$(dirname "$0")/jobs.sh")
 
 applets=$({ ls -- "$a" "$b" 2>/dev/null || true; } | sed -n 's/\.so$//p' | sort -u)
 [ -n "$applets" ] || { echo "no plug-ins in $a or $b" >&2; exit 2; }

@@ -29,7 +29,7 @@ fuzz_targets=(
     fuzz_hapgen_source=hapsrc
 )
 
-jobs=${PX5_JOBS:-$(nproc 2>/dev/null || echo 2)}
+jobs=$(tools/jobs.sh)
 rounds=$(((${#fuzz_targets[@]} + jobs - 1) / jobs))
 seconds=${PX5_FUZZ_SECONDS:-$((${PX5_FUZZ_BUDGET:-100} / rounds))}
 ((seconds >= 10)) || seconds=10

@@ -23,7 +23,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 tools/install-deps.sh "${groups[@]}"
 tools/build.sh "$dir" "${opts[@]}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$(tools/jobs.sh)
 if [ "$tests" != "$dir" ]; then
     tools/test-groups.py "$dir" "$tests"
 fi

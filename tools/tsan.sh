@@ -11,7 +11,7 @@ targets=("$@")
     single_line_applet_tests line_handler_tests single_area_applet_tests)
 cmake -S . -B build-tsan -G Ninja -DPX5_TSAN=ON -DPX5_WERROR="${PX5_WERROR:-OFF}" \
     -DPX5_LINE_DEBUG_INFO="${PX5_LINE_DEBUG_INFO:-OFF}" -DPX5_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$(tools/jobs.sh)
 cmake --build build-tsan -j "$jobs" --target "${targets[@]}"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 ctest --test-dir build-tsan --output-on-failure --no-tests=error -j "$jobs" -L tsan

@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 dir=$1
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPX5_BUILD_TESTS=OFF \
     -DPX5_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --target hapgen >/dev/null
+cmake --build "$dir" --target hapgen -j "$(tools/jobs.sh)" >/dev/null
 echo "$PWD/$dir/bin/hapgen"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the tests of an x86-64 Windows build under Wine: every test program
-# once (all its cases in one process), the command-line host's tests, and
+# once (all its cases in one process), px5ctl.exe's own tests (whole
+# invocations that ctest runs through Wine: exit status, standard output and
+# error, scripts, --json; a run that finds none of them fails), and
 # `px5ctl.exe demo` compared with the Linux demo's output when one is given.
 # The tests in tools/windows-excluded-tests.txt are left out (reasons there).
 # Usage: tools/windows-test.sh <x86-64 build folder> [Linux demo output]
@@ -60,12 +62,16 @@ status=0
 printf '%s\n' "${programs[@]}" | xargs -P "${PX5_WINDOWS_TEST_JOBS:-4}" -I{} bash -c 'run_program "$@"' _ {} ||
     status=1
 
-# The command-line host's own tests (ctest runs them through Wine).
-ctest --test-dir "$build/tools/px5ctl" -j 5 --output-on-failure >"$logs/px5ctl.log" 2>&1 ||
-    {
-        echo "FAILED: px5ctl tests (log: $logs/px5ctl.log)"
-        status=1
-    }
+# px5ctl.exe's own tests: the build registers them with the emulator (Wine)
+# in front of the program, so ctest runs them as they are.
+if ctest --test-dir "$build/tests/px5ctl/invocations" -j 5 --no-tests=error --output-on-failure \
+    >"$logs/px5ctl.log" 2>&1; then
+    echo "passed: px5ctl tests ($(sed -n 's/.*tests failed out of \([0-9]*\)$/\1/p' "$logs/px5ctl.log") tests)"
+else
+    echo "FAILED: px5ctl tests (log: $logs/px5ctl.log)"
+    grep -E 'No tests were found|\*\*\*|\(Failed\)|Not Run' "$logs/px5ctl.log" | head -20 || true
+    status=1
+fi
 
 # The demo prints what the Linux demo prints, but for the build folder, the
 # library's file name and the build stamp.

@@ -2,9 +2,10 @@
 # The Windows stage of continuous integration, runnable beside the Linux ones:
 #  1. every applet plug-in as a 32-bit (i686) DLL, with its export and import
 #     tables checked (tools/check-win32.sh);
-#  2. the x86-64 Windows build of the plug-ins, the simulated board and the
-#     tests, run under Wine (tools/windows-test.sh), with `px5ctl.exe demo`
-#     compared with the Linux demo.
+#  2. the x86-64 Windows build of the plug-ins, the simulated board, px5ctl.exe
+#     and the tests, run under Wine (tools/windows-test.sh): the test
+#     programs, px5ctl.exe's own tests, and `px5ctl.exe demo` compared with
+#     the Linux demo.
 # Both builds and the Linux demo's build run at the same time.
 # Usage: tools/windows.sh [build folder, default build-windows]
 # PX5_HOST_BUILD may name a Linux build folder in which hapgen and px5_main are
@@ -14,8 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh main windows wine
 out=${1:-build-windows}
-cores=$(nproc 2>/dev/null || echo 2)
-# Half the machine: the Linux stages run at the same time.
+cores=$(tools/jobs.sh)
+# Half the machine (or of PX5_JOBS): the Linux stages run at the same time.
 export PX5_WINDOWS_JOBS=${PX5_WINDOWS_JOBS:-$((cores > 3 ? cores / 2 : 2))}
 started=$SECONDS
 mkdir -p "$out"
