@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <regex.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,12 @@ struct Case {
     std::array<const char*, 2> env{};  // "NAME=value" for the call
     const char* noFile = nullptr;      // a file the call must not leave behind
     int documents = -1;                // --json: the JSON documents of standard output
+
+    // Where the answers go and what the call leaves in the folder.
+    const char* stdoutTo = nullptr;  // standard output into this path (/dev/full)
+    long fileSizeLimit = 0;          // bytes a file may grow to (SIGXFSZ ignored); 0: none
+    const char* file = nullptr;      // a file of the folder after the call,
+    const char* fileHolds = "";      // and what it must hold (search)
 };
 
 // Cases print as their names.
@@ -75,12 +83,19 @@ Result run(const Case& c, const fs::path& folder) {
     if (child == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
         const int in = open("stdin.txt", O_RDONLY);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out =
+            open(c.stdoutTo ? c.stdoutTo : "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0) _exit(126);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (c.fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(c.fileSizeLimit),
+                               static_cast<rlim_t>(c.fileSizeLimit)};
+            signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         unsetenv("ORVA_ENABLE_DRA");
         unsetenv("ORVA_ENABLE_DGWA");
         for (const char* setting : c.env) {
@@ -146,6 +161,14 @@ TEST_P(Invocation, ExitStatusAndMessages) {
     EXPECT_EQ(px5ctl::toUtf8(r.err), r.err);
     if (c.noFile) {
         EXPECT_FALSE(fs::exists(folder_ / c.noFile)) << c.noFile;
+    }
+    if (c.file) {
+        const std::string held = readFile(folder_ / c.file);
+        EXPECT_TRUE(found(held, c.fileHolds)) << c.file << ":\n" << held;
+    }
+    // A file written in part is not left behind, under any name.
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
     // A --json run answers JSON documents only, one for each command.
     const auto& args = c.args;
@@ -814,6 +837,59 @@ const Case kCases[] = {
      .out = "name: Tavrin.*19 FG_ALTERNATIVE_BOARD_DETECTION 200381.*mask 0x100000000",
      .err = "^$",
      .absent = kStartLines},
+
+    // ---- Answers that cannot be written: standard output on a full disk, a
+    // file beyond the size a process may write. The command fails and says
+    // so; a file is written whole or not at all.
+    {.name = "XmlToFullDisk",
+     .args = {"Tavrin", "xml", "0"},
+     .status = 1,
+     .err = "^px5ctl: xml: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "ParamsToFullDisk",
+     .args = {"Tavrin", "params"},
+     .status = 1,
+     .err = "^px5ctl: params: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "ListToFullDisk",
+     .args = {"Tavrin", "list"},
+     .status = 1,
+     .err = "^px5ctl: list: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "JsonGetToFullDisk",
+     .args = {"--json", "Tavrin", "get", "FG_WIDTH"},
+     .status = 1,
+     .err = "^px5ctl: get: cannot write standard output: No space left on device\n$",
+     .documents = 0,
+     .stdoutTo = "/dev/full"},
+    // A script: the first command that cannot write says so, once; the
+    // others still run (the save is made).
+    {.name = "ScriptToFullDisk",
+     .args = {"Tavrin", "-"},
+     .status = 1,
+     .err = "^px5ctl: <stdin>:1: get: cannot write standard output: No space left on device\n$",
+     .input = "get FG_WIDTH\nsave s.mcf\nget FG_HEIGHT\n",
+     .stdoutTo = "/dev/full",
+     .file = "s.mcf",
+     .fileHolds = "FG_WIDTH=1024;"},
+    {.name = "HelpToFullDisk",
+     .args = {"--help"},
+     .status = 1,
+     .err = "^px5ctl: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "XmlIntoFileBeyondSizeLimit",
+     .args = {"Tavrin", "xml", "0", "portA.xml"},
+     .status = 1,
+     .err = "^px5ctl: xml: cannot write portA\\.xml: File too large\n$",
+     .noFile = "portA.xml",
+     .fileSizeLimit = 20480},
+    {.name = "XmlBeyondSizeLimitKeepsEarlierFile",
+     .args = {"Tavrin", "xml", "0", "info"},
+     .status = 1,
+     .err = "cannot write info: File too large",
+     .fileSizeLimit = 20480,
+     .file = "info",
+     .fileHolds = "^list\n$"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Px5ctl, Invocation, testing::ValuesIn(kCases),

@@ -4,18 +4,21 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "Commands.h"
 #include "Descriptions.h"
 #include "Report.h"
+#include "StandardOutput.h"
+#include "TextFile.h"
 #include "px5sim/sim.h"
 
 namespace px5ctl {
 
 using px5sim::Sim;
+namespace fs = std::filesystem;
 
 bool argumentCount(const Line& line, size_t least, size_t most) {
     return line.words.size() >= least + 1 && line.words.size() <= most + 1;
@@ -184,6 +187,22 @@ Status cmdParams(Session& s, const Line& line) {
     return kOk;
 }
 
+// Writes `text` to a new file beside `path` and moves it over `path` once
+// whole: a write that fails (a full disk, a size limit) leaves no partial
+// file and an earlier file as it was. The reason, when it fails.
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& text) {
+    std::error_code error;
+    if (fs::exists(path, error) && !fs::is_regular_file(path, error))
+        return std::string("not a regular file");
+    px5::text::ReplacementFile file;
+    errno = 0;
+    if (file.open(path.c_str())) {
+        file.write(text);
+        if (file.commit()) return std::nullopt;
+    }
+    return std::string(errno != 0 ? std::strerror(errno) : "the file cannot be written");
+}
+
 Status cmdXml(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 2)) return usage(s, line, "takes a port and a file");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
@@ -197,10 +216,8 @@ Status cmdXml(Session& s, const Line& line) {
     json.number("port", *port);
     if (line.words.size() > 2) {
         const std::string& path = line.words[2];
-        std::ofstream file(path, std::ios::binary);
-        file << xml;
-        file.close();
-        if (!file) return fail(s, line, "cannot write " + path + ": " + std::strerror(errno));
+        if (auto error = writeWholeFile(path, xml))
+            return fail(s, line, "cannot write " + path + ": " + *error);
         if (s.json)
             answer(s, json.text("file", path).number("bytes", xml.size()).str());
         else
@@ -489,6 +506,9 @@ Status runWords(Session& s, std::vector<std::string> words) {
     }
     Sim::get().clearAnomalies();
     if (s.json && !s.answered) answer(s, fallbackAnswer(s, line.words[0], status));
+    // The answer is written out now: a write that failed fails the command.
+    if (auto error = newWriteFailure(out(s)))
+        status = std::max(status, fail(s, line, "cannot write standard output: " + *error));
     return status;
 }
 
