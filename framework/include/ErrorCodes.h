@@ -64,8 +64,8 @@ inline constexpr CodeName kCodeNames[] = {
      "invalid parameter id, index, name, event, port or pointer"},
     {kInvalidPort, "NotDefined", "the port, camera type or mode is not defined"},
     {kConfigFileMissing, "FileNotOpened",
-     "the configuration file is missing or not a configuration file (its path holds no "
-     "\".mcf\"), or the LUT file cannot be opened"},
+     "the configuration file is missing, no readable file or its path holds no \".mcf\", or the "
+     "LUT file cannot be opened"},
     {kWrongStringType, "WrongTypeOrDownscale",
      "wrong string type, or a generator downscale that no longer fits the trigger period"},
     {kGeneratorDoesNotFit, "GeneratorDoesNotFit",

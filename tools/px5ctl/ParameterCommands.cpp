@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Descriptions.h"
+#include "LutFileReasons.h"
 #include "Report.h"
 #include "ValueChecks.h"
 
@@ -181,6 +182,7 @@ Status cmdSet(Session& s, const Line& line) {
     auto t = target(s, line, status, true);
     if (!t) return status;
     const std::string& word = line.words[2];
+    const std::string lutFile = lutFileOfSet(s, t->name, t->dma, word);
     int32_t rc = 0;
     switch (t->type->code) {
         case PX5_TYPE_CHAR_PTR:
@@ -199,7 +201,8 @@ Status cmdSet(Session& s, const Line& line) {
                                     t->type->code);
         }
     }
-    if (rc != 0) return failCode(s, line, rc);
+    if (rc != 0)
+        return explain(s, line, failCode(s, line, rc), lutFileReasons(s, t->dma, lutFile, rc));
     if (s.json) answer(s, targetJson(*t).number("result", 0).str());
     return kOk;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "ConfigFileReasons.h"
 #include "Descriptions.h"
 #include "Report.h"
 #include "StandardOutput.h"
@@ -232,18 +233,12 @@ Status cmdXml(Session& s, const Line& line) {
     return kOk;
 }
 
-bool endsWithMcf(const std::string& path) {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".mcf") == 0;
-}
-
 Status cmdSave(Session& s, const Line& line) {
     if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const std::string& path = line.words[1];
     int32_t rc = s.instance->save(path);
-    if (rc != 0)
-        return failCode(s, line, rc,
-                        endsWithMcf(path) ? "" : "; a configuration file's name ends in \".mcf\"");
+    if (rc != 0) return explain(s, line, failCode(s, line, rc), saveReasons(path));
     if (s.json)
         answer(s, JsonObject().text("saved", path).str());
     else
@@ -271,13 +266,15 @@ std::vector<std::string> warningsSince(uint64_t since) {
 Status cmdLoad(Session& s, const Line& line) {
     if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
+    const std::string& path = line.words[1];
+    const std::optional<AppletConfiguration> applet = configurationBeforeLoad(s, path);
     const uint64_t before = newestLogLine();
-    int32_t rc = s.instance->load(line.words[1]);
+    int32_t rc = s.instance->load(path);
     // What the load did not apply as written, the applet says in its log.
     const std::vector<std::string> warnings = warningsSince(before);
     for (const std::string& warning : warnings)
         *s.err << prefix(s) << "load: warning: " << toUtf8(warning) << "\n";
-    if (rc != 0) return failCode(s, line, rc);
+    if (rc != 0) return explain(s, line, failCode(s, line, rc), loadReasons(path, rc, applet));
     if (s.json) {
         std::vector<std::string> texts;
         for (const std::string& warning : warnings)
@@ -437,10 +434,12 @@ const std::vector<Command>& commands() {
          "the port's parameter description as GenICam XML, on standard output or into a file",
          cmdXml},
         {"save", "<file.mcf>",
-         "saves the configuration; the applet writes only names that end in \".mcf\"", cmdSave},
+         "saves the configuration; the applet writes only to a path that contains \".mcf\"",
+         cmdSave},
         {"load", "<file.mcf>",
-         "loads a configuration file; what the applet did not apply as written is shown as "
-         "warnings on standard error",
+         "loads a configuration file (a path that contains \".mcf\"); what the applet did not "
+         "apply as written is shown as warnings on standard error, and a refused file with what "
+         "px5ctl finds wrong in it",
          cmdLoad},
         {"event", "<name|mask>", "an event's mask, or the name of a mask", cmdEvent},
         {"start", "[flags=N]", "starts the instance again (frees a running one)", cmdStart},
@@ -481,6 +480,7 @@ Status runWords(Session& s, std::vector<std::string> words) {
     s.answered = false;
     s.error.clear();
     s.code.reset();
+    s.reason.clear();
     if (s.echo) {
         out(s) << ">";
         for (const std::string& w : line.words)
@@ -518,6 +518,7 @@ Status runLine(Session& s, const std::string& text, const std::string& where) {
     if (!words.error.empty()) {
         s.error = words.error;
         s.code.reset();
+        s.reason.clear();
         *s.err << prefix(s) << words.error << " in: " << toUtf8(text) << "\n";
         if (s.json) answer(s, fallbackAnswer(s, "", kUsage));
         return kUsage;
