@@ -38,7 +38,9 @@ inline constexpr int32_t kConfigKeyMissing = -8000;
 inline constexpr int32_t kFileKeyMissing = -1;
 
 // The name and meaning of each code an export can return: the one table that
-// tools and messages use to tell a code by name.
+// tools and messages use to tell a code by name. A code stands for every
+// cause that returns it, so its name and meaning cover them all rather than
+// name the most frequent one.
 struct CodeName {
     int32_t code;
     const char* name;
@@ -48,23 +50,23 @@ struct CodeName {
 inline constexpr CodeName kCodeNames[] = {
     {kOk, "Ok", "success"},
     {kShadingUnavailable, "ShadingUnavailable", "the shading allocation yielded nothing"},
-    {kNotSettable, "NotSettable",
+    {kNotSettable, "NotAvailable",
      "the parameter cannot be set, or an SDK function or the inner handle is missing"},
     {kSoftwareTriggerBusy, "SoftwareTriggerBusy",
      "a software trigger while the trigger queue is off and the trigger is busy"},
-    {kHapNotOpened, "HapNotOpened", "the HAP image is not opened, or there is no inner handle"},
+    {kHapNotOpened, "DesignNotOpened", "the HAP image is not opened, or there is no inner handle"},
     {kNoMemory, "NoMemory", "the buffer is too small or an allocation failed"},
     {kNoInstance, "NoInstance", "no applet instance behind the board record"},
-    {kSdkUnavailable, "SdkUnavailable",
-     "the SDK library or a design parameter is not available, or the design does not support the "
-     "code"},
+    {kSdkUnavailable, "SdkOrDesignFailed",
+     "the SDK library or a design parameter is not available, the design reports a value that "
+     "is not defined, or the design does not support the code"},
     {kInvalidParameter, "InvalidParameter",
      "invalid parameter id, index, name, event, port or pointer"},
-    {kInvalidPort, "InvalidPort", "the port, camera type or mode is not defined"},
-    {kConfigFileMissing, "ConfigFileMissing",
-     "the configuration file is missing or not a configuration file, or the LUT file cannot be "
-     "opened"},
-    {kWrongStringType, "WrongStringType",
+    {kInvalidPort, "NotDefined", "the port, camera type or mode is not defined"},
+    {kConfigFileMissing, "FileNotOpened",
+     "the configuration file is missing, no readable file or its path holds no \".mcf\", or the "
+     "LUT file cannot be opened"},
+    {kWrongStringType, "WrongTypeOrDownscale",
      "wrong string type, or a generator downscale that no longer fits the trigger period"},
     {kGeneratorDoesNotFit, "GeneratorDoesNotFit",
      "a pulse-form generator no longer fits the trigger period"},
@@ -74,7 +76,7 @@ inline constexpr CodeName kCodeNames[] = {
     {kSoftwareTriggerNotActive, "SoftwareTriggerNotActive",
      "a software trigger while the trigger is not active"},
     {kConfigContentInvalid, "ConfigContentInvalid", "the configuration file content is invalid"},
-    {kFileNotWritable, "FileNotWritable",
+    {kFileNotWritable, "FileNotWritableOrLutInvalid",
      "the configuration or LUT file cannot be written, or the LUT file content is invalid"},
     {kValueNotAccepted, "ValueNotAccepted", "the value is not accepted"},
     {kNotMultipleOfFour, "NotMultipleOfFour", "the width or x offset is not a multiple of 4"},

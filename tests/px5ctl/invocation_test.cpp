@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <regex.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,19 @@ struct Case {
     std::array<const char*, 2> env{};  // "NAME=value" for the call
     const char* noFile = nullptr;      // a file the call must not leave behind
     int documents = -1;                // --json: the JSON documents of standard output
+
+    // Where the answers go and what the call leaves in the folder.
+    const char* stdoutTo = nullptr;  // standard output into this path (/dev/full)
+    long fileSizeLimit = 0;          // bytes a file may grow to (SIGXFSZ ignored); 0: none
+    const char* file = nullptr;      // a file of the folder after the call,
+    const char* fileHolds = "";      // and what it must hold (search)
+
+    // A configuration file that applet `savedBy` saves into the folder as
+    // `saved` before the call, with the line of key edit[1] in section
+    // edit[0] replaced by edit[2] (removed when it is empty).
+    const char* savedBy = nullptr;
+    const char* saved = nullptr;
+    std::array<const char*, 3> edit{};
 };
 
 // Cases print as their names.
@@ -75,12 +90,19 @@ Result run(const Case& c, const fs::path& folder) {
     if (child == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
         const int in = open("stdin.txt", O_RDONLY);
-        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out =
+            open(c.stdoutTo ? c.stdoutTo : "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0) _exit(126);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (c.fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(c.fileSizeLimit),
+                               static_cast<rlim_t>(c.fileSizeLimit)};
+            signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         unsetenv("ORVA_ENABLE_DRA");
         unsetenv("ORVA_ENABLE_DGWA");
         for (const char* setting : c.env) {
@@ -104,6 +126,42 @@ Result run(const Case& c, const fs::path& folder) {
     return result;
 }
 
+// A LUT file's table of two entries, and a colour LUT file whose red table
+// is `red` (the green and blue ones are of two entries).
+constexpr const char* kTwoEntries = "id=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,0;\n1,1;\n";
+std::string colourLut(const std::string& red) {
+    return "# Lut data file v1.1\n\n[red]\n" + red + "\n[green]\n" + kTwoEntries + "\n[blue]\n" +
+           kTwoEntries;
+}
+
+// The files the cases of refused files find in their folder.
+void writeRefusedFiles(const fs::path& folder) {
+    std::ofstream(folder / "t.txt") << "[Kamerasektion]\n";
+    std::ofstream(folder / "colour.lut") << colourLut(kTwoEntries);
+    std::ofstream(folder / "gray.lut") << "# Lut data file v1.1\n\n[gray]\n" << kTwoEntries;
+    std::ofstream(folder / "count.lut")
+        << colourLut("id=0;\nnrOfElements=3;\nformat=0;\nnumber=0;\n0,0;\n1,1;\n");
+    std::ofstream(folder / "range.lut")
+        << colourLut("id=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,0;\n1,4096;\n");
+    std::ofstream(folder / "entry.lut")
+        << colourLut("id=0;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,0;\n1;1;\n");
+}
+
+// The case's saved configuration file, edited.
+void saveConfiguration(const Case& c, const fs::path& folder) {
+    Case save{.name = "save", .args = {c.savedBy, "save", c.saved}, .status = 0};
+    ASSERT_EQ(run(save, folder).status, 0);
+    if (!c.edit[0]) return;
+    std::string text = readFile(folder / c.saved);
+    const size_t section = text.find(c.edit[0]);
+    ASSERT_NE(section, std::string::npos) << c.edit[0];
+    const size_t start = text.find(std::string("\n") + c.edit[1] + "=", section);
+    ASSERT_NE(start, std::string::npos) << c.edit[1];
+    const size_t end = text.find('\n', start + 1);
+    text.replace(start + 1, end - start, *c.edit[2] ? std::string(c.edit[2]) + "\r\n" : "");
+    std::ofstream(folder / c.saved, std::ios::binary) << text;
+}
+
 class Invocation : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
@@ -123,6 +181,7 @@ protected:
                                                  "# a comment\n"
                                                  "set DRA_ScratchPad16 abc\n"
                                                  "get DRA_ScratchPad16\n";
+        writeRefusedFiles(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
     fs::path folder_;
@@ -130,6 +189,9 @@ protected:
 
 TEST_P(Invocation, ExitStatusAndMessages) {
     const Case& c = GetParam();
+    if (c.savedBy) {
+        ASSERT_NO_FATAL_FAILURE(saveConfiguration(c, folder_));
+    }
     const Result r = run(c, folder_);
     const std::string both = r.out + r.err;
     EXPECT_EQ(r.status, c.status) << "stdout:\n" << r.out << "stderr:\n" << r.err;
@@ -146,6 +208,14 @@ TEST_P(Invocation, ExitStatusAndMessages) {
     EXPECT_EQ(px5ctl::toUtf8(r.err), r.err);
     if (c.noFile) {
         EXPECT_FALSE(fs::exists(folder_ / c.noFile)) << c.noFile;
+    }
+    if (c.file) {
+        const std::string held = readFile(folder_ / c.file);
+        EXPECT_TRUE(found(held, c.fileHolds)) << c.file << ":\n" << held;
+    }
+    // A file written in part is not left behind, under any name.
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
     // A --json run answers JSON documents only, one for each command.
     const auto& args = c.args;
@@ -202,15 +272,16 @@ const Case kCases[] = {
     {.name = "LoadMissingFile",
      .args = {"Tavrin", "load", "/nonexistent/x.mcf"},
      .status = 1,
-     .err = "^px5ctl: load: error -2076 ConfigFileMissing \\(the configuration file is missing"},
+     .err = "^px5ctl: load: error -2076 FileNotOpened \\(the configuration file is missing"},
     {.name = "SaveUnwritable",
      .args = {"Tavrin", "save", "/proc/x.mcf"},
      .status = 1,
-     .err = "error -5001 FileNotWritable"},
+     .err = "error -5001 FileNotWritableOrLutInvalid"},
     {.name = "SaveWithoutMcf",
      .args = {"Tavrin", "save", "config"},
      .status = 1,
-     .err = "-5001 .*name ends in \"\\.mcf\""},
+     .err = "-5001 [^\n]*\npx5ctl: save: the applet takes a configuration file only by a path that "
+            "contains \"\\.mcf\" .*; \"config\" does not\n$"},
     // A value the load does not apply as written is a warning, not a failure:
     // the design's debounce register, read back as 24 µs, is beyond the range.
     {.name = "LoadWarnsOfRefusedValues",
@@ -821,7 +892,7 @@ const Case kCases[] = {
     {.name = "ReadOnlyParameterIsRefused",
      .args = {"Tavrin", "set", "FG_PIXELDEPTH", "8"},
      .status = 1,
-     .err = "set: error -12 NotSettable"},
+     .err = "set: error -12 NotAvailable"},
     {.name = "UnterminatedQuote",
      .args = {"Tavrin", "-"},
      .status = 2,
@@ -1041,6 +1112,152 @@ const Case kCases[] = {
      .out = "name: Tavrin.*19 FG_ALTERNATIVE_BOARD_DETECTION 200381.*mask 0x100000000",
      .err = "^$",
      .absent = kStartLines},
+
+    // ---- Answers that cannot be written: standard output on a full disk, a
+    // file beyond the size a process may write. The command fails and says
+    // so; a file is written whole or not at all.
+    {.name = "XmlToFullDisk",
+     .args = {"Tavrin", "xml", "0"},
+     .status = 1,
+     .err = "^px5ctl: xml: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "ParamsToFullDisk",
+     .args = {"Tavrin", "params"},
+     .status = 1,
+     .err = "^px5ctl: params: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "ListToFullDisk",
+     .args = {"Tavrin", "list"},
+     .status = 1,
+     .err = "^px5ctl: list: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "JsonGetToFullDisk",
+     .args = {"--json", "Tavrin", "get", "FG_WIDTH"},
+     .status = 1,
+     .err = "^px5ctl: get: cannot write standard output: No space left on device\n$",
+     .documents = 0,
+     .stdoutTo = "/dev/full"},
+    // A script: the first command that cannot write says so, once; the
+    // others still run (the save is made).
+    {.name = "ScriptToFullDisk",
+     .args = {"Tavrin", "-"},
+     .status = 1,
+     .err = "^px5ctl: <stdin>:1: get: cannot write standard output: No space left on device\n$",
+     .input = "get FG_WIDTH\nsave s.mcf\nget FG_HEIGHT\n",
+     .stdoutTo = "/dev/full",
+     .file = "s.mcf",
+     .fileHolds = "FG_WIDTH=1024;"},
+    {.name = "HelpToFullDisk",
+     .args = {"--help"},
+     .status = 1,
+     .err = "^px5ctl: cannot write standard output: No space left on device\n$",
+     .stdoutTo = "/dev/full"},
+    {.name = "XmlIntoFileBeyondSizeLimit",
+     .args = {"Tavrin", "xml", "0", "portA.xml"},
+     .status = 1,
+     .err = "^px5ctl: xml: cannot write portA\\.xml: File too large\n$",
+     .noFile = "portA.xml",
+     .fileSizeLimit = 20480},
+    {.name = "XmlBeyondSizeLimitKeepsEarlierFile",
+     .args = {"Tavrin", "xml", "0", "info"},
+     .status = 1,
+     .err = "cannot write info: File too large",
+     .fileSizeLimit = 20480,
+     .file = "info",
+     .fileHolds = "^list\n$"},
+
+    // ---- Refused files: after the applet's code, on a line of its own and as
+    // the JSON answer's "reason", what px5ctl finds wrong in the file.
+    {.name = "LoadConfigurationOfAnotherApplet",
+     .args = {"Tavrin", "load", "selvar.mcf"},
+     .status = 1,
+     .err =
+         "^px5ctl: load: error -5000 ConfigContentInvalid [^\n]*\npx5ctl: load: \"selvar\\.mcf\" "
+         "is a configuration file of Selvar \\(\"Typ\" in its header\\), not of Tavrin\n$",
+     .savedBy = "Selvar",
+     .saved = "selvar.mcf"},
+    {.name = "JsonLoadConfigurationOfAnotherApplet",
+     .args = {"--json", "Tavrin", "load", "selvar.mcf"},
+     .status = 1,
+     .out = "^\\{\"command\":\"load\",\"status\":1,\"error\":\"error -5000 [^\"]*\",\"code\":-5000,"
+            "\"reason\":\"\\\\\"selvar\\.mcf\\\\\" is a configuration file of Selvar "
+            "\\(\\\\\"Typ\\\\\" "
+            "in its header\\), not of Tavrin\"\\}\n$",
+     .documents = 1,
+     .savedBy = "Selvar",
+     .saved = "selvar.mcf"},
+    {.name = "LoadLacksKeyOfPortB",
+     .args = {"Tavrin", "load", "t.mcf"},
+     .status = 1,
+     .err =
+         "-5000 ConfigContentInvalid [^\n]*\npx5ctl: load: \"t\\.mcf\" lacks the key FG_HEIGHT of "
+         "port B \\(in its section \\[Port B\\]\\)\n$",
+     .savedBy = "Tavrin",
+     .saved = "t.mcf",
+     .edit = {"[Port B]", "FG_HEIGHT", ""}},
+    {.name = "LoadKeyLineWithBlanks",
+     .args = {"Tavrin", "load", "t.mcf"},
+     .status = 1,
+     .err =
+         "-5000 ConfigContentInvalid [^\n]*\npx5ctl: load: \"t\\.mcf\" lacks the key FG_WIDTH of "
+         "port A [^\n]*\npx5ctl: load: line [0-9]+ of \"t\\.mcf\" does not parse: \"FG_WIDTH = 512 "
+         ";\" [^\n]*\n$",
+     .savedBy = "Tavrin",
+     .saved = "t.mcf",
+     .edit = {"[Port A]", "FG_WIDTH", "FG_WIDTH = 512 ;"}},
+    {.name = "LoadPathWithoutMcf",
+     .args = {"Tavrin", "load", "t.txt"},
+     .status = 1,
+     .err = "^px5ctl: load: error -2076 FileNotOpened [^\n]*\npx5ctl: load: the applet takes a "
+            "configuration file only by a path that contains \"\\.mcf\" \\(as \"x\\.mcf\" and "
+            "\"x\\.mcf\\.txt\" do\\); \"t\\.txt\" does not\n$"},
+    {.name = "LoadMissingFileNamed",
+     .args = {"Tavrin", "load", "nope.mcf"},
+     .status = 1,
+     .err = "-2076 FileNotOpened [^\n]*\npx5ctl: load: there is no file \"nope\\.mcf\"\n$"},
+    // LUT files, through the custom file or the type that reads it.
+    {.name = "LutFileWrongEntryCount",
+     .args = {"Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE", "count.lut"},
+     .status = 1,
+     .err =
+         "^px5ctl: set: error -5001 FileNotWritableOrLutInvalid [^\n]*\npx5ctl: set: the \\[red\\] "
+         "table of \"count\\.lut\" declares 3 entries \\(nrOfElements\\) but holds 2; the port's "
+         "table has 4096\n$"},
+    {.name = "LutFileLineNoEntry",
+     .args = {"Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE", "entry.lut"},
+     .status = 1,
+     .err = "\npx5ctl: set: line 9 of \"entry\\.lut\" does not parse as entry 1 of its \\[red\\] "
+            "table: \"1;1;\""},
+    {.name = "LutFileWrongChannelForColour",
+     .args = {"Tavrin", "set", "FG_LUT_CUSTOM_FILE", "gray.lut", ";", "set", "FG_LUT_TYPE", "0"},
+     .status = 1,
+     .err =
+         "^px5ctl: set: error -5001 [^\n]*\npx5ctl: set: \"gray\\.lut\" holds no \\[red\\] table: "
+         "the tables of Tavrin are \\[red\\], \\[green\\], \\[blue\\], the file's \\[gray\\]\n$"},
+    {.name = "LutFileWrongChannelForGray",
+     .args = {"Selvar", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE", "colour.lut"},
+     .status = 1,
+     .err = "\npx5ctl: set: \"colour\\.lut\" holds no \\[gray\\] table: the tables of Selvar are "
+            "\\[gray\\], the file's \\[red\\], \\[green\\], \\[blue\\]\n$"},
+    {.name = "LutFileValueOutOfRange",
+     .args = {"Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE", "range.lut"},
+     .status = 1,
+     .err = "\npx5ctl: set: entry 1 of the \\[red\\] table of \"range\\.lut\" is 4096, outside the "
+            "port's range 0\\.\\.4095\n$"},
+    {.name = "LutFileMissing",
+     .args = {"Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE", "nope.lut"},
+     .status = 1,
+     .err = "^px5ctl: set: error -2076 FileNotOpened [^\n]*\npx5ctl: set: there is no LUT file "
+            "\"nope\\.lut\"\n$"},
+    {.name = "JsonLutFileValueOutOfRange",
+     .args = {"--json", "Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE",
+              "range.lut"},
+     .status = 1,
+     .out =
+         "\n\\{\"command\":\"set\",\"status\":1,\"error\":\"error -5001 [^\"]*\",\"code\":-5001,"
+         "\"reason\":\"entry 1 of the \\[red\\] table of \\\\\"range\\.lut\\\\\" is 4096, outside "
+         "the port's range 0\\.\\.4095\"\\}\n$",
+     .documents = 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Px5ctl, Invocation, testing::ValuesIn(kCases),

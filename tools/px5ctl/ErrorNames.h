@@ -7,7 +7,7 @@
 
 namespace px5ctl {
 
-// "-2076 ConfigFileMissing (the configuration file is missing ...)".
+// "-2076 FileNotOpened (the configuration file is missing ...)".
 std::string describeCode(int32_t code);
 
 }  // namespace px5ctl

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Descriptions.h"
+#include "LutFileReasons.h"
 #include "Ports.h"
 #include "Report.h"
 #include "ValueChecks.h"
@@ -244,9 +245,13 @@ Status cmdSet(Session& s, const Line& line) {
     Status status = kOk;
     auto t = target(s, line, status, true);
     if (!t) return status;
-    const std::optional<int32_t> rc = writeValue(s, line, *t, line.words[2]);
+    const std::string& word = line.words[2];
+    const std::string lutFile = lutFileOfSet(s, t->name, t->dma, word);
+    const std::optional<int32_t> rc = writeValue(s, line, *t, word);
     if (!rc) return kUsage;
-    if (*rc != 0) return failCode(s, line, *rc);
+    if (*rc != 0) {
+        return explain(s, line, failCode(s, line, *rc), lutFileReasons(s, t->dma, lutFile, *rc));
+    }
     if (s.json) answer(s, targetJson(*t).number("result", 0).str());
     return kOk;
 }

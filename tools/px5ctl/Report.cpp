@@ -25,6 +25,15 @@ Status failCode(Session& s, const Line& line, int32_t code, const std::string& h
     return fail(s, line, "error " + describeCode(code) + hint);
 }
 
+Status explain(Session& s, const Line& line, Status status,
+               const std::vector<std::string>& reasons) {
+    for (const std::string& reason : reasons) {
+        *s.err << prefix(s) << line.words[0] << ": " << toUtf8(reason) << "\n";
+        s.reason += (s.reason.empty() ? "" : "; ") + reason;
+    }
+    return status;
+}
+
 Status usage(Session& s, const Line& line, const std::string& what) {
     fail(s, line, what, kUsage);
     if (const Command* c = findCommand(line.words[0])) *s.err << "usage: " << synopsis(*c) << "\n";
@@ -44,6 +53,7 @@ std::string answerHead(const Session& s, Status status) {
     if (status == kOk) return json.str();
     json.text("error", s.error);
     if (s.code) json.number("code", *s.code);
+    if (!s.reason.empty()) json.text("reason", s.reason);
     if (!s.where.empty()) json.text("where", s.where);
     return json.str();
 }

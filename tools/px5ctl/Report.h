@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "px5ctl.h"
 
@@ -18,6 +19,10 @@ std::string prefix(const Session& s);
 Status fail(Session& s, const Line& line, const std::string& what, Status status = kFailed);
 // An applet's error code by name and meaning, with `hint` after it.
 Status failCode(Session& s, const Line& line, int32_t code, const std::string& hint = "");
+// What px5ctl found itself behind a failure the applet answered with a code
+// only, each on a line of its own after the code; the command's `status`.
+Status explain(Session& s, const Line& line, Status status,
+               const std::vector<std::string>& reasons);
 // A usage error of the command, with its usage line.
 Status usage(Session& s, const Line& line, const std::string& what);
 // A value the command was given that it cannot take (not a number, out of

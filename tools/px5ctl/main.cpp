@@ -12,6 +12,7 @@
 #include "Installation.h"
 #include "ProgramOptions.h"
 #include "Report.h"
+#include "StandardOutput.h"
 #include "px5ctl.h"
 #include "px5sim/sim.h"
 
@@ -226,10 +227,8 @@ int listApplets(const Call& call, const px5ctl::FoundInstallation& found) {
     return unloadable.empty() ? px5ctl::kOk : px5ctl::kFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+// Runs the call; its exit status.
+int run(const std::vector<std::string>& args) {
     auto call = readCall(args);
     if (!call) return px5ctl::kUsage;
     if (call->mode == Call::Mode::Help) return help(*call);
@@ -315,6 +314,19 @@ int main(int argc, char** argv) {
                   << live.innerHandles << " inner handle(s), " << live.strings << " text(s)\n";
         status = std::max(status, px5ctl::kFailed);
     }
-    std::cout.flush();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Every answer goes to standard output through the check: a write that
+    // fails (a full disk, a closed pipe) fails the run.
+    px5ctl::StandardOutput output;
+    int status = run(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto error = output.close()) {
+        std::cerr << "px5ctl: cannot write standard output: " << *error << "\n";
+        status = std::max(status, static_cast<int>(px5ctl::kFailed));
+    }
     return status;
 }

@@ -4,21 +4,25 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "Commands.h"
+#include "ConfigFileReasons.h"
 #include "Descriptions.h"
 #include "Ports.h"
 #include "ProgramOptions.h"
 #include "Report.h"
+#include "StandardOutput.h"
+#include "TextFile.h"
 #include "ValueChecks.h"
 #include "px5sim/sim.h"
 
 namespace px5ctl {
 
 using px5sim::Sim;
+namespace fs = std::filesystem;
 
 bool argumentCount(const Line& line, size_t least, size_t most) {
     return line.words.size() >= least + 1 && line.words.size() <= most + 1;
@@ -214,6 +218,22 @@ Status cmdParams(Session& s, const Line& line) {
     return kOk;
 }
 
+// Writes `text` to a new file beside `path` and moves it over `path` once
+// whole: a write that fails (a full disk, a size limit) leaves no partial
+// file and an earlier file as it was. The reason, when it fails.
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& text) {
+    std::error_code error;
+    if (fs::exists(path, error) && !fs::is_regular_file(path, error))
+        return std::string("not a regular file");
+    px5::text::ReplacementFile file;
+    errno = 0;
+    if (file.open(path.c_str())) {
+        file.write(text);
+        if (file.commit()) return std::nullopt;
+    }
+    return std::string(errno != 0 ? std::strerror(errno) : "the file cannot be written");
+}
+
 Status cmdXml(Session& s, const Line& line) {
     if (!argumentCount(line, 0, 2)) return usage(s, line, "takes a port and a file");
     // With dma= naming the port, a lone argument that is no number is the file.
@@ -232,10 +252,8 @@ Status cmdXml(Session& s, const Line& line) {
     JsonObject json;
     json.number("port", *port);
     if (path) {
-        std::ofstream file(*path, std::ios::binary);
-        file << xml;
-        file.close();
-        if (!file) return fail(s, line, "cannot write " + *path + ": " + std::strerror(errno));
+        if (auto error = writeWholeFile(*path, xml))
+            return fail(s, line, "cannot write " + *path + ": " + *error);
         if (s.json)
             answer(s, json.text("file", *path).number("bytes", xml.size()).str());
         else
@@ -250,18 +268,12 @@ Status cmdXml(Session& s, const Line& line) {
     return kOk;
 }
 
-bool endsWithMcf(const std::string& path) {
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".mcf") == 0;
-}
-
 Status cmdSave(Session& s, const Line& line) {
     if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const std::string& path = line.words[1];
     int32_t rc = s.instance->save(path);
-    if (rc != 0)
-        return failCode(s, line, rc,
-                        endsWithMcf(path) ? "" : "; a configuration file's name ends in \".mcf\"");
+    if (rc != 0) return explain(s, line, failCode(s, line, rc), saveReasons(path));
     if (s.json)
         answer(s, JsonObject().text("saved", path).str());
     else
@@ -289,13 +301,15 @@ std::vector<std::string> warningsSince(uint64_t since) {
 Status cmdLoad(Session& s, const Line& line) {
     if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
+    const std::string& path = line.words[1];
+    const std::optional<AppletConfiguration> applet = configurationBeforeLoad(s, path);
     const uint64_t before = newestLogLine();
-    int32_t rc = s.instance->load(line.words[1]);
+    int32_t rc = s.instance->load(path);
     // What the load did not apply as written, the applet says in its log.
     const std::vector<std::string> warnings = warningsSince(before);
     for (const std::string& warning : warnings)
         *s.err << prefix(s) << "load: warning: " << toUtf8(warning) << "\n";
-    if (rc != 0) return failCode(s, line, rc);
+    if (rc != 0) return explain(s, line, failCode(s, line, rc), loadReasons(path, rc, applet));
     if (s.json) {
         std::vector<std::string> texts;
         for (const std::string& warning : warnings)
@@ -504,10 +518,12 @@ const std::vector<Command>& commands() {
          cmdXml,
          {"dma"}},
         {"save", "<file.mcf>",
-         "saves the configuration; the applet writes only names that end in \".mcf\"", cmdSave},
+         "saves the configuration; the applet writes only to a path that contains \".mcf\"",
+         cmdSave},
         {"load", "<file.mcf>",
-         "loads a configuration file; what the applet did not apply as written is shown as "
-         "warnings on standard error",
+         "loads a configuration file (a path that contains \".mcf\"); what the applet did not "
+         "apply as written is shown as warnings on standard error, and a refused file with what "
+         "px5ctl finds wrong in it",
          cmdLoad},
         {"event", "<name|mask>", "an event's mask, or the name of a mask", cmdEvent},
         {"start", "", "starts the instance again (frees a running one)", cmdStart, {"flags"}},
@@ -551,6 +567,7 @@ Status runWords(Session& s, std::vector<std::string> words) {
     s.answered = false;
     s.error.clear();
     s.code.reset();
+    s.reason.clear();
     if (s.echo) {
         out(s) << ">";
         for (const std::string& w : words)
@@ -580,6 +597,9 @@ Status runWords(Session& s, std::vector<std::string> words) {
     }
     Sim::get().clearAnomalies();
     if (s.json && !s.answered) answer(s, "{}", status);
+    // The answer is written out now: a write that failed fails the command.
+    if (auto error = newWriteFailure(out(s)))
+        status = std::max(status, fail(s, line, "cannot write standard output: " + *error));
     return status;
 }
 
@@ -590,6 +610,7 @@ Status runLine(Session& s, const std::string& text, const std::string& where) {
         s.command.clear();
         s.error = words.error;
         s.code.reset();
+        s.reason.clear();
         *s.err << prefix(s) << words.error << " in: " << toUtf8(text) << "\n";
         if (s.json) answer(s, "{}", kUsage);
         return kUsage;

@@ -33,12 +33,14 @@ struct Session {
 
     // The command running now: its name, where it was read ("session.px5:3",
     // empty for a command of the command line), whether it has printed its
-    // JSON answer, and its error for the JSON answer of a failure.
+    // JSON answer, and its error (and what px5ctl found behind it) for the
+    // JSON answer of a failure.
     std::string command;
     std::string where;
     bool answered = false;
     std::string error;
     std::optional<int32_t> code;
+    std::string reason;  // what px5ctl found itself behind a failure
 };
 
 // A command of the table: add a row to px5ctl.cpp's table to add a command.

@@ -1,5 +1,6 @@
 // Whole-file reading and line pieces shared by the framework's text-file
-// readers.
+// readers, and the file that replaces another only once it is whole (which
+// px5ctl also writes its files with).
 //
 // Every file is opened without waiting and only when it is a regular file: a
 // path naming a FIFO, a directory or a device is refused at once instead of
