@@ -17,7 +17,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -47,10 +46,15 @@ public:
     // True when the file can be opened for reading.
     static bool checkFileExist(const char* path);
 
-    // Create or truncate the file and write a colour or gray file; the file is
-    // left open for closeFile. 0; -1 when the file cannot be created or is not
-    // a regular file (nothing written); -2070 for a table with a negative count
-    // or no values; -5001 when writing fails.
+    // Write a colour or gray file in place of the file at `path`: the new file
+    // is written whole under a short name of its own in the same folder and
+    // then moved over `path` in one step, so a reader sees the earlier file or
+    // the new one, and on any failure the earlier file stays as it was and
+    // nothing is left behind (a symbolic link stays, the file it names is
+    // replaced or made). 0; -1 when `path` names anything but a regular file
+    // this process may write (or nothing yet), or the new file cannot be made
+    // in its folder (nothing written); -2070 for a table with a negative count
+    // or no values; -5001 when writing or moving the new file fails.
     int writeRgbLut(const char* path, const LutTable& red, const LutTable& green,
                     const LutTable& blue);
     int writeGrayLut(const char* path, const LutTable& table);
@@ -69,8 +73,9 @@ public:
     int readRgbLut(const char* path, LutTable& red, LutTable& green, LutTable& blue,
                    int32_t expectedElements);
 
-    // Flushes and closes the file written last; 0 on success and when no file
-    // is open, else nonzero.
+    // The outcome of the last write, which is complete when it returns: 0 when
+    // it succeeded or no file was written since, nonzero when writing or
+    // moving its file failed. The next read or write clears it.
     int closeFile();
 
     // The table of a section from the text of a file (as readLut).
@@ -80,6 +85,5 @@ public:
 private:
     int writeFile(const char* path, std::string_view text);
 
-    std::FILE* file = nullptr;
-    bool writeFailed = false;
+    bool writeFailed = false;  // the last write's file could not be written or moved
 };

@@ -1,6 +1,6 @@
-// Whole-file reading and line pieces shared by the framework's text-file
-// readers, and the file that replaces another only once it is whole (which
-// px5ctl also writes its files with).
+// Whole-file reading, the replacement of a whole file, and line pieces shared
+// by the framework's text-file readers and writers (configuration and LUT
+// files); px5ctl writes its files with the replacement too.
 //
 // Every file is opened without waiting and only when it is a regular file: a
 // path naming a FIFO, a directory or a device is refused at once instead of
@@ -8,8 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,21 +16,11 @@ namespace px5::text {
 // Largest file the readers take in; configuration and LUT files are far smaller.
 inline constexpr size_t kMaxTextFileSize = size_t{16} << 20;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using FileHolder = std::unique_ptr<std::FILE, FileCloser>;
-
 enum class FileAccess {
     read,       // an existing file, for reading
     update,     // an existing file, for reading and writing, not truncated
-    create,     // created, or truncated when it exists, for writing
     createNew,  // created for writing; refused when the name is taken
 };
-
-// The regular file at `path` opened in binary for `access`; null when the path
-// is null, cannot be opened that way or names anything but a regular file.
-FileHolder openRegularFile(const char* path, FileAccess access);
 
 bool canOpenForReading(const char* path);
 // The whole file, read in binary through one open for `access` (read or
@@ -40,9 +28,13 @@ bool canOpenForReading(const char* path);
 // cannot be read or is larger than kMaxTextFileSize.
 bool readWholeFile(const char* path, std::string& text, FileAccess access = FileAccess::read);
 // A file that takes the place of `path` only once it is complete: written
-// under a new name in the same folder and moved over `path` in one step by
+// under a short name of its own (".<process>-<thread>-<count>.tmp") in the
+// folder of the file it replaces and moved over that file in one step by
 // commit(), so that a reader of `path` sees the earlier file or the whole new
 // one. Until then `path` stays as it was; a file not committed is removed.
+// On POSIX, where `path` is a symbolic link (or a chain of them) the link
+// stays and the file it names is replaced, or made when it does not exist yet.
+// Every save of a whole file (configuration and LUT files) goes through it.
 // The content is gathered in memory and written with one call at commit():
 // the files are small, and a file written piece by piece costs a call per
 // buffer.
@@ -53,8 +45,10 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
     ~ReplacementFile() { discard(); }
 
-    // Creates the new file beside `path`; false when `path` names anything
-    // but a regular file or the new file cannot be created.
+    // Creates the new file in the folder of the file `path` names; false when
+    // `path` names anything but a regular file this process may write or a
+    // name not taken yet (a FIFO, a device, a folder, a link loop), or when
+    // the new file cannot be made there (a missing or unwritable folder).
     bool open(const char* path);
     bool isOpen() const noexcept { return fd >= 0; }
     // Adds bytes to the content (nothing when not open); std::bad_alloc when

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "ErrorCodes.h"
 #include "TextFile.h"
@@ -164,14 +165,16 @@ bool LutFileParser::checkFileExist(const char* path) {
     return px5::text::canOpenForReading(path);
 }
 
+// The file replaces the one at `path` whole, through the writer the
+// configuration save uses: a reader sees the earlier file or the new one, and
+// a write that fails leaves the earlier file as it was. Only a regular file is
+// replaced: a FIFO or device would block or swallow the table.
 int LutFileParser::writeFile(const char* path, std::string_view text) {
     closeFile();
-    writeFailed = false;
-    if (path == nullptr) return -1;
-    // Only a regular file is written: a FIFO or device would block or swallow the table.
-    file = px5::text::openRegularFile(path, px5::text::FileAccess::create).release();
-    if (file == nullptr) return -1;
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) {
+    px5::text::ReplacementFile file;
+    if (!file.open(path)) return -1;
+    file.write(text);
+    if (!file.commit()) {
         writeFailed = true;
         return px5::error::kFileNotWritable;
     }
@@ -210,13 +213,7 @@ int LutFileParser::writeGrayLut(const char* path, const LutTable& table) {
 }
 
 int LutFileParser::closeFile() {
-    if (file == nullptr) return 0;
-    int result = std::fflush(file) != 0 ? -1 : 0;
-    if (std::fclose(file) != 0) result = -1;
-    file = nullptr;
-    if (writeFailed) result = -1;
-    writeFailed = false;
-    return result;
+    return std::exchange(writeFailed, false) ? -1 : 0;
 }
 
 int LutFileParser::parseLut(std::string_view text, LutTable& table, const char* marker,

@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <process.h>
 #include <share.h>
 #include <sys/stat.h>
 
@@ -15,7 +16,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #endif
 
 #include <atomic>
@@ -32,32 +32,26 @@ namespace {
 
 #ifdef _WIN32
 constexpr int kOpenAlways = _O_BINARY | _O_NOINHERIT;
-constexpr int kOpenRead = _O_RDONLY, kOpenUpdate = _O_RDWR, kOpenCreate = _O_WRONLY | _O_CREAT;
+constexpr int kOpenRead = _O_RDONLY, kOpenUpdate = _O_RDWR;
 constexpr int kOpenCreateNew = _O_WRONLY | _O_CREAT | _O_EXCL;
 #else
 // O_NONBLOCK: opening a FIFO never waits for its other end.
 constexpr int kOpenAlways = O_NONBLOCK | O_CLOEXEC;
-constexpr int kOpenRead = O_RDONLY, kOpenUpdate = O_RDWR, kOpenCreate = O_WRONLY | O_CREAT;
+constexpr int kOpenRead = O_RDONLY, kOpenUpdate = O_RDWR;
 constexpr int kOpenCreateNew = O_WRONLY | O_CREAT | O_EXCL;
 #endif
 
-struct AccessForm {
-    int flags;         // of the descriptor's open
-    const char* mode;  // of the stream on it
-};
-
-AccessForm formOf(FileAccess access) {
+// The flags of the descriptor's open for `access`.
+int flagsOf(FileAccess access) {
     switch (access) {
         case FileAccess::update:
-            return {kOpenAlways | kOpenUpdate, "r+b"};
-        case FileAccess::create:
-            return {kOpenAlways | kOpenCreate, "wb"};
+            return kOpenAlways | kOpenUpdate;
         case FileAccess::createNew:
-            return {kOpenAlways | kOpenCreateNew, "wb"};
+            return kOpenAlways | kOpenCreateNew;
         case FileAccess::read:
             break;
     }
-    return {kOpenAlways | kOpenRead, "rb"};
+    return kOpenAlways | kOpenRead;
 }
 
 #ifdef _WIN32
@@ -66,12 +60,12 @@ AccessForm formOf(FileAccess access) {
 // moment: an existing file's open is tried again for a while. A new file is
 // made readable and writable (`mode` is for POSIX).
 int openDescriptor(const char* path, FileAccess access, int /*mode*/ = 0) {
-    const AccessForm form = formOf(access);
-    const bool existing = access == FileAccess::read || access == FileAccess::update;
+    const bool existing = access != FileAccess::createNew;
     constexpr int kTries = 200;
     int fd = -1;
     for (int attempt = 1;; ++attempt) {
-        if (_sopen_s(&fd, path, form.flags, _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0 && fd >= 0) {
+        if (_sopen_s(&fd, path, flagsOf(access), _SH_DENYNO, _S_IREAD | _S_IWRITE) == 0 &&
+            fd >= 0) {
             break;
         }
         if (!existing || attempt == kTries ||
@@ -81,22 +75,25 @@ int openDescriptor(const char* path, FileAccess access, int /*mode*/ = 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     struct _stat64 info {};
-    if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG ||
-        (access == FileAccess::create && _chsize_s(fd, 0) != 0)) {
+    if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
         _close(fd);
         return -1;
     }
     return fd;
 }
 
-FileHolder streamOn(int fd, FileAccess access) {
-    FileHolder file(_fdopen(fd, formOf(access).mode));
-    if (file == nullptr) _close(fd);
-    return file;
-}
-
 int closeDescriptor(int fd) {
     return _close(fd);
+}
+
+int processId() {
+    return _getpid();
+}
+
+// The folder part of a path, its last separator included ("" for a bare name).
+std::string folderOf(const std::string& path) {
+    const size_t end = path.find_last_of("\\/:");
+    return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
 // Reads or writes at most INT_MAX bytes at once, as the C runtime takes.
@@ -111,40 +108,35 @@ long long writeSome(int fd, const char* bytes, size_t count) {
 #else
 
 // The type is checked on the opened descriptor itself, so nothing renamed in
-// between can slip through; a file to create is truncated only once it is
-// known to be a regular file. A new file (O_CREAT with O_EXCL) is one the
-// open itself made: a regular file, that no open could wait on; it takes the
+// between can slip through. A new file (O_CREAT with O_EXCL) is one the open
+// itself made: a regular file, that no open could wait on; it takes the
 // permission bits `mode` less the process's umask.
 int openDescriptor(const char* path, FileAccess access, int mode = 0666) {
     if (access == FileAccess::createNew) {
         return ::open(path, kOpenCreateNew | O_CLOEXEC, static_cast<mode_t>(mode));
     }
-    const int fd = ::open(path, formOf(access).flags, 0666);
+    const int fd = ::open(path, flagsOf(access));
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        (access == FileAccess::create && ::ftruncate(fd, 0) != 0)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-// A stream blocks as files do: the descriptor, opened without waiting, is
-// made blocking again first.
-FileHolder streamOn(int fd, FileAccess access) {
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    FileHolder file(::fdopen(fd, formOf(access).mode));
-    if (file == nullptr) ::close(fd);
-    return file;
-}
-
 int closeDescriptor(int fd) {
     return ::close(fd);
+}
+
+int processId() {
+    return static_cast<int>(::getpid());
+}
+
+// The folder part of a path, its last separator included ("" for a bare name).
+std::string folderOf(const std::string& path) {
+    const size_t end = path.rfind('/');
+    return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
 long long readSome(int fd, char* bytes, size_t count) {
@@ -195,20 +187,33 @@ void keepPermissions(int, const Destination&) {}
 
 #else
 
-// A symbolic link stays: the file it names is replaced.
+// Links followed before a chain of them counts as a loop (Linux's limit).
+constexpr int kMaxLinks = 40;
+
+// A symbolic link stays: the file it names is replaced, or made when the link
+// names nothing yet. A chain of links is followed to its end, a link's
+// relative target taken from the link's folder, as the system would; a link
+// that names nothing in a folder that is missing, a loop or a chain too long
+// leave nothing a save can write.
 Destination destinationOf(const char* path) {
     Destination found{path};
     struct stat info {};
-    // The path's own status serves unless it is a link (then its target's).
-    bool known = ::lstat(path, &info) == 0;
-    if (known && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path, resolved) != nullptr) found.path = resolved;
-        known = false;
-    }
-    if (!known && ::stat(found.path.c_str(), &info) != 0) {
-        found.usable = errno == ENOENT;
-        return found;
+    for (int links = 0;; ++links) {
+        if (::lstat(found.path.c_str(), &info) != 0) {
+            // Nothing there: the new file is made (in a folder that must exist).
+            found.usable = errno == ENOENT;
+            return found;
+        }
+        if (!S_ISLNK(info.st_mode)) break;
+        char target[PATH_MAX];
+        const ssize_t length =
+            links < kMaxLinks ? ::readlink(found.path.c_str(), target, sizeof target) : -1;
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return found;
+        if (target[0] == '/') {
+            found.path.assign(target, static_cast<size_t>(length));
+        } else {
+            found.path = folderOf(found.path).append(target, static_cast<size_t>(length));
+        }
     }
     found.exists = true;
     found.mode = static_cast<int>(info.st_mode & 07777);
@@ -236,10 +241,17 @@ void keepPermissions(int fd, const Destination& destination) {
 
 #endif
 
-// A name beside `path` for the file that will replace it.
+// A name in the folder of `path` for the file that will replace it:
+// ".<process>-<thread>-<count>.tmp", short whatever the length of `path`'s own
+// name (which may be as long as the file system allows). The process and the
+// thread keep it apart from the names of saves elsewhere, the count from those
+// of this copy of the framework. A name taken all the same (by a file a save
+// elsewhere left, or another plug-in's count) is refused by the exclusive
+// creation, and the next count is tried.
 std::string replacementName(const std::string& path, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
-    return path + "." + std::to_string(orva::templates::platform::currentThreadId()) + "-" +
+    return folderOf(path) + "." + std::to_string(processId()) + "-" +
+           std::to_string(orva::templates::platform::currentThreadId()) + "-" +
            std::to_string(counter.fetch_add(1) + attempt) + ".tmp";
 }
 
@@ -297,12 +309,6 @@ void ReplacementFile::discard() noexcept {
     temporary.clear();
 }
 
-FileHolder openRegularFile(const char* path, FileAccess access) {
-    if (path == nullptr) return nullptr;
-    const int fd = openDescriptor(path, access);
-    return fd >= 0 ? streamOn(fd, access) : nullptr;
-}
-
 bool canOpenForReading(const char* path) {
     if (path == nullptr) return false;
     const int fd = openDescriptor(path, FileAccess::read);
@@ -314,7 +320,7 @@ bool canOpenForReading(const char* path) {
 // Read straight from the descriptor: a regular file never makes a read wait,
 // so the open without waiting stays as it is.
 bool readWholeFile(const char* path, std::string& text, FileAccess access) {
-    if (access == FileAccess::create || path == nullptr) return false;
+    if (access == FileAccess::createNew || path == nullptr) return false;
     const int fd = openDescriptor(path, access);
     if (fd < 0) return false;
     text.clear();

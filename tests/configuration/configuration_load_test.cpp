@@ -3,14 +3,22 @@
 // load that fails changes nothing in any port (getters, design parameters,
 // access flags, XML); a value the load refuses keeps the port's value and is
 // named in a warning; a text the file cannot carry is refused by every text
-// setter and by the load; a failed save leaves the earlier file.
+// setter and by the load; a failed save, of the configuration file or of the
+// LUT file, leaves the earlier file and nothing else; a save takes a file name
+// as long as the file system allows, and one through a symbolic link writes
+// the file the link names, made when it is not there yet.
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "ConfigurationTest.h"
 #include "FileSizeLimit.h"
@@ -29,6 +37,25 @@ protected:
 
     std::vector<PortState> statesOf(px5sim::host::AppletInstance& a) {
         return {portState(a, 0), portState(a, 1)};
+    }
+
+    int32_t idOf(const char* name) const { return tables().standardParameter(name)->id; }
+    // Saves port A's lookup tables to `file` through FG_LUT_SAVE_FILE.
+    int32_t saveLut(px5sim::host::AppletInstance& instance, const std::string& file) {
+        return instance.setText(idOf("FG_LUT_SAVE_FILE"), file, 0);
+    }
+    // Loads `file` into port A's lookup tables through FG_LUT_CUSTOM_FILE
+    // (the custom type).
+    int32_t loadLut(px5sim::host::AppletInstance& instance, const std::string& file) {
+        if (const int32_t rc = instance.setInt(idOf("FG_LUT_TYPE"), 0, 0)) return rc;
+        return instance.setText(idOf("FG_LUT_CUSTOM_FILE"), file, 0);
+    }
+    // The names in the test's scratch folder, or in a folder of it.
+    std::set<std::string> scratchNames(const std::string& folder = "") {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(scratchPath(folder)))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
     // A file of an instance whose ports are both away from the start values
@@ -217,19 +244,32 @@ TEST_P(ConfigurationLoad, TheLoadRefusesTextsTheFileCannotCarry) {
     }
 }
 
-// A save that fails leaves the file saved before as it was, byte for byte:
-// a value the file cannot carry (a design's text that the debug file's
-// getter answers), or a write that fails half-way.
+// A save that fails leaves the file saved before as it was, byte for byte,
+// and nothing beside it: a value the file cannot carry (a design's text that
+// the debug file's getter answers), or a write that fails half-way, of the
+// configuration file or of the LUT file.
 TEST_P(ConfigurationLoad, AFailedSaveLeavesTheEarlierFile) {
     auto& instance = start(2);
     ASSERT_EQ(instance.save(path("earlier")), 0);
     const std::string earlier = readText(path("earlier"));
+    const std::string lut = scratchPath(applet() + "_earlier.lut");
+    ASSERT_EQ(saveLut(instance, lut), 0);
+    const std::string earlierLut = readText(lut);
 #ifndef _WIN32
     {
         px5::testing::FileSizeLimit limit(earlier.size() / 2);
         EXPECT_EQ(instance.save(path("earlier")), -5001);
     }
     EXPECT_EQ(readText(path("earlier")), earlier);
+    {
+        px5::testing::FileSizeLimit limit(earlierLut.size() / 2);
+        EXPECT_EQ(saveLut(instance, lut), -5001);
+    }
+    EXPECT_EQ(readText(lut), earlierLut);
+    EXPECT_EQ(scratchNames(),
+              (std::set<std::string>{applet() + "_earlier.mcf", applet() + "_earlier.lut"}));
+    auto& loader = start(3);
+    EXPECT_EQ(loadLut(loader, lut), 0);
 #endif
     // The debug module's file name, as the design holds it.
     bool found = false;
@@ -246,6 +286,78 @@ TEST_P(ConfigurationLoad, AFailedSaveLeavesTheEarlierFile) {
     EXPECT_EQ(instance.lastError(), -5001);
     EXPECT_EQ(readText(path("earlier")), earlier);
 }
+
+#ifndef _WIN32
+// A file name as long as the file system allows (255 characters) is saved
+// and loaded back: the new file is written under a short name of its own.
+// (Not on Windows, whose paths stop at 260 characters; the LUT file's name
+// is bounded well below by its setter, so LutFileParser's test takes it.)
+TEST_P(ConfigurationLoad, TheLongestFileNameIsSavedAndLoadedBack) {
+    const std::string folder = scratchPath("");
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest < 255) GTEST_SKIP() << "the scratch folder takes names of " << longest;
+    const std::string name = applet() + std::string(255 - applet().size() - 4, 'n') + ".mcf";
+    auto& source = start(2);
+    ASSERT_EQ(source.setInt(idOf("FG_WIDTH"), 512, 1), 0);
+    ASSERT_EQ(source.save(folder + name), 0);
+    EXPECT_EQ(scratchNames(), std::set<std::string>{name});
+    auto& target = start(3);
+    ASSERT_EQ(target.load(folder + name), 0);
+    EXPECT_EQ(target.getInt(idOf("FG_WIDTH"), 1), 512);
+}
+
+// A save through a symbolic link writes the file the link names and keeps
+// the link, also where that file is not there yet (a relative target is
+// taken from the link's folder, a chain of links is followed to its end), of
+// the configuration file and of the LUT file; the file loads back through
+// the link. A link to a folder that is missing, or a loop, is refused as a
+// missing folder is, and the link stays as it was.
+TEST_P(ConfigurationLoad, ASaveThroughALinkWritesTheFileItNames) {
+    namespace fs = std::filesystem;
+    const auto linkTarget = [](const fs::path& link) {
+        std::error_code notALink;
+        return fs::read_symlink(link, notALink);
+    };
+    const fs::path folder = scratchPath("links");
+    fs::create_directories(folder / "files");
+    auto& source = start(2);
+    ASSERT_EQ(source.setInt(idOf("FG_WIDTH"), 512, 1), 0);
+    ASSERT_EQ(source.save(path("plain")), 0);
+    ASSERT_EQ(saveLut(source, scratchPath("plain.lut")), 0);
+
+    // The configuration file: one link, its relative target not there yet.
+    fs::create_symlink("files/cam.mcf", folder / "cam.mcf");
+    ASSERT_EQ(source.save((folder / "cam.mcf").string()), 0);
+    EXPECT_TRUE(fs::is_symlink(folder / "cam.mcf"));
+    EXPECT_EQ(linkTarget(folder / "cam.mcf"), "files/cam.mcf");
+    EXPECT_EQ(readText((folder / "files/cam.mcf").string()), readText(path("plain")));
+    auto& target = start(3);
+    ASSERT_EQ(target.load((folder / "cam.mcf").string()), 0);
+    EXPECT_EQ(target.getInt(idOf("FG_WIDTH"), 1), 512);
+
+    // The LUT file: a chain of two links, the last one's target absolute.
+    fs::create_symlink("second.lut", folder / "first.lut");
+    fs::create_symlink(folder / "files/table.lut", folder / "second.lut");
+    ASSERT_EQ(saveLut(source, (folder / "first.lut").string()), 0);
+    EXPECT_TRUE(fs::is_symlink(folder / "first.lut"));
+    EXPECT_TRUE(fs::is_symlink(folder / "second.lut"));
+    EXPECT_EQ(readText((folder / "files/table.lut").string()), readText(scratchPath("plain.lut")));
+    EXPECT_EQ(loadLut(target, (folder / "first.lut").string()), 0);
+
+    // Links that name nothing a save can write.
+    fs::create_symlink("missing/cam.mcf", folder / "nowhere.mcf");
+    fs::create_symlink("loop.mcf", folder / "loop.mcf");
+    for (const char* link : {"nowhere.mcf", "loop.mcf"}) {
+        EXPECT_EQ(source.save((folder / link).string()), -5001) << link;
+        EXPECT_EQ(saveLut(source, (folder / link).string()), -5001) << link;
+        EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+    }
+    EXPECT_EQ(linkTarget(folder / "nowhere.mcf"), "missing/cam.mcf");
+    EXPECT_EQ(scratchNames("links"), (std::set<std::string>{"cam.mcf", "first.lut", "second.lut",
+                                                            "nowhere.mcf", "loop.mcf", "files"}));
+    EXPECT_EQ(scratchNames("links/files"), (std::set<std::string>{"cam.mcf", "table.lut"}));
+}
+#endif
 
 CONFIGURATION_APPLETS(ConfigurationLoad);
 

@@ -1,8 +1,10 @@
 // Save, load, XML export and typed set and get from four threads on one
 // instance (a two-camera and the single area-scan applets of both geometries), and a save and a
-// load of one file by two instances at once: each call completes with its normal result, and the
-// run is clean under ThreadSanitizer (tools/tsan.sh).
+// load of one file (a configuration file, a LUT file) by two instances at once: each call
+// completes with its normal result, and the run is clean under ThreadSanitizer (tools/tsan.sh).
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ConfigurationTest.h"
@@ -67,33 +69,62 @@ TEST_P(ConfigurationThreads, SaveLoadXmlAndTypedAccessAtOnce) {
 }
 
 // One instance saves a file again and again while another loads it: the
-// load reads the earlier file or the new one, never one half written.
+// load reads the earlier file or the new one, never one half written; a
+// configuration file, then a LUT file (saved from port A's tables through
+// FG_LUT_SAVE_FILE, loaded into them through FG_LUT_CUSTOM_FILE).
 TEST_P(ConfigurationThreads, ALoadBesideASaveReadsAWholeFile) {
     auto& saver = start(1);
     auto& loader = start(2);
     sim().setJournaling(false);
     const std::string shared = path("beside");
     ASSERT_EQ(saver.save(shared), 0);
+    const std::string lut = scratchPath(applet() + "_beside.lut");
+    const auto id = [&](const char* name) { return tables().standardParameter(name)->id; };
+    const int32_t lutSave = id("FG_LUT_SAVE_FILE"), lutLoad = id("FG_LUT_CUSTOM_FILE");
+    ASSERT_EQ(saver.setText(lutSave, lut), 0);
     const px5sim::host::PluginExports& px5 = saver.exports();
     AppletBoardRecord* saving = saver.record();
     AppletBoardRecord* loading = loader.record();
-    constexpr int kRounds = 150;
-    std::vector<int32_t> saves, loads;
-    std::thread save([&] {
-        for (int i = 0; i < kRounds; ++i) {
-            if (const int32_t rc = px5.Fg_saveConfig(saving, shared.c_str())) saves.push_back(rc);
-        }
-    });
-    std::thread load([&] {
-        for (int i = 0; i < kRounds; ++i) {
-            if (const int32_t rc = px5.Fg_loadConfig(loading, shared.c_str())) loads.push_back(rc);
-        }
-    });
-    save.join();
-    load.join();
+    // The answers other than 0 of `rounds` saves and as many loads, made at
+    // once.
+    const auto beside = [](int rounds, const std::function<int32_t()>& save,
+                           const std::function<int32_t()>& load) {
+        std::vector<int32_t> saves, loads;
+        std::thread saveThread([&] {
+            for (int i = 0; i < rounds; ++i) {
+                if (const int32_t rc = save()) saves.push_back(rc);
+            }
+        });
+        std::thread loadThread([&] {
+            for (int i = 0; i < rounds; ++i) {
+                if (const int32_t rc = load()) loads.push_back(rc);
+            }
+        });
+        saveThread.join();
+        loadThread.join();
+        return std::make_pair(saves, loads);
+    };
+    const auto none = std::make_pair(std::vector<int32_t>{}, std::vector<int32_t>{});
+    EXPECT_EQ(beside(
+                  150, [&] { return px5.Fg_saveConfig(saving, shared.c_str()); },
+                  [&] { return px5.Fg_loadConfig(loading, shared.c_str()); }),
+              none);
+    // The custom type, so that a file set is loaded (the configuration loaded
+    // the saver's type). Fewer rounds, as a LUT file is larger: with saves
+    // that wrote the file in place, most of 40 loads failed.
+    ASSERT_EQ(loader.setInt(id("FG_LUT_TYPE"), 0), 0);
+    EXPECT_EQ(beside(
+                  40,
+                  [&] {
+                      return px5.Fg_setParameterWithType(saving, lutSave, lut.c_str(), 0,
+                                                         PX5_TYPE_CHAR_PTR);
+                  },
+                  [&] {
+                      return px5.Fg_setParameterWithType(loading, lutLoad, lut.c_str(), 0,
+                                                         PX5_TYPE_CHAR_PTR);
+                  }),
+              none);
     sim().setJournaling(true);
-    EXPECT_EQ(saves, std::vector<int32_t>{});
-    EXPECT_EQ(loads, std::vector<int32_t>{});
 }
 
 PX5_APPLET_TESTS_OF(DualArea, ConfigurationThreads, &px5::dual_area::kTavrin);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,12 +47,20 @@ TEST(LutFileParser, WritesTheGoldenFiles) {
 }
 
 // Written, read and written again: the same bytes, for every table size the
-// applets use.
+// applets use. The first files have names as long as the file system allows
+// (255 characters; not on Windows, whose paths stop at 260 characters).
 TEST(LutFileParser, RoundTripsByteForByte) {
     ScratchDir dir("lut_round");
+#ifdef _WIN32
+    const std::string rgbName = "rgb.lut", grayName = "gray.lut";
+#else
+    const std::string rgbName = std::string(251, 'r') + ".lut";
+    const std::string grayName = std::string(251, 'g') + ".lut";
+#endif
     for (int32_t count : {4096, 1024, 256}) {
         OwnedTable red(0, count, 7), green(1, count, 5), blue(2, count, 3), gray(3, count, 11);
-        const std::string rgbPath = dir.file("rgb.lut"), grayPath = dir.file("gray.lut");
+        const std::string rgbPath = dir.file(rgbName.c_str());
+        const std::string grayPath = dir.file(grayName.c_str());
         const std::string rgbAgain = dir.file("rgb2.lut"), grayAgain = dir.file("gray2.lut");
         LutFileParser parser;
         ASSERT_EQ(parser.writeRgbLut(rgbPath.c_str(), red.table, green.table, blue.table), 0);
@@ -192,11 +202,17 @@ TEST(LutFileParser, FileErrors) {
 #ifndef _WIN32
     // Linux only: a file size limit and a FIFO.
     {
-        // A file that may not grow: the write fails and is reported.
+        // A file that may not grow: the write fails and is reported; the file
+        // written before stays as it was, and nothing is left beside it.
+        const std::string full = dir.file("full.lut");
+        OwnedTable earlier(3, 4, 3);
+        ASSERT_EQ(parser.writeGrayLut(full.c_str(), earlier.table), 0);
+        const std::string before = readFile(full);
         px5::testing::FileSizeLimit noGrowth(0);
-        EXPECT_EQ(parser.writeGrayLut(dir.file("full.lut").c_str(), gray.table),
-                  px5::error::kFileNotWritable);
+        EXPECT_EQ(parser.writeGrayLut(full.c_str(), gray.table), px5::error::kFileNotWritable);
         EXPECT_NE(parser.closeFile(), 0);
+        EXPECT_EQ(readFile(full), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
     }
     // A FIFO (nobody at its other end) or a folder is refused at once instead
     // of waiting for a reader; the FIFO stays a FIFO.
