@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -220,11 +221,21 @@ Status cmdParams(Session& s, const Line& line) {
 
 // Writes `text` to a new file beside `path` and moves it over `path` once
 // whole: a write that fails (a full disk, a size limit) leaves no partial
-// file and an earlier file as it was. The reason, when it fails.
+// file and an earlier file as it was. A device or a pipe (/dev/stdout) has
+// no earlier content to keep and is written as it is. The reason, when it
+// fails.
 std::optional<std::string> writeWholeFile(const std::string& path, const std::string& text) {
     std::error_code error;
-    if (fs::exists(path, error) && !fs::is_regular_file(path, error))
-        return std::string("not a regular file");
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) return std::string("a folder");
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        errno = 0;
+        std::ofstream stream(path, std::ios::binary);
+        stream << text;
+        stream.close();
+        if (stream) return std::nullopt;
+        return std::string(errno != 0 ? std::strerror(errno) : "the file cannot be written");
+    }
     px5::text::ReplacementFile file;
     errno = 0;
     if (file.open(path.c_str())) {
