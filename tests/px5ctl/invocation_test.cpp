@@ -1002,6 +1002,12 @@ const Case kCases[] = {
      .out = "^\\{\"command\":\"info\",\"status\":0,\"applet\":\"Tavrin\",.*\"processes\":2,.*"
             "\"parameters\":159,",
      .documents = 1},
+    // The last error is the outcome of the command before info.
+    {.name = "JsonInfoLastError",
+     .args = {"--json", "Tavrin", "get", "FG_NOPE", ";", "info"},
+     .status = 1,
+     .out = "\"command\":\"info\",\"status\":0,[^\n]*\"last_error\":-2070\\}\n$",
+     .documents = 2},
     {.name = "JsonInfoWithoutInstance",
      .args = {"--json", "Tavrin", "free", ";", "info"},
      .status = 1,

@@ -117,10 +117,12 @@ Status cmdInfo(Session& s, const Line& line) {
     }
     const auto missing = needInstanceError(s);
     if (!missing) {
+        // The last error first: asking the applet id stores that call's own outcome.
+        const int32_t lastError = s.instance->lastError();
         fields.push_back({"board", std::to_string(s.board), false});
         fields.push_back({"parameters", std::to_string(s.instance->parameterCount()), false});
         fields.push_back({"applet id", std::to_string(s.instance->appletId()), false});
-        fields.push_back({"last error", std::to_string(s.instance->lastError()), false});
+        fields.push_back({"last error", std::to_string(lastError), false});
     }
     // Without an instance info answers what the applet says of itself, and fails.
     const Status status = missing ? fail(s, line, *missing) : kOk;
