@@ -174,11 +174,10 @@ std::optional<IntegerRange> describedRange(const ParameterInfoNode* n) {
     return r;
 }
 
-std::optional<ArrayShape> arrayShape(const ParameterInfoNode* n) {
+std::optional<uint32_t> arrayEntries(const ParameterInfoNode* n) {
     if (!n || (n->kind != PX5_KIND_INTEGER_ARRAY && n->kind != PX5_KIND_INTEGER_ARRAY_2))
         return std::nullopt;
-    const ParameterInfoIntegerArrayArea& a = n->u.integerArray;
-    return ArrayShape{static_cast<uint32_t>(a.elementCount), a.min, a.max};
+    return static_cast<uint32_t>(n->u.integerArray.elementCount);
 }
 
 bool writable(const ParameterInfoNode* n) {

@@ -27,13 +27,9 @@ struct IntegerRange {
     __int128 step;
 };
 std::optional<IntegerRange> describedRange(const ParameterInfoNode* n);
-// The entry count and entry range of an integer array's description.
-struct ArrayShape {
-    uint32_t elements;
-    int32_t min;
-    int32_t max;
-};
-std::optional<ArrayShape> arrayShape(const ParameterInfoNode* n);
+// The entry count of an integer array's description; nullopt for any other
+// description (the entries' range is describedRange's).
+std::optional<uint32_t> arrayEntries(const ParameterInfoNode* n);
 // Whether the description lets the parameter be written.
 bool writable(const ParameterInfoNode* n);
 

@@ -47,19 +47,19 @@ struct Target {
 // The entry of an array parameter that index= names; an array needs one
 // and only an array takes one. nullopt after a usage error.
 std::optional<std::optional<uint32_t>> entryIndex(Session& s, const Line& line, const Target& t) {
-    const std::optional<ArrayShape> shape = arrayShape(t.node);
+    const std::optional<uint32_t> entries = arrayEntries(t.node);
     const std::optional<std::string> index = line.option("index");
-    if (index && !shape) {
+    if (index && !entries) {
         usage(s, line,
               "index= names an entry of an array, and port " + std::to_string(t.dma) +
                   " does not describe " + t.name + " as one");
         return std::nullopt;
     }
-    if (!shape) return std::optional<uint32_t>();
-    const __int128 last = static_cast<__int128>(shape->elements) - 1;
+    if (!entries) return std::optional<uint32_t>();
+    const __int128 last = static_cast<__int128>(*entries) - 1;
     if (!index) {
         usage(s, line,
-              t.name + " is an array of " + std::to_string(shape->elements) +
+              t.name + " is an array of " + std::to_string(*entries) +
                   " entries: name one with index=N (0.." + toText(last) + ")");
         return std::nullopt;
     }

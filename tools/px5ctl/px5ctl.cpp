@@ -230,19 +230,18 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) return std::string("a folder");
+    errno = 0;
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        errno = 0;
         std::ofstream stream(path, std::ios::binary);
         stream << text;
         stream.close();
         if (stream) return std::nullopt;
-        return std::string(errno != 0 ? std::strerror(errno) : "the file cannot be written");
-    }
-    px5::text::ReplacementFile file;
-    errno = 0;
-    if (file.open(path.c_str())) {
-        file.write(text);
-        if (file.commit()) return std::nullopt;
+    } else {
+        px5::text::ReplacementFile file;
+        if (file.open(path.c_str())) {
+            file.write(text);
+            if (file.commit()) return std::nullopt;
+        }
     }
     return std::string(errno != 0 ? std::strerror(errno) : "the file cannot be written");
 }
@@ -577,10 +576,7 @@ void printHelp(std::ostream& out, const Command* only, bool json) {
 
 Status runWords(Session& s, std::vector<std::string> words) {
     if (words.empty()) return kOk;
-    s.answered = false;
-    s.error.clear();
-    s.code.reset();
-    s.reason.clear();
+    s.beginCommand(words[0]);
     if (s.echo) {
         out(s) << ">";
         for (const std::string& w : words)
@@ -589,7 +585,6 @@ Status runWords(Session& s, std::vector<std::string> words) {
     }
     const std::optional<std::string> misplaced = misplacedOption(words, s.library->name());
     const Line line = toLine(std::move(words));
-    s.command = line.words[0];
     const RecordMarks before = s.verbose ? recordMarks() : RecordMarks{};
     const Command* command = findCommand(line.words[0]);
     Status status = kUsage;
@@ -620,10 +615,8 @@ Status runLine(Session& s, const std::string& text, const std::string& where) {
     s.where = where;
     Words words = splitWords(text);
     if (!words.error.empty()) {
-        s.command.clear();
+        s.beginCommand("");
         s.error = words.error;
-        s.code.reset();
-        s.reason.clear();
         *s.err << prefix(s) << words.error << " in: " << toUtf8(text) << "\n";
         if (s.json) answer(s, "{}", kUsage);
         return kUsage;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ScriptLine.h"
@@ -41,6 +42,15 @@ struct Session {
     std::string error;
     std::optional<int32_t> code;
     std::string reason;  // what px5ctl found itself behind a failure
+
+    // Clears what the last command left and names the one that runs now.
+    void beginCommand(std::string name) {
+        command = std::move(name);
+        answered = false;
+        error.clear();
+        code.reset();
+        reason.clear();
+    }
 };
 
 // A command of the table: add a row to px5ctl.cpp's table to add a command.
