@@ -40,7 +40,7 @@ struct Case {
 
     // Where the answers go and what the call leaves in the folder.
     const char* stdoutTo = nullptr;  // standard output into this path (/dev/full)
-    long fileSizeLimit = 0;          // bytes a file may grow to (SIGXFSZ ignored); 0: none
+    long fileSizeLimit = 0;          // bytes a file may grow to; 0: none
     const char* file = nullptr;      // a file of the folder after the call,
     const char* fileHolds = "";      // and what it must hold (search)
 
@@ -98,9 +98,11 @@ Result run(const Case& c, const fs::path& folder) {
         dup2(out, 1);
         dup2(err, 2);
         if (c.fileSizeLimit > 0) {
+            // With the default disposition of SIGXFSZ, as a shell leaves it:
+            // px5ctl itself turns a write beyond the limit into a failed one.
             const rlimit limit{static_cast<rlim_t>(c.fileSizeLimit),
                                static_cast<rlim_t>(c.fileSizeLimit)};
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
         unsetenv("ORVA_ENABLE_DRA");
@@ -137,6 +139,8 @@ std::string colourLut(const std::string& red) {
 // The files the cases of refused files find in their folder.
 void writeRefusedFiles(const fs::path& folder) {
     std::ofstream(folder / "t.txt") << "[Kamerasektion]\n";
+    std::ofstream(folder / "header.mcf") << "[Kamerasektion] \nHersteller='x';\nTyp='Tavrin';\n"
+                                            "AktivePort=0;\n";
     std::ofstream(folder / "colour.lut") << colourLut(kTwoEntries);
     std::ofstream(folder / "gray.lut") << "# Lut data file v1.1\n\n[gray]\n" << kTwoEntries;
     std::ofstream(folder / "count.lut")
@@ -291,9 +295,9 @@ const Case kCases[] = {
      .status = 0,
      .out = "> load s\\.mcf\n  loaded s\\.mcf\n$",
      .err = "^px5ctl: load: warning: configuration load: port A keeps its value of "
-            "FG_TRIGGERIN_DEBOUNCE: the file's value 24 was refused \\(-6000\\)\n"
+            "FG_TRIGGERIN_DEBOUNCE: the file's value \"24\" was refused \\(-6000\\)\n"
             "px5ctl: load: warning: configuration load: port B keeps its value of "
-            "FG_TRIGGERIN_DEBOUNCE: the file's value 24 was refused \\(-6000\\)\n$",
+            "FG_TRIGGERIN_DEBOUNCE: the file's value \"24\" was refused \\(-6000\\)\n$",
      .env = kDesignParameters},
     {.name = "LoadEmptyFile",
      .args = {"Tavrin", "load", "empty.mcf"},
@@ -338,7 +342,8 @@ const Case kCases[] = {
      .args = {"--board", "9", "Tavrin"},
      .status = 1,
      .err = "^px5ctl: start: error -9122 NoSuchBoard \\(no such board; a code of the simulated "
-            "board\\)\n$"},
+            "board\\)\npx5ctl: start: there is no simulated board 9; there are boards 1 to 4 "
+            "\\(PX5SIM_BOARDS sets how many\\)\n$"},
     // Numbers are checked before any call: exit 2 with the reason.
     {.name = "ListLetters",
      .args = {"Tavrin", "list", "abc"},
@@ -660,23 +665,28 @@ const Case kCases[] = {
      .err =
          "^px5ctl: get: index= names an entry of an array, and port 0 does not describe FG_WIDTH "
          "as one\nusage: get "},
-    // px5ctl's own options go before the applet.
-    {.name = "OptionAfterTheApplet",
+    // px5ctl's own options go before the command: before the applet or after it.
+    {.name = "OptionBetweenAppletAndCommand",
+     .args = {"Tavrin", "--json", "get", "FG_WIDTH"},
+     .status = 0,
+     .out = "^\\{\"command\":\"get\",\"status\":0,[^\n]*\"value\":1024\\}\n$",
+     .documents = 1},
+    {.name = "OptionAfterTheCommand",
      .args = {"Tavrin", "info", "--json"},
      .status = 2,
      .out = "^$",
-     .err = "^px5ctl: info: '--json' is an option of px5ctl: options go before the applet "
+     .err = "^px5ctl: info: '--json' is an option of px5ctl: options go before the command "
             "\\(px5ctl --json Tavrin info\\)\nusage: info\n$",
      .documents = 0},
-    {.name = "OptionWithValueAfterTheApplet",
+    {.name = "OptionWithValueAfterTheCommand",
      .args = {"Tavrin", "get", "FG_WIDTH", "--board", "2"},
      .status = 2,
-     .err = "^px5ctl: get: '--board' is an option of px5ctl: options go before the applet "
+     .err = "^px5ctl: get: '--board' is an option of px5ctl: options go before the command "
             "\\(px5ctl --board 2 Tavrin get FG_WIDTH\\)\n"},
-    {.name = "OptionAsACommandAfterTheApplet",
+    {.name = "OptionAsACommand",
      .args = {"Tavrin", "info", ";", "-v"},
      .status = 2,
-     .err = "^px5ctl: -v: '-v' is an option of px5ctl: options go before the applet "
+     .err = "^px5ctl: -v: '-v' is an option of px5ctl: options go before the command "
             "\\(px5ctl -v Tavrin\\)\n$",
      .absent = "unknown command"},
     // Help, version, the installed applets, unknown names.
@@ -1112,7 +1122,7 @@ const Case kCases[] = {
     {.name = "JsonVersion",
      .args = {"--json", "--version"},
      .status = 0,
-     .out = "^\\{\"version\":\"[0-9.]+\"\\}\n$",
+     .out = "^\\{\"command\":\"version\",\"status\":0,\"version\":\"[0-9.]+\"\\}\n$",
      .documents = 1},
     {.name = "JsonApplets",
      .args = {"--json", "--applets"},
@@ -1120,6 +1130,49 @@ const Case kCases[] = {
      .out = "\\{\"name\":\"SimDemo\",\"demo\":true\\},\\{\"name\":\"Tavrin\",\"version\":\"[0-9.]+"
             "\"\\}",
      .documents = 1},
+    // Settings of the simulated board it cannot use are named, once.
+    {.name = "LogLevelNotANumber",
+     .args = {"Tavrin", "-"},
+     .status = 0,
+     .err = "^px5ctl: warning: PX5SIM_LOG_LEVEL=x is no log level \\(a whole number from 0 to "
+            "4294967295\\): the loggers start at level 0\n$",
+     .input = "get FG_WIDTH\nstart\nget FG_WIDTH\n",
+     .env = {"PX5SIM_LOG_LEVEL=x"}},
+    {.name = "LogFileInAMissingFolder",
+     .args = {"Tavrin", "get", "FG_WIDTH"},
+     .status = 0,
+     .err = "^px5ctl: warning: PX5SIM_LOG_FILE=nodir/px5\\.log cannot be opened \\(No such file or "
+            "directory\\): no log file is written\n$",
+     .env = {"PX5SIM_LOG_FILE=nodir/px5.log"}},
+    {.name = "TooManyBoards",
+     .args = {"Tavrin", "get", "FG_WIDTH"},
+     .status = 0,
+     .err = "^px5ctl: warning: PX5SIM_BOARDS=100 is no number of boards from 1 to 64: the "
+            "simulated board has 64\n$",
+     .env = {"PX5SIM_BOARDS=100"}},
+    {.name = "DoubleBeyondItsType",
+     .args = {"Tavrin", "set", "FG_TRIGGERIN_DEBOUNCE", "1e999"},
+     .status = 2,
+     .err = "^px5ctl: set: '1e999' is out of range of a 64-bit floating-point number\n$"},
+    {.name = "UnknownKeyValueOfInfo",
+     .args = {"Tavrin", "info", "foo=1"},
+     .status = 2,
+     .err = "^px5ctl: info: foo= is not an option of info \\(it takes none\\)\nusage: info\n$"},
+    {.name = "AppletsTakeNoArguments",
+     .args = {"--applets", "extra"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: --applets takes no arguments: 'extra' is one too many\n"},
+    {.name = "HelpWordTakesOneCommand",
+     .args = {"help", "set", "extra"},
+     .status = 2,
+     .out = "^$",
+     .err = "^px5ctl: help takes one command name at most: 'extra' is one too many\n"},
+    {.name = "SeparatorsAnywhere",
+     .args = {"Tavrin", ";", ";", "get", "FG_WIDTH", ";", ";", "get", "FG_HEIGHT", ";"},
+     .status = 0,
+     .out = "^> get FG_WIDTH\n  value 1024\n> get FG_HEIGHT\n  value [0-9]+\n$",
+     .err = "^$"},
     // The tour.
     {.name = "Demo",
      .args = {"demo"},
@@ -1264,6 +1317,47 @@ const Case kCases[] = {
      .status = 1,
      .err = "^px5ctl: set: error -2076 FileNotOpened [^\n]*\npx5ctl: set: there is no LUT file "
             "\"nope\\.lut\"\n$"},
+    // A refused value of a load is quoted as the file holds it, with the
+    // number the applet read from it where that differs.
+    {.name = "LoadWarningQuotesTheFileText",
+     .args = {"Tavrin", "load", "t.mcf"},
+     .status = 0,
+     .err = "^px5ctl: load: warning: configuration load: port A keeps its value of FG_WIDTH: the "
+            "file's value \"abc\" \\(read as 0\\) was refused \\(-6000\\)\n$",
+     .savedBy = "Tavrin",
+     .saved = "t.mcf",
+     .edit = {"[Port A]", "FG_WIDTH", "FG_WIDTH=abc;"}},
+    // A header section line with more on it is not the applet's section.
+    {.name = "LoadHeaderSectionNotAlone",
+     .args = {"Tavrin", "load", "header.mcf"},
+     .status = 1,
+     .err = "\npx5ctl: load: \"header\\.mcf\" has no header section: no line ends in "
+            "\"\\[Kamerasektion\\]\"\n$"},
+    // A text the applet refuses for its length: the longest it takes.
+    {.name = "LutSavePathTooLong",
+     .args = {"Tavrin", "set", "FG_LUT_SAVE_FILE",
+              "a123456789b123456789c123456789d123456789e123456789f123456789g123456789h123456789"
+              "i123456789j123456789k123456789l123456789m123456789n123456789o123456789p123456789"
+              "q123456789r123456789s123456789t123456789u123456789v123456789w123456789x1234"},
+     .status = 1,
+     .err = "^px5ctl: set: error -6000 ValueNotAccepted [^\n]*\npx5ctl: set: the value is 235 "
+            "characters long; FG_LUT_SAVE_FILE takes at most 234, so that its line "
+            "\"FG_LUT_SAVE_FILE='\\.\\.\\.';\" fits the 254 characters a line of a configuration "
+            "file holds\n$"},
+    {.name = "LutCustomPathTooLong",
+     .args = {"Tavrin", "set", "FG_LUT_CUSTOM_FILE",
+              "a123456789b123456789c123456789d123456789e123456789f123456789g123456789h123456789"
+              "i123456789j123456789k123456789l123456789m123456789n123456789o123456789p123456789"
+              "q123456789r123456789s123456789t123456789u123456789v123456789w123456789x12"},
+     .status = 1,
+     .err = "\npx5ctl: set: the value is 233 characters long; FG_LUT_CUSTOM_FILE takes at most "
+            "232,"},
+    {.name = "JsonSaveReason",
+     .args = {"--json", "Tavrin", "save", "nodir/x.mcf"},
+     .status = 1,
+     .out = "\"code\":-5001,\"reason\":\"there is no folder \\\\\"nodir\\\\\" to hold "
+            "\\\\\"nodir/x\\.mcf\\\\\"\"\\}\n$",
+     .documents = 1},
     {.name = "JsonLutFileValueOutOfRange",
      .args = {"--json", "Tavrin", "set", "FG_LUT_TYPE", "0", ";", "set", "FG_LUT_CUSTOM_FILE",
               "range.lut"},

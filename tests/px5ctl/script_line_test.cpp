@@ -105,6 +105,11 @@ TEST(CheckInteger, NamesTheRangeItRefuses) {
     EXPECT_EQ(checkInteger("0x12345", 0, 65535).error, "'0x12345' is out of range 0..65535");
     EXPECT_EQ(checkInteger("-1", 0, 65535).error, "'-1' is out of range 0..65535");
     EXPECT_EQ(checkInteger("abc", 0, 1).error, "'abc' is not an integer (decimal, 0x hexadecimal)");
+    // An integer beyond 64 bits is out of range, not "not an integer".
+    EXPECT_EQ(checkInteger("99999999999999999999", 0, 65535).error,
+              "'99999999999999999999' is out of range 0..65535");
+    EXPECT_EQ(checkInteger("-0x10000000000000000", -5, 5).error,
+              "'-0x10000000000000000' is out of range -5..5");
     EXPECT_EQ(toText(-static_cast<__int128>(kU64Max)), "-18446744073709551615");
 }
 
@@ -113,6 +118,11 @@ TEST(ParseReal, AcceptsOnlyFiniteWholeWords) {
     EXPECT_EQ(parseReal("-2e3"), -2000.0);
     for (const char* bad : {"", "abc", "1.5x", "inf", "nan", "1e999", "+1"})
         EXPECT_EQ(parseReal(bad), std::nullopt) << bad;
+    // Of those, only numbers no double holds are beyond a double.
+    for (const char* beyond : {"1e999", "-1e999", "1e-999"})
+        EXPECT_TRUE(beyondDouble(beyond)) << beyond;
+    for (const char* other : {"", "abc", "1.5", "inf", "1e999x", "+1e999"})
+        EXPECT_FALSE(beyondDouble(other)) << other;
 }
 
 TEST(ToUtf8, KeepsUtf8AndReadsOtherBytesAsLatin1) {

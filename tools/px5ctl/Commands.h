@@ -19,6 +19,10 @@ Status cmdSet(Session& s, const Line& line);
 
 // Words after the command between `least` and `most`.
 bool argumentCount(const Line& line, size_t least, size_t most);
+// The usage error of a wrong number of words: a "key=value" word among them
+// whose key is no option of the command is named as such (the last one, "foo=
+// is not an option of get (it takes dma= type= index=)"), else `what`.
+Status wrongArguments(Session& s, const Line& line, const std::string& what);
 // The reason there is no instance to run a command on, if there is none.
 std::optional<std::string> needInstanceError(Session& s);
 // A number word checked into [min, max]; nullopt after a usage error.

@@ -1,5 +1,7 @@
 #include "ConfigFileReasons.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -8,6 +10,8 @@
 #include "ErrorCodes.h"
 #include "Fg_ConfigFileParser.h"
 #include "FileText.h"
+#include "TextFile.h"
+#include "WriteReasons.h"
 #include "px5sim/sim.h"
 
 namespace px5ctl {
@@ -67,23 +71,62 @@ bool readableLine(std::string_view line) {
            line.substr(0, equals).find_first_of(" \t'\";") == std::string_view::npos;
 }
 
+// The first line of a configuration text that holds `key` anywhere, as the
+// applet's header lookups find it (a line longer than the reader takes at
+// once is read as several), without its line break, and its line number.
+struct HeaderLine {
+    size_t number = 0;
+    std::string_view text;
+};
+std::optional<HeaderLine> firstLineHolding(const std::string& content, std::string_view key) {
+    px5::text::PieceReader reader(content, Fg_ConfigFileParser::kPieceSize);
+    for (std::string_view read; !(read = reader.next()).empty();) {
+        if (read.find(key) == std::string_view::npos) continue;
+        const auto before = static_cast<size_t>(read.data() - content.data());
+        const size_t number =
+            1 + static_cast<size_t>(std::count(content.begin(), content.begin() + before, '\n'));
+        if (read.back() == '\n') read.remove_suffix(1);
+        return HeaderLine{number, read};
+    }
+    return std::nullopt;
+}
+
+// Why the applet read another type than its own from the header: the
+// applet named, where the line names one as the applet writes it
+// ("Typ='Selvar';"); else the line itself and that form, which is all the
+// applet reads (so a file is never said to be of the applet it expects).
+std::string typeReason(const std::string& text, const std::string& path, const std::string& own,
+                       const std::string& read) {
+    const std::string content = px5::text::normalizeLineBreaks(text);
+    const std::optional<HeaderLine> line = firstLineHolding(content, "Typ");
+    const bool plainName = !read.empty() && read.find_first_of(" \t\"';") == std::string::npos;
+    if (plainName && line && trimmedEnd(line->text) == "Typ='" + read + "';")
+        return quotedPath(path) + " is a configuration file of " + read +
+               " (\"Typ\" in its header), not of " + own;
+    const std::string where =
+        line ? " in line " + std::to_string(line->number) + " as " + quotedLine(line->text) : "";
+    return quotedPath(path) + " gives its applet" + where + "; " + own +
+           " reads only the line \"Typ='" + own + "';\" (the first line that holds \"Typ\")";
+}
+
 // The first fault of the header, in the order the applet checks it.
-std::optional<std::string> headerReason(const Fg_ConfigFileParser& parser, const std::string& path,
+std::optional<std::string> headerReason(const Fg_ConfigFileParser& parser, const std::string& text,
+                                        const std::string& path,
                                         const std::optional<AppletConfiguration>& applet) {
     char value[kValueSize] = {};
     if (parser.parseKeyFromLine("Hersteller", value) != 0)
         return quotedPath(path) + " lacks the header key Hersteller (the maker)";
     if (parser.parseKeyFromLine("Typ", value) != 0)
         return quotedPath(path) + " lacks the header key Typ (the applet it belongs to)";
-    if (applet && applet->type != value) {
-        const std::string type = *value ? value : "no applet";
-        return quotedPath(path) + " is a configuration file of " + type +
-               " (\"Typ\" in its header), not of " + applet->type;
-    }
+    if (applet && applet->type != value) return typeReason(text, path, applet->type, value);
     int32_t activePort = 0;
-    if (parser.parseIntKeyFromHeader("AktivePort", &activePort) != 0)
-        return quotedPath(path) + " lacks the header key AktivePort in its section [Kamerasektion]";
-    return std::nullopt;
+    if (parser.parseIntKeyFromHeader("AktivePort", &activePort) == 0) return std::nullopt;
+    // The applet finds the header's section by a line that ends in its name.
+    const std::vector<std::string_view> lines = textLines(text);
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](std::string_view line) { return line.ends_with("[Kamerasektion]"); }))
+        return quotedPath(path) + " has no header section: no line ends in \"[Kamerasektion]\"";
+    return quotedPath(path) + " lacks the header key AktivePort in its section [Kamerasektion]";
 }
 
 // The first key the applet writes for a port that the port's section lacks.
@@ -126,7 +169,62 @@ std::optional<std::string> configPathReason(const std::string& path) {
            quotedPath(path) + " does not";
 }
 
+// Whether the file's text of a key reads as the number `read` (as the
+// applet's warning prints it: integers whole, doubles to 12 digits).
+bool readsAs(std::string_view text, const std::string& read) {
+    if (const std::optional<__int128> number = parseInteger(read))
+        return parseInteger(text) == number;
+    const std::optional<double> value = parseReal(text);
+    if (!value) return false;
+    char printed[32];
+    const auto end =
+        std::to_chars(printed, printed + sizeof printed, *value, std::chars_format::general, 12);
+    return std::string_view(printed, static_cast<size_t>(end.ptr - printed)) == read;
+}
+
+// A load's warning that a port keeps a key's value, "configuration load:
+// port A keeps its value of FG_WIDTH: the file's value 0 was refused
+// (-6000)", with the key's text as the file holds it in place of the number
+// the applet read from it, and that number where it differs:
+// `the file's value "abc" (read as 0)`. Other lines as they are.
+std::string withFileText(const std::string& warning, const Fg_ConfigFileParser& file) {
+    static constexpr std::string_view kPort = "configuration load: port ";
+    static constexpr std::string_view kKeeps = " keeps its value of ";
+    static constexpr std::string_view kValue = ": the file's value ";
+    static constexpr std::string_view kRefused = " was refused (";
+    // "port A": one letter after kPort.
+    if (!warning.starts_with(kPort) || warning.find(kKeeps) != kPort.size() + 1) return warning;
+    const size_t key = kPort.size() + 1 + kKeeps.size();
+    const size_t value = warning.find(kValue, key);
+    const size_t refused = warning.rfind(kRefused);
+    if (value == std::string::npos || refused == std::string::npos || refused < value)
+        return warning;
+    const size_t valueStart = value + kValue.size();
+    const std::string read = warning.substr(valueStart, refused - valueStart);
+    if (read.starts_with('\'')) return warning;  // a text: the file's own already
+    const int32_t port = warning[kPort.size()] - 'A';
+    char text[kValueSize] = {};
+    if (file.parsePortKey(port, warning.substr(key, value - key).c_str(), text) != 0)
+        return warning;
+    const std::string shown =
+        "\"" + toUtf8(text) + "\"" + (readsAs(text, read) ? "" : " (read as " + read + ")");
+    return warning.substr(0, valueStart) + shown + warning.substr(refused);
+}
+
 }  // namespace
+
+std::vector<std::string> withFileTexts(const std::vector<std::string>& warnings,
+                                       const std::string& path) {
+    if (warnings.empty()) return warnings;
+    const FileText file = readFileText(path, "file");
+    if (!file.unreadable.empty()) return warnings;
+    Fg_ConfigFileParser parser;
+    parser.openText(file.text);
+    std::vector<std::string> shown;
+    for (const std::string& warning : warnings)
+        shown.push_back(withFileText(warning, parser));
+    return shown;
+}
 
 std::optional<AppletConfiguration> configurationBeforeLoad(Session& s, const std::string& path) {
     std::error_code error;
@@ -151,9 +249,24 @@ std::optional<AppletConfiguration> configurationBeforeLoad(Session& s, const std
     return applet;
 }
 
+std::optional<std::string> textLengthReason(const std::string& name, const std::string& text) {
+    const auto carried = [&](size_t length) {
+        return Fg_ConfigFileParser::canCarryText(name, std::string(length, 'x'));
+    };
+    if (carried(text.size())) return std::nullopt;
+    size_t longest = std::min(text.size(), Fg_ConfigFileParser::kPieceSize);
+    while (longest > 0 && !carried(longest))
+        --longest;
+    if (longest == 0) return std::nullopt;
+    return "the value is " + std::to_string(text.size()) + " characters long; " + name +
+           " takes at most " + std::to_string(longest) + ", so that its line \"" + name +
+           "='...';\" fits the " + std::to_string(Fg_ConfigFileParser::kPieceSize - 1) +
+           " characters a line of a configuration file holds";
+}
+
 std::vector<std::string> saveReasons(const std::string& path) {
     if (auto reason = configPathReason(path)) return {*reason};
-    return {};
+    return writeReasons(path, "configuration file");
 }
 
 std::vector<std::string> loadReasons(const std::string& path, int32_t code,
@@ -168,7 +281,7 @@ std::vector<std::string> loadReasons(const std::string& path, int32_t code,
     if (code != px5::error::kConfigContentInvalid) return reasons;
     Fg_ConfigFileParser parser;
     parser.openText(file.text);
-    if (auto header = headerReason(parser, path, applet)) {
+    if (auto header = headerReason(parser, file.text, path, applet)) {
         reasons.push_back(*header);
     } else if (applet) {
         if (auto key = missingKeyReason(parser, file.text, path, *applet)) reasons.push_back(*key);

@@ -29,7 +29,20 @@ struct AppletConfiguration {
 // nothing when the load cannot get past the path or the save fails.
 std::optional<AppletConfiguration> configurationBeforeLoad(Session& s, const std::string& path);
 
-// Why a save to `path` failed: a path without ".mcf".
+// The warnings the applet logged while it loaded `path`, as px5ctl shows
+// them: a value the load refused quoted as the file holds it, with the
+// number the applet read from it where that differs
+// (`the file's value "abc" (read as 0) was refused (-6000)`).
+std::vector<std::string> withFileTexts(const std::vector<std::string>& warnings,
+                                       const std::string& path);
+
+// Why the applet refused the text value `text` of parameter `name` (-6000),
+// when it is too long: every text a setter takes is saved as the line
+// NAME='text'; of a configuration file, which holds at most 254 characters.
+std::optional<std::string> textLengthReason(const std::string& name, const std::string& text);
+
+// Why a save to `path` failed: a path without ".mcf", or what stands in the
+// way of writing it (WriteReasons.h).
 std::vector<std::string> saveReasons(const std::string& path);
 // Why a load of `path` answered `code`: the path, the header, the first key
 // the file lacks, the first line that does not parse.

@@ -204,6 +204,18 @@ std::optional<std::string> entryName(const ParameterInfoNode* n, int64_t value) 
     return std::nullopt;
 }
 
+std::optional<int32_t> entryNumbered(const ParameterInfoNode* n, __int128 number,
+                                     bool unsignedForm) {
+    if (!n || n->kind != PX5_KIND_ENUMERATION) return std::nullopt;
+    const ParameterInfoEnumerationArea& e = n->u.enumeration;
+    for (int32_t i = 0; i < e.entryCount; ++i) {
+        const int32_t value = e.entryValues[i];
+        if (number == value || (unsignedForm && number == static_cast<uint32_t>(value)))
+            return value;
+    }
+    return std::nullopt;
+}
+
 std::string entryList(const ParameterInfoNode& n) {
     std::string list;
     for (const auto& [name, value] : describe(n).entries)

@@ -37,6 +37,11 @@ bool writable(const ParameterInfoNode* n);
 std::optional<int32_t> enumerationValue(const ParameterInfoNode* n, const std::string& word);
 // The name (symbol, else label) of the enumeration entry holding `value`, if one does.
 std::optional<std::string> entryName(const ParameterInfoNode* n, int64_t value);
+// The value of the enumeration entry that `number` names: the entry's own
+// number, or, when `unsignedForm`, the same 32 bits read as unsigned
+// (4294967295 for an entry of -1).
+std::optional<int32_t> entryNumbered(const ParameterInfoNode* n, __int128 number,
+                                     bool unsignedForm);
 // The entries as "FG_GRAY=4|FG_COL24=6".
 std::string entryList(const ParameterInfoNode& n);
 

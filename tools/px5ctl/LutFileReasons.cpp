@@ -10,6 +10,7 @@
 #include "ErrorCodes.h"
 #include "FileText.h"
 #include "LutFileParser.h"
+#include "WriteReasons.h"
 
 namespace px5ctl {
 
@@ -174,18 +175,24 @@ std::optional<std::string> rangeReason(const std::string& file, const LutChannel
 
 }  // namespace
 
-std::string lutFileOfSet(Session& s, const std::string& name, uint32_t dma,
-                         const std::string& value) {
-    if (name == "FG_LUT_CUSTOM_FILE") return value;
+LutFileOfSet lutFileOfSet(Session& s, const std::string& name, uint32_t dma,
+                          const std::string& value) {
+    if (name == "FG_LUT_CUSTOM_FILE") return {value};
+    if (name == "FG_LUT_SAVE_FILE") return {value, true};
     if (name != "FG_LUT_TYPE") return {};
     const int32_t id = s.instance->idOf("FG_LUT_CUSTOM_FILE");
-    return id > 0 ? s.instance->getText(id, dma) : std::string();
+    return {id > 0 ? s.instance->getText(id, dma) : std::string()};
 }
 
-std::vector<std::string> lutFileReasons(Session& s, uint32_t dma, const std::string& path,
+std::vector<std::string> lutFileReasons(Session& s, uint32_t dma, const LutFileOfSet& lut,
                                         int32_t code) {
     using namespace px5::error;
-    if (path.empty() || (code != kConfigFileMissing && code != kFileNotWritable)) return {};
+    const std::string& path = lut.path;
+    if (path.empty()) return {};
+    if (lut.saved)
+        return code == kFileNotWritable ? writeReasons(path, "LUT file")
+                                        : std::vector<std::string>();
+    if (code != kConfigFileMissing && code != kFileNotWritable) return {};
     const FileText file = readFileText(path, "LUT file");
     if (!file.unreadable.empty()) return {file.unreadable};
     const std::string name = quotedPath(path);

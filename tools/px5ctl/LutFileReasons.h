@@ -14,15 +14,20 @@
 
 namespace px5ctl {
 
-// The LUT file a set of parameter `name` on port `dma` makes the applet read:
-// the value of FG_LUT_CUSTOM_FILE, the custom file already set for
-// FG_LUT_TYPE; empty for other parameters. Asked before the set, so that the
-// applet's last error stays the set's own.
-std::string lutFileOfSet(Session& s, const std::string& name, uint32_t dma,
-                         const std::string& value);
+// The LUT file a set of parameter `name` on port `dma` makes the applet read
+// or write: the value of FG_LUT_CUSTOM_FILE, the custom file already set for
+// FG_LUT_TYPE (read while the type is the custom one), the value of
+// FG_LUT_SAVE_FILE (written); no path for other parameters. Asked before the
+// set, so that the applet's last error stays the set's own.
+struct LutFileOfSet {
+    std::string path;
+    bool saved = false;  // the set writes the file
+};
+LutFileOfSet lutFileOfSet(Session& s, const std::string& name, uint32_t dma,
+                          const std::string& value);
 
-// Why the applet answered `code` for the LUT file `path` on port `dma`.
-std::vector<std::string> lutFileReasons(Session& s, uint32_t dma, const std::string& path,
+// Why the applet answered `code` for the LUT file of a set on port `dma`.
+std::vector<std::string> lutFileReasons(Session& s, uint32_t dma, const LutFileOfSet& file,
                                         int32_t code);
 
 }  // namespace px5ctl

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "Commands.h"
+#include "ConfigFileReasons.h"
 #include "Descriptions.h"
+#include "ErrorCodes.h"
 #include "LutFileReasons.h"
 #include "Ports.h"
 #include "Report.h"
@@ -30,6 +32,15 @@ std::optional<int32_t> idOfName(Session& s, const std::string& name, uint32_t dm
     return std::nullopt;
 }
 
+// The name the applet's registry lists for parameter `id`, if it lists it.
+std::optional<std::string> listedName(Session& s, int32_t id) {
+    const int32_t count = s.instance->parameterCount();
+    for (int32_t index = 0; index < count; ++index) {
+        if (s.instance->parameterId(index) == id) return s.instance->parameterName(index);
+    }
+    return std::nullopt;
+}
+
 // A parameter as a command names it: id, DMA index, the name it goes by,
 // the value type it is read and written in, the applet's description of it
 // on that port (null when it gives none) with the categories that hold it,
@@ -39,6 +50,7 @@ struct Target {
     uint32_t dma = 0;
     std::string name;
     const ValueType* type = nullptr;
+    bool typeNamed = false;  // by type=, not the description
     const ParameterInfoNode* node = nullptr;
     std::string category;
     std::optional<uint32_t> index;
@@ -102,6 +114,7 @@ std::optional<Target> target(Session& s, const Line& line, Status& status, bool 
     t.type = &valueTypeOf(t.node);
     if (!typed) return t;
     if (auto type = line.option("type")) {
+        t.typeNamed = true;
         t.type = valueTypeNamed(*type);
         if (!t.type) {
             usage(s, line, "type '" + *type + "' is none of " + kValueTypeNames);
@@ -158,10 +171,13 @@ Reading readValue(Session& s, const Target& t) {
             break;
         default: {
             const int64_t value = s.instance->getInt(t.id, t.dma, t.type->code, &r.rc);
-            r.json = r.text = std::to_string(value);
             // An enumeration's entries are 32-bit, whichever type read them.
-            r.entry = entryName(
-                t.node, t.type->code == PX5_TYPE_INT64 ? value : static_cast<int32_t>(value));
+            const int64_t entryValue =
+                t.type->code == PX5_TYPE_INT64 ? value : static_cast<int32_t>(value);
+            r.entry = entryName(t.node, entryValue);
+            // Read in its own type, an enumeration value prints as the number
+            // its entry lists (-1, not 4294967295); a type= prints in that type.
+            r.json = r.text = std::to_string(r.entry && !t.typeNamed ? entryValue : value);
         }
     }
     return r;
@@ -201,10 +217,19 @@ std::optional<int32_t> writeValue(Session& s, const Line& line, const Target& t,
 }  // namespace
 
 Status cmdDescribe(Session& s, const Line& line) {
-    if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one parameter name");
+    if (!argumentCount(line, 1, 1)) return wrongArguments(s, line, "takes one parameter name");
     Status status = kOk;
     auto t = target(s, line, status, false);
     if (!t) return status;
+    // An id the port does not describe: the applet's description query
+    // answers "-" for any name, so px5ctl asks the registry and every port.
+    if (!t->node) {
+        const std::optional<std::string> listed = listedName(s, t->id);
+        if (!listed && !describedOnAnyPort(s, t->id, static_cast<int32_t>(t->dma)))
+            return failCode(s, line, px5::error::kInvalidParameter,
+                            " for unknown parameter id " + line.words[1]);
+        if (listed && looksNumeric(line.words[1])) t->name = *listed;
+    }
     char buffer[4096] = {};
     std::strncpy(buffer, t->name.c_str(), sizeof buffer - 1);
     constexpr int32_t kDescriptionQuery = 24114;
@@ -223,7 +248,8 @@ Status cmdDescribe(Session& s, const Line& line) {
 }
 
 Status cmdGet(Session& s, const Line& line) {
-    if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one parameter name or id");
+    if (!argumentCount(line, 1, 1))
+        return wrongArguments(s, line, "takes one parameter name or id");
     Status status = kOk;
     auto t = target(s, line, status, true);
     if (!t) return status;
@@ -241,16 +267,20 @@ Status cmdGet(Session& s, const Line& line) {
 }
 
 Status cmdSet(Session& s, const Line& line) {
-    if (!argumentCount(line, 2, 2)) return usage(s, line, "takes a parameter and a value");
+    if (!argumentCount(line, 2, 2)) return wrongArguments(s, line, "takes a parameter and a value");
     Status status = kOk;
     auto t = target(s, line, status, true);
     if (!t) return status;
     const std::string& word = line.words[2];
-    const std::string lutFile = lutFileOfSet(s, t->name, t->dma, word);
+    const LutFileOfSet lutFile = lutFileOfSet(s, t->name, t->dma, word);
     const std::optional<int32_t> rc = writeValue(s, line, *t, word);
     if (!rc) return kUsage;
     if (*rc != 0) {
-        return explain(s, line, failCode(s, line, *rc), lutFileReasons(s, t->dma, lutFile, *rc));
+        std::vector<std::string> reasons = lutFileReasons(s, t->dma, lutFile, *rc);
+        if (*rc == px5::error::kValueNotAccepted && t->type->code == PX5_TYPE_CHAR_PTR) {
+            if (auto tooLong = textLengthReason(t->name, word)) reasons.push_back(*tooLong);
+        }
+        return explain(s, line, failCode(s, line, *rc), reasons);
     }
     if (s.json) answer(s, targetJson(*t).number("result", 0).str());
     return kOk;

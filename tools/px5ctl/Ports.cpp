@@ -55,17 +55,32 @@ std::optional<uint32_t> namedPort(Session& s, const Line& line, const std::strin
     return port.value_or(0);
 }
 
-const ParameterInfoNode* describedOnAnyPort(Session& s, const std::string& name, int32_t first) {
-    const auto described = [&](int32_t port) {
-        return findNodeByName(s.instance->parameterInfo(port), name);
-    };
-    const ParameterInfoNode* node = described(first);
+namespace {
+
+// The first description `find` finds in a port's tree: on port `first`,
+// else on any port of the applet.
+template <typename Find>
+const ParameterInfoNode* onAnyPort(Session& s, int32_t first, Find find) {
+    const ParameterInfoNode* node = find(s.instance->parameterInfo(first));
     const int32_t count = portCount(s).value_or(kMostPorts);
     for (int32_t port = 0; !node && port < count; ++port) {
-        if (!s.instance->parameterInfo(port)) break;
-        node = described(port);
+        const ParameterInfoNode* root = s.instance->parameterInfo(port);
+        if (!root) break;
+        node = find(root);
     }
     return node;
+}
+
+}  // namespace
+
+const ParameterInfoNode* describedOnAnyPort(Session& s, const std::string& name, int32_t first) {
+    return onAnyPort(s, first,
+                     [&](const ParameterInfoNode* root) { return findNodeByName(root, name); });
+}
+
+const ParameterInfoNode* describedOnAnyPort(Session& s, int32_t id, int32_t first) {
+    return onAnyPort(s, first,
+                     [&](const ParameterInfoNode* root) { return locateNode(root, id).node; });
 }
 
 }  // namespace px5ctl

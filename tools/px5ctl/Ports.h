@@ -32,5 +32,7 @@ std::optional<uint32_t> namedPort(Session& s, const Line& line, const std::strin
 // applet (design parameters exposed as DGWA_ entries are described on the
 // port that holds them); null when no port describes it.
 const ParameterInfoNode* describedOnAnyPort(Session& s, const std::string& name, int32_t first);
+// The same for the parameter with SDK id `id`.
+const ParameterInfoNode* describedOnAnyPort(Session& s, int32_t id, int32_t first);
 
 }  // namespace px5ctl

@@ -32,7 +32,7 @@ std::optional<std::string> misplacedOption(const std::vector<std::string>& words
         for (size_t j = 0; j < words.size(); ++j) {
             if (j < i || j >= end) call += " " + words[j];
         }
-        return "'" + words[i] + "' is an option of px5ctl: options go before the applet (" + call +
+        return "'" + words[i] + "' is an option of px5ctl: options go before the command (" + call +
                ")";
     }
     return std::nullopt;

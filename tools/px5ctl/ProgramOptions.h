@@ -1,5 +1,5 @@
 // px5ctl's own options (-v, --json, --board N, ...). They go before the
-// applet; a command's word that is one of them was given in the wrong place.
+// command; a command's word that is one of them was given in the wrong place.
 #pragma once
 
 #include <optional>
@@ -18,7 +18,7 @@ const ProgramOption* programOption(std::string_view word);
 
 // When a command's words hold one of px5ctl's options, why they may not,
 // with the call that gives it before the applet:
-// "'--json' is an option of px5ctl: options go before the applet (px5ctl --json Tavrin info)".
+// "'--json' is an option of px5ctl: options go before the command (px5ctl --json Tavrin info)".
 std::optional<std::string> misplacedOption(const std::vector<std::string>& words,
                                            const std::string& applet);
 

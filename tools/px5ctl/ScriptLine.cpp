@@ -84,7 +84,16 @@ Line toLine(std::vector<std::string> words) {
     return line;
 }
 
-std::optional<__int128> parseInteger(std::string_view word) {
+namespace {
+
+// An integer word read: its value, or whether it is an integer too large
+// for 64 bits.
+struct IntegerWord {
+    std::optional<__int128> value;
+    bool tooLarge = false;
+};
+
+IntegerWord readInteger(std::string_view word) {
     const bool negative = !word.empty() && word.front() == '-';
     if (negative) word.remove_prefix(1);
     int base = 10;
@@ -93,22 +102,51 @@ std::optional<__int128> parseInteger(std::string_view word) {
         word.remove_prefix(2);
     }
     // from_chars takes no sign of its own here, so "--1" and "-+1" fail.
-    if (word.empty() || word.front() == '-' || word.front() == '+') return std::nullopt;
+    if (word.empty() || word.front() == '-' || word.front() == '+') return {};
     uint64_t magnitude = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, magnitude, base);
-    if (error != std::errc() || stop != end) return std::nullopt;
+    if (stop != end) return {};
+    if (error == std::errc::result_out_of_range) return {std::nullopt, true};
+    if (error != std::errc()) return {};
     const __int128 value = magnitude;
-    return negative ? -value : value;
+    return {negative ? -value : value};
 }
 
-std::optional<double> parseReal(std::string_view word) {
-    if (word.empty() || word.front() == '+') return std::nullopt;
+}  // namespace
+
+std::optional<__int128> parseInteger(std::string_view word) {
+    return readInteger(word).value;
+}
+
+namespace {
+
+// A decimal word read as a double: its finite value, or whether it is a
+// number whose magnitude no double holds.
+struct RealWord {
+    std::optional<double> value;
+    bool beyond = false;
+};
+
+RealWord readReal(std::string_view word) {
+    if (word.empty() || word.front() == '+') return {};
     double value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (stop != end) return {};
+    if (error == std::errc::result_out_of_range) return {std::nullopt, true};
+    if (error != std::errc() || !std::isfinite(value)) return {};
+    return {value};
+}
+
+}  // namespace
+
+std::optional<double> parseReal(std::string_view word) {
+    return readReal(word).value;
+}
+
+bool beyondDouble(std::string_view word) {
+    return readReal(word).beyond;
 }
 
 std::string toText(__int128 value) {
@@ -125,10 +163,11 @@ std::string toText(__int128 value) {
 
 Checked checkInteger(std::string_view word, __int128 min, __int128 max) {
     Checked checked;
-    const std::optional<__int128> value = parseInteger(word);
-    if (!value) {
+    const IntegerWord read = readInteger(word);
+    const std::optional<__int128>& value = read.value;
+    if (!value && !read.tooLarge) {
         checked.error = "'" + toUtf8(word) + "' is not an integer (decimal, 0x hexadecimal)";
-    } else if (*value < min || *value > max) {
+    } else if (!value || *value < min || *value > max) {
         checked.error =
             "'" + toUtf8(word) + "' is out of range " + toText(min) + ".." + toText(max);
     } else {

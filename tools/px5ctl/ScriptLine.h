@@ -40,9 +40,12 @@ Line toLine(std::vector<std::string> words);
 std::optional<__int128> parseInteger(std::string_view word);
 // A finite decimal floating-point number (the whole word).
 std::optional<double> parseReal(std::string_view word);
+// Whether the word is a decimal number whose magnitude no double holds
+// ("1e999", "1e-999"), which parseReal refuses.
+bool beyondDouble(std::string_view word);
 
-// A checked integer or the reason it was refused ("'abc' is not a number",
-// "'70000' is out of range 0..65535").
+// A checked integer or the reason it was refused ("'abc' is not an integer
+// ...", "'70000' is out of range 0..65535", an integer beyond 64 bits too).
 struct Checked {
     std::optional<__int128> value;
     std::string error;

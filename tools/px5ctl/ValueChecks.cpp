@@ -113,15 +113,17 @@ Checked checkIntegerValue(const ParameterInfoNode* node, const ValueType& type,
                           const std::string& word) {
     const bool checked = writable(node);
     if (node && node->kind == PX5_KIND_ENUMERATION) {
+        // An entry by its name, or by its number as the entries list it
+        // (FG_OTHER=-1 by -1); the same 32 bits as an unsigned number name it
+        // too where the type carries them (4294967295 for -1 in u32).
         if (auto entry = enumerationValue(node, word)) return {*entry, ""};
-        if (checked) {
-            const std::optional<__int128> number = parseInteger(word);
-            if (number && *number >= type.min && *number <= type.max &&
-                entryName(node, static_cast<int64_t>(*number)))
-                return {number, ""};
+        if (const std::optional<__int128> number = parseInteger(word)) {
+            const bool inType = *number >= type.min && *number <= type.max;
+            if (auto entry = entryNumbered(node, *number, inType)) return {*entry, ""};
+        }
+        if (checked)
             return {std::nullopt, "'" + toUtf8(word) + "' is none of the entries " +
                                       entryList(*node) + " (a name or its number)"};
-        }
     }
     __int128 min = type.min;
     __int128 max = type.max;
@@ -150,7 +152,10 @@ Checked checkIntegerValue(const ParameterInfoNode* node, const ValueType& type,
 CheckedReal checkRealValue(const ParameterInfoNode* node, const std::string& word) {
     CheckedReal checked{parseReal(word), ""};
     if (!checked.value) {
-        checked.error = "'" + toUtf8(word) + "' is not a number";
+        checked.error = "'" + toUtf8(word) +
+                        (beyondDouble(word) ? "' is out of range of a 64-bit floating-point "
+                                              "number"
+                                            : "' is not a number");
         return checked;
     }
     if (!writable(node) || node->kind != PX5_KIND_DOUBLE) return checked;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "Installation.h"
 #include "ProgramOptions.h"
 #include "Report.h"
+#include "SimSettings.h"
 #include "StandardOutput.h"
 #include "px5ctl.h"
 #include "px5sim/sim.h"
@@ -72,8 +74,9 @@ int usageError(const std::string& what) {
 struct Call {
     enum class Mode { Run, Help, Version, Applets };
     Mode mode = Mode::Run;
-    std::string applet;  // in Help mode the command asked about, if any
-    std::string script;  // -f FILE, or "-" for standard input
+    std::string modeWord;  // the word that chose a mode other than Run ("--version")
+    std::string applet;    // in Help mode the command asked about, if any
+    std::string script;    // -f FILE, or "-" for standard input
     std::vector<std::vector<std::string>> commands;
     bool verbose = false;
     bool json = false;
@@ -92,10 +95,10 @@ std::optional<uint32_t> optionNumber(const std::string& option, const std::strin
 // applet; nullopt after a usage error was printed.
 std::optional<Call> readCall(const std::vector<std::string>& args) {
     Call call;
-    std::vector<std::string> words;
     bool optionsEnded = false;
     size_t i = 0;
-    for (; i < args.size() && words.empty(); ++i) {
+    // Options and the applet, up to the first word of the commands.
+    for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool option = !optionsEnded && a.size() > 1 && a[0] == '-';
         const px5ctl::ProgramOption* known = px5ctl::programOption(a);
@@ -110,19 +113,18 @@ std::optional<Call> readCall(const std::vector<std::string>& args) {
             else if (call.applet.empty())
                 call.applet = a;
             else
-                words.push_back(a);
+                break;
         } else if (a == "--") {
             optionsEnded = true;
         } else if (a == "-v" || a == "--verbose") {
             call.verbose = true;
         } else if (a == "--json") {
             call.json = true;
-        } else if (a == "-h" || a == "--help") {
-            call.mode = Call::Mode::Help;
-        } else if (a == "--version") {
-            call.mode = Call::Mode::Version;
-        } else if (a == "--applets") {
-            call.mode = Call::Mode::Applets;
+        } else if (a == "-h" || a == "--help" || a == "--version" || a == "--applets") {
+            call.mode = a == "--version"   ? Call::Mode::Version
+                        : a == "--applets" ? Call::Mode::Applets
+                                           : Call::Mode::Help;
+            call.modeWord = a;
         } else if (a == "--board" || a == "--flags") {
             auto n = optionNumber(a, args[++i]);
             if (!n) return std::nullopt;
@@ -134,7 +136,9 @@ std::optional<Call> readCall(const std::vector<std::string>& args) {
             return std::nullopt;
         }
     }
-    // The command's own words, ";" between commands.
+    // The commands' words, ";" between commands; an empty command (";" first,
+    // last or twice) is no command, wherever it stands.
+    std::vector<std::string> words;
     for (; i < args.size(); ++i) {
         if (args[i] == ";") {
             call.commands.push_back(std::move(words));
@@ -148,9 +152,28 @@ std::optional<Call> readCall(const std::vector<std::string>& args) {
     // "px5ctl help [command]" is "px5ctl --help [command]".
     if (call.mode == Call::Mode::Run && call.applet == "help" && !optionsEnded) {
         call.mode = Call::Mode::Help;
-        call.applet = call.commands.empty() ? "" : call.commands[0][0];
+        call.modeWord = "help";
+        call.applet.clear();
+        if (!call.commands.empty()) {
+            call.applet = call.commands[0][0];
+            call.commands[0].erase(call.commands[0].begin());
+            if (call.commands[0].empty()) call.commands.erase(call.commands.begin());
+        }
     }
-    if (call.mode != Call::Mode::Run) return call;
+    if (call.mode != Call::Mode::Run) {
+        // Help takes a command's name at most, --version and --applets nothing.
+        std::vector<std::string> extra;
+        if (call.mode != Call::Mode::Help && !call.applet.empty()) extra.push_back(call.applet);
+        for (const auto& command : call.commands)
+            extra.insert(extra.end(), command.begin(), command.end());
+        if (!call.script.empty()) extra.push_back(call.script == "-" ? "-" : "-f");
+        if (extra.empty()) return call;
+        usageError(call.modeWord +
+                   (call.mode == Call::Mode::Help ? " takes one command name at most"
+                                                  : " takes no arguments") +
+                   ": '" + extra[0] + "' is one too many");
+        return std::nullopt;
+    }
     if (call.applet.empty()) {
         usageError(args.empty() ? "nothing to do" : "no applet named");
         return std::nullopt;
@@ -177,6 +200,10 @@ std::optional<std::vector<std::string>> readScript(const std::string& path) {
     for (std::string line; std::getline(*in, line);)
         lines.push_back(line);
     if (in->bad()) return std::nullopt;
+    // A UTF-8 byte-order mark some editors put first is not part of the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!lines.empty() && lines[0].starts_with(kByteOrderMark))
+        lines[0].erase(0, kByteOrderMark.size());
     return lines;
 }
 
@@ -191,7 +218,12 @@ int help(const Call& call) {
 
 int version(const Call& call) {
     if (call.json)
-        std::cout << px5ctl::JsonObject().text("version", PX5CTL_VERSION).str() << "\n";
+        std::cout << px5ctl::JsonObject()
+                         .text("command", "version")
+                         .number("status", static_cast<int>(px5ctl::kOk))
+                         .text("version", PX5CTL_VERSION)
+                         .str()
+                  << "\n";
     else
         std::cout << "px5ctl " << PX5CTL_VERSION << "\n";
     return px5ctl::kOk;
@@ -286,6 +318,8 @@ int run(const std::vector<std::string>& args) {
         return px5ctl::kFailed;
     }
     px5sim::Sim& sim = px5sim::Sim::get();
+    for (const std::string& warning : px5ctl::unusableSimSettings())
+        std::cerr << "px5ctl: warning: " << warning << "\n";
     sim.reset();
     sim.setJournaling(call->verbose);
     // The log is read for the warnings of a load, with or without -v.
@@ -320,6 +354,12 @@ int run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A write beyond the file-size limit (ulimit -f) fails with EFBIG instead
+    // of killing px5ctl: the command fails with the system's reason and the
+    // file written in part is removed. The plug-ins leave signals alone.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Every answer goes to standard output through the check: a write that
     // fails (a full disk, a closed pipe) fails the run.
     px5ctl::StandardOutput output;

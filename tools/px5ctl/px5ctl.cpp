@@ -18,6 +18,7 @@
 #include "StandardOutput.h"
 #include "TextFile.h"
 #include "ValueChecks.h"
+#include "px5sim/errors.h"
 #include "px5sim/sim.h"
 
 namespace px5ctl {
@@ -83,7 +84,7 @@ struct ParamsWalk {
 };
 
 Status cmdInfo(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 0)) return usage(s, line, "takes no arguments");
+    if (!argumentCount(line, 0, 0)) return wrongArguments(s, line, "takes no arguments");
     struct Field {
         std::string key;
         std::string value;
@@ -142,7 +143,7 @@ Status cmdInfo(Session& s, const Line& line) {
 }
 
 Status cmdList(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 2)) return usage(s, line, "takes at most two numbers");
+    if (!argumentCount(line, 0, 2)) return wrongArguments(s, line, "takes at most two numbers");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const int64_t count = s.instance->parameterCount();
     int64_t first = 0;
@@ -200,7 +201,7 @@ std::optional<int32_t> portArgument(Session& s, const Line& line, const std::str
 }
 
 Status cmdParams(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 1)) return usage(s, line, "takes one port number");
+    if (!argumentCount(line, 0, 1)) return wrongArguments(s, line, "takes one port number");
     Status status = kOk;
     const std::optional<int32_t> port =
         portArgument(s, line, line.words.size() > 1 ? &line.words[1] : nullptr, status);
@@ -247,7 +248,7 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
 }
 
 Status cmdXml(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 2)) return usage(s, line, "takes a port and a file");
+    if (!argumentCount(line, 0, 2)) return wrongArguments(s, line, "takes a port and a file");
     // With dma= naming the port, a lone argument that is no number is the file.
     const std::vector<std::string>& words = line.words;
     const bool fileOnly = words.size() == 2 && line.option("dma") && !parseInteger(words[1]);
@@ -281,7 +282,7 @@ Status cmdXml(Session& s, const Line& line) {
 }
 
 Status cmdSave(Session& s, const Line& line) {
-    if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
+    if (!argumentCount(line, 1, 1)) return wrongArguments(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const std::string& path = line.words[1];
     int32_t rc = s.instance->save(path);
@@ -311,14 +312,14 @@ std::vector<std::string> warningsSince(uint64_t since) {
 }
 
 Status cmdLoad(Session& s, const Line& line) {
-    if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one file name");
+    if (!argumentCount(line, 1, 1)) return wrongArguments(s, line, "takes one file name");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const std::string& path = line.words[1];
     const std::optional<AppletConfiguration> applet = configurationBeforeLoad(s, path);
     const uint64_t before = newestLogLine();
     int32_t rc = s.instance->load(path);
     // What the load did not apply as written, the applet says in its log.
-    const std::vector<std::string> warnings = warningsSince(before);
+    const std::vector<std::string> warnings = withFileTexts(warningsSince(before), path);
     for (const std::string& warning : warnings)
         *s.err << prefix(s) << "load: warning: " << toUtf8(warning) << "\n";
     if (rc != 0) return explain(s, line, failCode(s, line, rc), loadReasons(path, rc, applet));
@@ -341,7 +342,7 @@ std::string hexText(uint64_t value) {
 }
 
 Status cmdEvent(Session& s, const Line& line) {
-    if (!argumentCount(line, 1, 1)) return usage(s, line, "takes one event name or mask");
+    if (!argumentCount(line, 1, 1)) return wrongArguments(s, line, "takes one event name or mask");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     const std::string& word = line.words[1];
     uint64_t mask = 0;
@@ -368,14 +369,14 @@ Status cmdEvent(Session& s, const Line& line) {
 }
 
 Status cmdFree(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 0)) return usage(s, line, "takes no arguments");
+    if (!argumentCount(line, 0, 0)) return wrongArguments(s, line, "takes no arguments");
     if (auto missing = needInstanceError(s)) return fail(s, line, *missing);
     int32_t rc = s.instance->free();
     return rc == 0 ? kOk : failCode(s, line, rc);
 }
 
 Status cmdStart(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 0)) return usage(s, line, "takes only flags=N");
+    if (!argumentCount(line, 0, 0)) return wrongArguments(s, line, "takes only flags=N");
     uint32_t flags = 0;
     if (auto text = line.option("flags")) {
         auto n = number<uint32_t>(s, line, "flags", *text);
@@ -384,12 +385,20 @@ Status cmdStart(Session& s, const Line& line) {
     }
     if (s.instance && s.instance->started()) s.instance->free();
     s.instance = std::make_unique<px5sim::host::AppletInstance>(s.library, s.board, flags);
-    if (!s.instance->started()) return failCode(s, line, s.instance->startError());
-    return kOk;
+    if (s.instance->started()) return kOk;
+    const int32_t code = s.instance->startError();
+    const Status status = failCode(s, line, code);
+    if (code != px5sim::err::NoSuchBoard) return status;
+    const uint32_t boards = Sim::get().boardCount();
+    return explain(s, line, status,
+                   {"there is no simulated board " + std::to_string(s.board) + "; there " +
+                    (boards == 1 ? std::string("is board 1 only")
+                                 : "are boards 1 to " + std::to_string(boards)) +
+                    " (PX5SIM_BOARDS sets how many)"});
 }
 
 Status cmdJournal(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 0)) return usage(s, line, "takes no arguments");
+    if (!argumentCount(line, 0, 0)) return wrongArguments(s, line, "takes no arguments");
     if (!s.verbose) return fail(s, line, "the board records its journal only with -v");
     std::vector<std::string> json;
     for (const auto& e : Sim::get().journal()) {
@@ -403,7 +412,7 @@ Status cmdJournal(Session& s, const Line& line) {
 }
 
 Status cmdHelp(Session& s, const Line& line) {
-    if (!argumentCount(line, 0, 1)) return usage(s, line, "takes one command name");
+    if (!argumentCount(line, 0, 1)) return wrongArguments(s, line, "takes one command name");
     const Command* only = nullptr;
     if (line.words.size() > 1) {
         only = findCommand(line.words[1]);
@@ -450,20 +459,23 @@ void showEffects(Session& s, const RecordMarks& before) {
     }
 }
 
+// "dma= is not an option of info (it takes none)".
+std::string notAnOption(const Command& command, const std::string& key) {
+    std::string taken;
+    for (const std::string_view k : command.options)
+        taken += (taken.empty() ? "" : " ") + std::string(k) + "=";
+    return key + "= is not an option of " + command.name +
+           (taken.empty() ? " (it takes none)" : " (it takes " + taken + ")");
+}
+
 // Why the command does not take one of the line's options, if it does not:
 // an option it does not know, or one given twice.
 std::optional<std::string> refusedOption(const Command& command, const Line& line) {
     const auto& options = line.options;
     for (auto option = options.begin(); option != options.end(); ++option) {
         const std::string& key = option->first;
-        if (std::find(command.options.begin(), command.options.end(), key) ==
-            command.options.end()) {
-            std::string taken;
-            for (const std::string_view k : command.options)
-                taken += (taken.empty() ? "" : " ") + std::string(k) + "=";
-            return key + "= is not an option of " + command.name +
-                   (taken.empty() ? " (it takes none)" : " (it takes " + taken + ")");
-        }
+        if (std::find(command.options.begin(), command.options.end(), key) == command.options.end())
+            return notAnOption(command, key);
         if (std::find_if(options.begin(), option, [&](const auto& o) { return o.first == key; }) !=
             option)
             return key + "= is given twice";
@@ -487,6 +499,21 @@ std::string argumentsOf(const Command& command) {
 }
 
 }  // namespace
+
+Status wrongArguments(Session& s, const Line& line, const std::string& what) {
+    const Command* command = findCommand(line.words[0]);
+    for (auto word = line.words.rbegin(); command && word + 1 != line.words.rend(); ++word) {
+        const size_t equals = word->find('=');
+        const std::string key = word->substr(0, equals);
+        const bool named = equals != std::string::npos && !key.empty() &&
+                           !std::isdigit(static_cast<unsigned char>(key[0])) &&
+                           std::all_of(key.begin(), key.end(), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                           });
+        if (named) return usage(s, line, notAnOption(*command, key));
+    }
+    return usage(s, line, what);
+}
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -518,9 +545,9 @@ const std::vector<Command>& commands() {
         {"set",
          "<name|id> <value>",
          "writes a parameter; the value (decimal, 0x hexadecimal, '-' where the type allows, or an "
-         "enumeration entry's name) is checked against the type, the described range and step "
-         "and the entries first; an array is written an entry at a time, the entry named by "
-         "index=",
+         "enumeration entry's name or listed number, a negative one too) is checked against the "
+         "type, the described range and step and the entries first; an array is written an "
+         "entry at a time, the entry named by index=",
          cmdSet,
          {"dma", "type", "index"}},
         {"xml",

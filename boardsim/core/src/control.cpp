@@ -71,7 +71,13 @@ uint32_t configuredBoardCount() {
     const char* text = std::getenv("PX5SIM_BOARDS");
     if (!text || !*text) return 4;
     long n = std::strtol(text, nullptr, 10);
-    return n < 1 ? 1 : n > 64 ? 64 : static_cast<uint32_t>(n);
+    return n < 1 ? 1 : n > Sim::kMostBoards ? Sim::kMostBoards : static_cast<uint32_t>(n);
+}
+
+uint32_t initialLogLevel() {
+    const char* text = std::getenv("PX5SIM_LOG_LEVEL");
+    if (!text || !*text) return 4;
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
 std::string quoted(std::string_view text) {
@@ -117,12 +123,6 @@ namespace {
 
 std::unique_lock<std::mutex> lock() {
     return std::unique_lock(State::get().mutex);
-}
-
-uint32_t defaultLogLevel() {
-    const char* text = std::getenv("PX5SIM_LOG_LEVEL");
-    if (!text || !*text) return 4;
-    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
 struct LevelCall {
@@ -214,7 +214,7 @@ void Sim::reset() {
         for (auto it = s.boards.begin(); it != s.boards.end();) {
             it = it->second.inner ? std::next(it) : s.boards.erase(it);
         }
-        uint32_t level = defaultLogLevel();
+        uint32_t level = detail::initialLogLevel();
         for (const auto& [name, override] : s.log.levelOverrides) {
             auto id = s.log.ids.find(name);
             if (id != s.log.ids.end() && override != level)
@@ -388,6 +388,10 @@ LiveCounts Sim::live() const {
     for (const auto& [tag, inner] : s.inners)
         c.strings += inner.strings.size();
     return c;
+}
+
+uint32_t Sim::initialLogLevel() const {
+    return detail::initialLogLevel();
 }
 
 uint32_t Sim::boardCount() const {

@@ -14,8 +14,7 @@ namespace {
 
 uint32_t levelFor(const detail::LogState& log, const std::string& name) {
     if (auto it = log.levelOverrides.find(name); it != log.levelOverrides.end()) return it->second;
-    const char* text = std::getenv("PX5SIM_LOG_LEVEL");
-    return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : 4;
+    return detail::initialLogLevel();
 }
 
 void BOARDAPI_CALL getLogger(const char* name, uint32_t* id, uint32_t* level) {

@@ -201,6 +201,9 @@ std::unique_ptr<Tree> buildTree(const hap::Image& image);
 std::shared_ptr<Design> makeDesign(const ImagePtr& image);
 std::shared_ptr<RegisterFile> makeRegisters(const ImagePtr& image);
 uint32_t configuredBoardCount();
+// The loggers' level before any is set: PX5SIM_LOG_LEVEL as strtoul reads it
+// in decimal (0 when it starts with no number), 4 when unset.
+uint32_t initialLogLevel();
 std::string quoted(std::string_view text);
 inline uint64_t widthMask(uint32_t width) {
     return width >= 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;

@@ -1,9 +1,11 @@
 # Runs one px5ctl invocation and checks what it did:
 #   cmake -DSTATUS=<n> [-DOUT=<regex>] [-DERR=<regex>] [-DINPUT=<file>]
-#         [-DJSON_KEY=<key> -DJSON_VALUE=<regex>] -DWORKDIR=<folder>
-#         -P CheckInvocation.cmake -- [emulator...] <px5ctl> <arguments...>
+#         [-DJSON_KEY=<key> -DJSON_VALUE=<regex>] [-DKEEP=<file>]
+#         -DWORKDIR=<folder> -DSEED=<folder>
+#         -P CheckInvocation.cmake -- [launcher...] <px5ctl> <arguments...>
 # Everything after "--" is the command line (a cross build puts its emulator
-# first). The call runs in WORKDIR with INPUT, if given, as standard input.
+# first). WORKDIR is made anew as a copy of SEED; the call runs there with
+# INPUT (a file of WORKDIR), if given, as standard input.
 #  - The exit status must be STATUS.
 #  - Standard output must match OUT and standard error ERR (regular
 #    expressions searched in the whole text; carriage returns are dropped
@@ -12,6 +14,8 @@
 #  - JSON_KEY: every line of standard output is a JSON object, and the first
 #    has the key JSON_KEY with a value matching JSON_VALUE (other keys may come
 #    and go).
+#  - KEEP: that file of WORKDIR holds what it held before the call, byte for byte.
+#  - No temporary file (*.tmp, hidden ones too) is left in WORKDIR.
 cmake_minimum_required(VERSION 3.25)
 
 set(command "")
@@ -19,19 +23,23 @@ set(take OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(n RANGE ${last})
     if(take)
-        list(APPEND command "${CMAKE_ARGV${n}}")
+        # An argument ";" (or holding one) stays one argument.
+        string(REPLACE ";" "\\;" argument "${CMAKE_ARGV${n}}")
+        list(APPEND command "${argument}")
     elseif(CMAKE_ARGV${n} STREQUAL "--")
         set(take ON)
     endif()
 endforeach()
-if(NOT command OR NOT DEFINED STATUS OR NOT DEFINED WORKDIR)
-    message(FATAL_ERROR "usage: cmake -DSTATUS=<n> -DWORKDIR=<folder> [...] "
+if(NOT command OR NOT DEFINED STATUS OR NOT DEFINED WORKDIR OR NOT DEFINED SEED)
+    message(FATAL_ERROR "usage: cmake -DSTATUS=<n> -DWORKDIR=<folder> -DSEED=<folder> [...] "
                         "-P CheckInvocation.cmake -- <command...>")
 endif()
 
+file(REMOVE_RECURSE "${WORKDIR}")
+file(COPY "${SEED}/" DESTINATION "${WORKDIR}")
 set(input "")
 if(DEFINED INPUT)
-    set(input INPUT_FILE "${INPUT}")
+    set(input INPUT_FILE "${WORKDIR}/${INPUT}")
 endif()
 execute_process(
     COMMAND ${command}
@@ -82,6 +90,22 @@ if(DEFINED JSON_KEY)
     elseif(NOT value MATCHES "${JSON_VALUE}")
         list(APPEND problems "the JSON answer's \"${JSON_KEY}\" is '${value}', not '${JSON_VALUE}'")
     endif()
+endif()
+
+if(DEFINED KEEP)
+    file(SHA256 "${SEED}/${KEEP}" before)
+    if(NOT EXISTS "${WORKDIR}/${KEEP}")
+        list(APPEND problems "${KEEP} is gone")
+    else()
+        file(SHA256 "${WORKDIR}/${KEEP}" after)
+        if(NOT after STREQUAL before)
+            list(APPEND problems "${KEEP} does not hold what it held before the call")
+        endif()
+    endif()
+endif()
+file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${WORKDIR}" "${WORKDIR}/*.tmp")
+if(left)
+    list(APPEND problems "temporary files left behind: ${left}")
 endif()
 
 if(problems)

@@ -222,7 +222,11 @@ public:
     void reportAnomaly(std::string text);
     LiveCounts live() const;
 
-    uint32_t boardCount() const;                          // PX5SIM_BOARDS, default 4
+    static constexpr uint32_t kMostBoards = 64;
+    // PX5SIM_BOARDS as strtol reads it in decimal, held to 1..kMostBoards; 4 when unset.
+    uint32_t boardCount() const;
+    // PX5SIM_LOG_LEVEL as strtoul reads it in decimal; 4 when unset.
+    uint32_t initialLogLevel() const;
     std::string lastOpenError() const;                    // why the last failed cfgrun open failed
     std::optional<hap::Image> image(uint32_t hap) const;  // an open HAP handle's image
 
