@@ -71,7 +71,8 @@ uint32_t configuredBoardCount() {
     const char* text = std::getenv("PX5SIM_BOARDS");
     if (!text || !*text) return 4;
     long n = std::strtol(text, nullptr, 10);
-    return n < 1 ? 1 : n > Sim::kMostBoards ? Sim::kMostBoards : static_cast<uint32_t>(n);
+    constexpr long kMost = Sim::kMostBoards;
+    return n < 1 ? 1 : n > kMost ? Sim::kMostBoards : static_cast<uint32_t>(n);
 }
 
 uint32_t initialLogLevel() {
