@@ -68,6 +68,11 @@ private:
     std::string temporary;  // the new file's name while it is written
 };
 
+// The file a ReplacementFile opened on `path` replaces: `path` itself, or on
+// POSIX the file a symbolic link (or a chain of them) names; where the chain
+// does not end (a loop), the link it stopped at.
+std::string replacedFile(const char* path);
+
 // Every CR LF becomes a single LF.
 std::string normalizeLineBreaks(std::string text);
 

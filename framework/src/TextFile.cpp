@@ -266,6 +266,10 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+std::string replacedFile(const char* path) {
+    return path != nullptr ? destinationOf(path).path : std::string();
+}
+
 bool ReplacementFile::open(const char* path) {
     discard();
     if (path == nullptr) return false;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "FileText.h"
+#include "TextFile.h"
 
 namespace px5ctl {
 
@@ -19,33 +20,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The most links followed to the file a path names, as the save does.
-constexpr int kMostLinks = 40;
-
-// The file a save to `path` writes: the target of a link, of a chain of
-// links, the path itself otherwise (or when the chain does not end).
-fs::path savedFile(fs::path path) {
-    std::error_code error;
-    for (int links = 0; links < kMostLinks && fs::is_symlink(fs::symlink_status(path, error));
-         ++links) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) break;
-        path = target.is_relative() ? path.parent_path() / target : target;
-    }
-    return path;
-}
-
-// Why this process may not write `path` (a folder: make a file in it), in
-// the system's words; nothing when it may.
-std::optional<std::string> writeDenied(const fs::path& path, bool folder) {
+// Why this process may not write `path` (a folder: make a file in it), as an
+// errno value; 0 when it may.
+int writeRefusal(const fs::path& path, bool folder) {
 #ifdef _WIN32
     (void)folder;
-    const bool denied = _access(path.string().c_str(), 2) != 0;
+    return _access(path.string().c_str(), 2) == 0 ? 0 : errno;
 #else
-    const bool denied = access(path.c_str(), folder ? W_OK | X_OK : W_OK) != 0;
+    return access(path.c_str(), folder ? W_OK | X_OK : W_OK) == 0 ? 0 : errno;
 #endif
-    if (!denied) return std::nullopt;
-    return std::string(std::strerror(errno));
+}
+
+// The folder a new file at `file` is made in.
+fs::path folderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+// Why this process may not make a file in `folder`, as an errno value
+// (ENOENT for a missing folder, ENOTDIR for a file in its place); 0 when it may.
+int folderRefusal(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status)) return ENOENT;
+    if (!fs::is_directory(status)) return ENOTDIR;
+    return writeRefusal(folder, true);
 }
 
 // The process's file-size limit in bytes, when it has one.
@@ -66,37 +64,39 @@ std::optional<std::string> whyNotWritable(const std::string& path) {
     std::error_code error;
     const fs::path file(path);
     const fs::file_status status = fs::status(file, error);
-    if (fs::is_directory(status)) return std::string(std::strerror(EISDIR));
-    if (fs::exists(status)) return writeDenied(file, false);
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const fs::file_status folderStatus = fs::status(folder, error);
-    if (!fs::exists(folderStatus)) return std::string(std::strerror(ENOENT));
-    if (!fs::is_directory(folderStatus)) return std::string(std::strerror(ENOTDIR));
-    return writeDenied(folder, true);
+    const int refusal = fs::is_directory(status) ? EISDIR
+                        : fs::exists(status)     ? writeRefusal(file, false)
+                                                 : folderRefusal(folderOf(file));
+    if (refusal == 0) return std::nullopt;
+    return std::string(std::strerror(refusal));
 }
 
 std::vector<std::string> writeReasons(const std::string& path, const std::string& kind) {
     if (path.empty()) return {};
-    const fs::path file = savedFile(path);
+    // The file the save writes: a link's target, as the save finds it.
+    const fs::path file = px5::text::replacedFile(path.c_str());
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     const std::string name = quotedPath(path);
     if (fs::is_directory(status)) return {name + " is a folder, not a " + kind};
     if (fs::exists(status) && !fs::is_regular_file(status))
         return {name + " is not a regular file (a save replaces a regular file or makes one)"};
-    if (fs::exists(status)) {
-        if (auto denied = writeDenied(file, false))
-            return {name + " cannot be written: " + *denied};
-    }
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const fs::file_status folderStatus = fs::status(folder, error);
+    if (const int refusal = fs::exists(status) ? writeRefusal(file, false) : 0)
+        return {name + " cannot be written: " + std::strerror(refusal)};
+    // A save makes its new file in the folder, whether the file exists or not.
+    const fs::path folder = folderOf(file);
     const std::string folderName = quotedPath(folder.string());
-    if (!fs::exists(folderStatus)) return {"there is no folder " + folderName + " to hold " + name};
-    if (!fs::is_directory(folderStatus))
-        return {folderName + " is not a folder, so " + name + " cannot be made in it"};
-    if (auto denied = writeDenied(folder, true))
-        return {"no file can be made in the folder " + folderName + " (a save makes its new " +
-                kind + " there): " + *denied};
+    switch (const int refusal = folderRefusal(folder)) {
+        case 0:
+            break;
+        case ENOENT:
+            return {"there is no folder " + folderName + " to hold " + name};
+        case ENOTDIR:
+            return {folderName + " is not a folder, so " + name + " cannot be made in it"};
+        default:
+            return {"no file can be made in the folder " + folderName + " (a save makes its new " +
+                    kind + " there): " + std::strerror(refusal)};
+    }
     if (auto limit = fileSizeLimit())
         return {"this process may write files of at most " + std::to_string(*limit) +
                 " bytes (its file-size limit, ulimit -f); a longer write fails with \"" +
